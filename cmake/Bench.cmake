@@ -1,0 +1,6 @@
+find_package(benchmark REQUIRED)
+file(GLOB ZEP_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+if(ZEP_BENCH_SOURCES)
+  add_executable(zephrane_bench ${ZEP_BENCH_SOURCES})
+  target_link_libraries(zephrane_bench PRIVATE zephrane_content benchmark::benchmark benchmark::benchmark_main)
+endif()
