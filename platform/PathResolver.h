@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // The game names its files the way its data was authored: backslashes, forward
 // slashes and any mix of letter case ("art\cursor.bmp" for Art/Cursor.bmp).
@@ -18,4 +19,10 @@ public:
     // Opening
     // fopen of the resolved path; null when it cannot be opened.
     static FILE* Open(const char* p_path, const char* p_mode);
+
+    // Name comparison
+    // Names compare the way the data was authored: ASCII letters ignore case.
+    static bool SameName(std::string_view p_a, std::string_view p_b);
+    // A case-insensitive order; names equal but for case still get a fixed order.
+    static bool NameLess(std::string_view p_a, std::string_view p_b);
 };

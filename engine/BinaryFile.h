@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The one way the game reads and writes its binary data files (enemies, ship
+// parts, weapons, levels, pilot profiles). It fixes the byte conventions all
+// those formats share: little-endian integers of 1, 2 and 4 bytes, IEEE floats
+// of 4 and 8 bytes, and strings as one length byte followed by the characters.
+// The format readers never test their reads, so a read past the end yields
+// zeros; HadShortRead tells a reader afterwards that the file was truncated.
+class BinaryFile
+{
+public:
+    BinaryFile();
+    ~BinaryFile();
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+
+    // Opening and position
+    // Opens p_name (a game path, resolved) with the fopen mode p_mode; a file
+    // still open from an earlier Open is closed first.
+    bool Open(const char* p_name, const char* p_mode);
+    bool Close();
+    bool Seek(int p_origin, long p_offset);
+    // True once any read since the last Open came short.
+    bool HadShortRead() const;
+
+    // Reading
+    uint8_t ReadBool();
+    int8_t ReadChar();
+    uint16_t ReadShort();
+    int16_t ReadSignedShort();
+    int32_t ReadInt();
+    int32_t ReadLong();
+    uint32_t ReadUnsignedInt();
+    float ReadFloat();
+    double ReadDouble();
+    // The returned text belongs to this object and stays valid only until the
+    // next ReadString or ReadChars.
+    const char* ReadString();
+    const char* ReadChars(unsigned p_count);
+
+    // Writing (true when every byte was written)
+    bool WriteBool(uint8_t p_value);
+    bool WriteChar(int8_t p_value);
+    bool WriteShort(uint16_t p_value);
+    bool WriteSignedShort(int16_t p_value);
+    bool WriteInt(int32_t p_value);
+    bool WriteLong(int32_t p_value);
+    bool WriteUnsignedInt(uint32_t p_value);
+    bool WriteFloat(float p_value);
+    bool WriteDouble(double p_value);
+    // At most 255 characters: a longer text is cut so its length byte stays true.
+    bool WriteString(const char* p_text);
+
+private:
+    uint64_t ReadUnsigned(unsigned p_bytes);
+    bool WriteUnsigned(uint64_t p_value, unsigned p_bytes);
+    // Reads p_count bytes into p_data, zero-filling what the file did not have.
+    void ReadBytes(unsigned char* p_data, size_t p_count);
+    const char* FillStringBuffer(size_t p_count);
+
+    FILE* m_pFile;
+    std::string m_name;
+    std::string m_mode;
+    std::vector<char> m_stringBuffer;
+    bool m_shortRead;
+};

@@ -1,0 +1,110 @@
+#include "ScratchFolder.h"
+
+#include "platform/PathResolver.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace
+{
+class PathResolverTest : public ScratchFolder
+{
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        MakeFile("Art/cursor.bmp", "cursor");
+        MakeFile("Campaign/zephrane.ini", "[Entry]\n");
+        MakeFile("GOB/Parts/hull000.hul");
+        std::filesystem::create_directories("Saves");
+    }
+};
+
+struct ResolveCase
+{
+    const char* path;
+    const char* expected;
+};
+
+void ExpectResolves(std::initializer_list<ResolveCase> p_cases)
+{
+    for (const ResolveCase& c : p_cases)
+        EXPECT_EQ(PathResolver::Resolve(c.path), c.expected) << c.path;
+}
+
+TEST_F(PathResolverTest, MatchesEachComponentIgnoringCaseAndSeparators)
+{
+    ExpectResolves({
+        {"art\\cursor.bmp", "Art/cursor.bmp"},
+        {"ART/CURSOR.BMP", "Art/cursor.bmp"},
+        {"campaign\\zephrane.ini", "Campaign/zephrane.ini"},
+        {"./Campaign/zephrane.ini", "Campaign/zephrane.ini"},
+        {".\\campaign\\\\ZEPHRANE.ini", "Campaign/zephrane.ini"},
+        {"Campaign/zephrane.ini/", "Campaign/zephrane.ini"},
+        {"gob\\parts\\HULL000.hul", "GOB/Parts/hull000.hul"},
+        {"gob/./parts/Hull000.HUL", "GOB/Parts/hull000.hul"},
+        {"campaign\\..\\art\\Cursor.bmp", "Campaign/../Art/cursor.bmp"},
+        {"saves", "Saves"},
+        {".", "."},
+    });
+}
+
+TEST_F(PathResolverTest, KeepsWhatDoesNotExistAsGiven)
+{
+    ExpectResolves({
+        // A new file lands in the real folder under the name it was given.
+        {"saves\\NewPilot.sav", "Saves/NewPilot.sav"},
+        {"Art\\NEW.bmp", "Art/NEW.bmp"},
+        // Below a missing folder nothing is looked up, even names that exist elsewhere.
+        {"nofolder\\Sub\\x.bin", "nofolder/Sub/x.bin"},
+        {"missing/art/cursor.bmp", "missing/art/cursor.bmp"},
+        {"art\\missing\\..\\cursor.bmp", "Art/missing/../cursor.bmp"},
+        // Nothing is expanded.
+        {"~/x.ini", "~/x.ini"},
+        {"$HOME/x.ini", "$HOME/x.ini"},
+        {"art\\*.bmp", "Art/*.bmp"},
+        {"", ""},
+    });
+}
+
+TEST_F(PathResolverTest, ExactCaseWinsOverOtherCaseMatches)
+{
+    MakeFile("Twins/data.txt");
+    MakeFile("Twins/Data.txt");
+    MakeFile("Twins/DATA.txt");
+    ExpectResolves({
+        {"twins/data.txt", "Twins/data.txt"},
+        {"twins/Data.txt", "Twins/Data.txt"},
+        {"twins/DATA.txt", "Twins/DATA.txt"},
+        // No exact match: the choice among the others is stable.
+        {"twins/dAtA.txt", "Twins/DATA.txt"},
+    });
+}
+
+TEST_F(PathResolverTest, ResolvesAbsolutePaths)
+{
+    std::string root = m_folder.string();
+    EXPECT_EQ(PathResolver::Resolve((root + "\\ART\\cursor.BMP").c_str()), root + "/Art/cursor.bmp");
+    EXPECT_EQ(PathResolver::Resolve((root + "/saves/new.sav").c_str()), root + "/Saves/new.sav");
+}
+
+TEST_F(PathResolverTest, OpenReadsExistingAndCreatesNewInResolvedFolder)
+{
+    FILE* existing = PathResolver::Open("ART\\Cursor.Bmp", "rb");
+    ASSERT_NE(existing, nullptr);
+    char text[7] = {};
+    EXPECT_EQ(std::fread(text, 1, 6, existing), 6u);
+    EXPECT_STREQ(text, "cursor");
+    std::fclose(existing);
+
+    FILE* created = PathResolver::Open("saves\\Pilot.sav", "wb");
+    ASSERT_NE(created, nullptr);
+    std::fclose(created);
+    EXPECT_TRUE(std::filesystem::is_regular_file("Saves/Pilot.sav"));
+    EXPECT_FALSE(std::filesystem::exists("saves"));
+
+    EXPECT_EQ(PathResolver::Open("art\\absent.bmp", "rb"), nullptr);
+    EXPECT_EQ(PathResolver::Open("nofolder\\new.sav", "wb"), nullptr);
+    EXPECT_EQ(PathResolver::Open(nullptr, "rb"), nullptr);
+}
+}

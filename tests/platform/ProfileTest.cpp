@@ -1,0 +1,254 @@
+#include "ScratchFolder.h"
+
+#include "platform/Profile.h"
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// Read during static initialisation: the ini functions need nothing set up.
+const int READ_BEFORE_MAIN = Profile::GetInt("Keys", "Count", 5, "absent-before-main.ini");
+
+const char* const SAMPLE =
+    "; bindings written by hand\n"
+    "[Keys]\n"
+    "SHOOT_FORWARD=W\n"
+    "  Accelerate  =  numpad8  \n"
+    "Empty=\n"
+    "Quoted=\"  spaced  \"\n"
+    "HalfQuoted=\"open\n"
+    "Dup=first\n"
+    "dup=second\n"
+    "# hash comment=not a key\n"
+    "; semicolon=not a key\n"
+    "no equals sign here\n"
+    "\n"
+    "[keys]\n"
+    "Late=in the second Keys section\n"
+    "\n"
+    "[ Numbers ]\n"
+    "Count=42\n"
+    "Negative=-17\n"
+    "Plus=+5\n"
+    "Spaced= 8 \n"
+    "Trailing=12abc\n"
+    "Words=abc\n"
+    "Blank=\n"
+    "SignOnly=-\n"
+    "Huge=99999999999\n"
+    "HugeNegative=-99999999999\n";
+
+struct StringCase
+{
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+struct IntCase
+{
+    const char* key;
+    int expected;
+};
+
+class ProfileTest : public ScratchFolder
+{
+protected:
+    static std::string Get(const char* p_section, const char* p_key, const char* p_file = "sample.ini")
+    {
+        char buffer[256];
+        Profile::GetString(p_section, p_key, "<default>", buffer, sizeof buffer, p_file);
+        return buffer;
+    }
+
+    void ExpectSampleReads(const char* p_file)
+    {
+        const StringCase cases[] = {
+            {"Keys", "SHOOT_FORWARD", "W"},
+            {"KEYS", "shoot_forward", "W"},
+            {"keys", "ACCELERATE", "numpad8"},
+            // Present but empty is a value, not a missing key.
+            {"Keys", "Empty", ""},
+            {"Keys", "Quoted", "  spaced  "},
+            {"Keys", "HalfQuoted", "\"open"},
+            // The first of two matches wins, for keys and for sections.
+            {"Keys", "DUP", "first"},
+            {"Keys", "Late", "<default>"},
+            {"Numbers", "Count", "42"},
+            {"Keys", "Missing", "<default>"},
+            {"Nowhere", "SHOOT_FORWARD", "<default>"},
+            {"Keys", "# hash comment", "<default>"},
+            {"Keys", "; semicolon", "<default>"},
+            {"Keys", "no equals sign here", "<default>"},
+        };
+        for (const StringCase& c : cases)
+            EXPECT_EQ(Get(c.section, c.key, p_file), c.expected) << c.section << "/" << c.key;
+    }
+};
+
+TEST_F(ProfileTest, GetStringFindsValuesTheWayTheGameExpects)
+{
+    MakeFile("sample.ini", SAMPLE);
+    ExpectSampleReads("sample.ini");
+}
+
+TEST_F(ProfileTest, ReadsCrlfFilesAndResolvesTheFileName)
+{
+    std::string crlf;
+    for (const char* c = SAMPLE; *c != '\0'; ++c)
+        crlf += (*c == '\n') ? std::string("\r\n") : std::string(1, *c);
+    MakeFile("Campaign/Sample.INI", crlf);
+    ExpectSampleReads("campaign\\sample.ini");
+    ExpectSampleReads("./Campaign/sample.ini");
+}
+
+TEST_F(ProfileTest, GetIntReadsLeadingDigitsLikeAtoi)
+{
+    MakeFile("sample.ini", SAMPLE);
+    const IntCase cases[] = {
+        {"Count", 42},       {"Negative", -17},     {"Plus", 5},
+        {"Spaced", 8},       {"Trailing", 12},      {"Words", 0},
+        {"Blank", 0},        {"SignOnly", 0},       {"Missing", 7},
+        {"Huge", INT_MAX},   {"HugeNegative", INT_MIN},
+    };
+    for (const IntCase& c : cases)
+        EXPECT_EQ(Profile::GetInt("numbers", c.key, 7, "sample.ini"), c.expected) << c.key;
+}
+
+TEST_F(ProfileTest, MissingFileGivesDefaults)
+{
+    EXPECT_EQ(READ_BEFORE_MAIN, 5);
+    EXPECT_EQ(Get("Keys", "SHOOT_FORWARD", "absent.ini"), "<default>");
+    EXPECT_EQ(Profile::GetInt("Keys", "Count", -3, "absent.ini"), -3);
+    EXPECT_FALSE(std::filesystem::exists("absent.ini"));
+}
+
+TEST_F(ProfileTest, GetStringCutsToTheBufferAndAlwaysTerminates)
+{
+    MakeFile("sample.ini", SAMPLE);
+    struct CutCase
+    {
+        const char* key;
+        unsigned size;
+        const char* expected;
+    };
+    const CutCase cases[] = {
+        {"ACCELERATE", 1, ""},
+        {"ACCELERATE", 3, "nu"},
+        {"ACCELERATE", 7, "numpad"},
+        {"ACCELERATE", 8, "numpad8"},
+        {"ACCELERATE", 64, "numpad8"},
+        {"Missing", 4, "def"},
+        {"Empty", 4, ""},
+    };
+    for (const CutCase& c : cases)
+    {
+        char buffer[80];
+        std::fill(std::begin(buffer), std::end(buffer), 'X');
+        unsigned copied = Profile::GetString("Keys", c.key, "default", buffer, c.size, "sample.ini");
+        EXPECT_STREQ(buffer, c.expected) << c.key << " size " << c.size;
+        EXPECT_EQ(copied, std::string(c.expected).size()) << c.key << " size " << c.size;
+        EXPECT_EQ(buffer[c.size], 'X') << "wrote past the buffer: " << c.key << " size " << c.size;
+    }
+
+    char untouched = 'X';
+    EXPECT_EQ(Profile::GetString("Keys", "ACCELERATE", "default", &untouched, 0, "sample.ini"), 0u);
+    EXPECT_EQ(untouched, 'X');
+}
+
+TEST_F(ProfileTest, WriteCreatesAMissingFile)
+{
+    EXPECT_TRUE(Profile::WriteString("Keys", "SHOOT_FORWARD", "W", "config.ini"));
+    EXPECT_EQ(ReadFile("config.ini"), "[Keys]\nSHOOT_FORWARD=W\n");
+    EXPECT_EQ(Get("keys", "shoot_forward", "config.ini"), "W");
+}
+
+TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine)
+{
+    struct WriteCase
+    {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string expected;
+    };
+    const std::string comments = "; keep me\n# and me\n";
+    const std::string keys = "[Keys]\n  SHOOT_FORWARD = W   ; not a comment\nodd line without equals\n"
+                             "shoot_forward=second\n";
+    const std::string other = "[Other]\nA=1\n";
+    const std::string before = comments + keys + "\n" + other;
+    const WriteCase cases[] = {
+        {"replace first match", "KEYS", "Shoot_Forward", "UP",
+         comments + "[Keys]\nShoot_Forward=UP\nodd line without equals\nshoot_forward=second\n\n" + other},
+        {"add key to section", "keys", "MENU", "ESCAPE", comments + keys + "MENU=ESCAPE\n\n" + other},
+        {"add section", "New", "K", "v", before + "\n[New]\nK=v\n"},
+        {"empty value", "Other", "a", "", comments + keys + "\n[Other]\na=\n"},
+        {"remove key", "Other", "A", nullptr, comments + keys + "\n[Other]\n"},
+        {"remove section", "keys", nullptr, nullptr, comments + other},
+        {"remove missing key", "Other", "Nope", nullptr, before},
+    };
+    for (const WriteCase& c : cases)
+    {
+        MakeFile("config.ini", before);
+        EXPECT_TRUE(Profile::WriteString(c.section, c.key, c.value, "CONFIG.INI")) << c.name;
+        EXPECT_EQ(ReadFile("config.ini"), c.expected) << c.name;
+        EXPECT_FALSE(std::filesystem::exists("CONFIG.INI")) << c.name;
+    }
+}
+
+TEST_F(ProfileTest, WriteKeepsCrlfLineEndings)
+{
+    MakeFile("config.ini", "; note\r\n[Keys]\r\nMENU=ESCAPE\r\n");
+    EXPECT_TRUE(Profile::WriteString("Keys", "MENU", "P", "config.ini"));
+    EXPECT_EQ(ReadFile("config.ini"), "; note\r\n[Keys]\r\nMENU=P\r\n");
+}
+
+TEST_F(ProfileTest, WriteReplacesTheFileWholeAndLeavesNoTemporaryFile)
+{
+    MakeFile("config.ini", "[Keys]\nMENU=ESCAPE\n");
+    // A reader that opened the file before the write keeps seeing the whole
+    // old file: the new one replaces it rather than being written into it.
+    FILE* reader = std::fopen("config.ini", "rb");
+    ASSERT_NE(reader, nullptr);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(Profile::WriteString("Keys", ("KEY" + std::to_string(i)).c_str(), "value", "config.ini"));
+    char old[64] = {};
+    EXPECT_EQ(std::fread(old, 1, sizeof old - 1, reader), 19u);
+    EXPECT_STREQ(old, "[Keys]\nMENU=ESCAPE\n");
+    std::fclose(reader);
+
+    EXPECT_EQ(Get("Keys", "KEY19", "config.ini"), "value");
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+    {
+        EXPECT_EQ(entry.path().filename(), "config.ini");
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ProfileTest, WriteIntoAMissingFolderFailsAndCreatesNothing)
+{
+    EXPECT_FALSE(Profile::WriteString("Keys", "MENU", "P", "nofolder\\config.ini"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder));
+}
+
+TEST_F(ProfileTest, LineBreaksInAValueCannotPlantKeys)
+{
+    EXPECT_TRUE(Profile::WriteString("Keys", "MENU", "P\n[Evil]\nInjected=1", "config.ini"));
+    EXPECT_EQ(Get("Evil", "Injected", "config.ini"), "<default>");
+    EXPECT_EQ(Get("Keys", "MENU", "config.ini"), "P [Evil] Injected=1");
+}
+
+TEST_F(ProfileTest, WriteRefusesWhatItCannotRead)
+{
+    // A file it cannot read must not be replaced by one built from nothing.
+    MakeFile("config.ini/inside.txt", "kept");
+    EXPECT_FALSE(Profile::WriteString("Keys", "MENU", "P", "config.ini"));
+    EXPECT_EQ(ReadFile("config.ini/inside.txt"), "kept");
+    EXPECT_EQ(Get("Keys", "MENU", "config.ini"), "<default>");
+}
+}
