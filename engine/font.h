@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+
+// A bitmap font: one OpenGL display list per character code 0 to 255, drawn
+// at the display's real pixel size, and the width of every character in the
+// game's logical 1024 x 768 units so that widgets measure and centre text the
+// same way at any resolution. Fonts are shared through the FontList and
+// rebuilt by it after a display change; a font that could not be built keeps
+// no lists and draws nothing.
+//
+// Print draws a text exactly as it is stored: texts from data files (names,
+// briefings) are never read as a format. "%%" still shows as one "%", so
+// stored widget texts look as written. PrintFormatted is for the few callers
+// that put numbers into a text.
+class Font
+{
+public:
+    // Style flags
+    static constexpr int BOLD = 1;
+    static constexpr int ITALIC = 2;
+    static constexpr int UNDERLINE = 4;
+    static constexpr int STRIKE_OUT = 8;
+
+    // Longest text drawn in one call; longer texts are cut.
+    static constexpr size_t MAX_TEXT_LENGTH = 1023;
+
+    // Construction
+    Font();
+    Font(const char* p_typeFace, int p_size, int p_flags);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Building
+    // Builds the widths and lists for the current display size (p_size in
+    // points); also rebuilds after a display change. Without a GL context the
+    // height and widths are still set, and the result is false (no lists).
+    bool Create(const char* p_typeFace, int p_size, int p_flags);
+    // Deletes the lists; no GL call once the context is gone.
+    void Destroy();
+    bool HasLists() const;
+
+    // Drawing, (p_x, p_y) the top-left corner in logical units
+    bool Print(int p_x, int p_y, const char* p_text);
+    bool PrintFormatted(int p_x, int p_y, const char* p_format, ...) __attribute__((format(printf, 4, 5)));
+    bool PrintV(int p_x, int p_y, const char* p_format, va_list p_arguments) __attribute__((format(printf, 4, 0)));
+    // The colour (components 0 to 1) stays set afterwards.
+    bool PrintColored(double p_red, double p_green, double p_blue, double p_alpha, int p_x, int p_y,
+                      const char* p_text);
+    bool PrintColoredFormatted(double p_red, double p_green, double p_blue, double p_alpha, int p_x, int p_y,
+                               const char* p_format, ...) __attribute__((format(printf, 8, 9)));
+    // Raster position at the baseline of a text whose top-left is (p_x, p_y);
+    // false when the font has no lists.
+    bool SetRasterPos(int p_x, int p_y);
+
+    // Measuring, in logical units
+    int GetHeight() const;
+    float GetCharWidth(char p_c) const;
+    float GetTextWidth(const char* p_string) const;
+
+    // Size rules
+    // p_number x p_numerator / p_denominator rounded half away from zero;
+    // -1 for a zero denominator.
+    static int MulDiv(int p_number, int p_numerator, int p_denominator);
+    // Height in logical units of a font of p_size points at 96 dots per inch.
+    static int LogicalHeight(int p_size);
+    // Character height in pixels of p_logicalHeight units on a display
+    // p_displayHeight pixels high, to the nearest pixel.
+    static int PixelHeight(int p_logicalHeight, int p_displayHeight);
+    // p_pixels of a display p_displayWidth pixels wide in logical units.
+    static float LogicalWidth(int p_pixels, int p_displayWidth);
+
+    // Text preparation
+    // Copies p_text into p_out as Print shows it: "%%" becomes "%", every
+    // other character stays; at most p_outSize - 1 characters, terminated.
+    // Returns the length written.
+    static size_t PrepareLiteral(const char* p_text, char* p_out, size_t p_outSize);
+
+private:
+    // Draws the first p_length characters of the shared text buffer.
+    bool DrawBuffer(int p_x, int p_y, size_t p_length);
+
+    unsigned int m_listBase;
+    int m_height;
+    float m_charWidths[256];
+};

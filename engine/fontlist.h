@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+class Font;
+
+// The fonts of the whole game, shared by face (any letter case), size and
+// style: every widget asks here instead of building its own, so a face is
+// rasterised once and all of them are rebuilt together when the display mode
+// changes. Fonts live until the program ends; pointers handed out stay valid
+// across display changes.
+class FontList
+{
+public:
+    // Lifetime
+    FontList();
+    ~FontList();
+    FontList(const FontList&) = delete;
+    FontList& operator=(const FontList&) = delete;
+
+    // Sharing
+    // The font with that face, size (points) and style flags, built on the
+    // first request. A font that could not be built is still returned; it
+    // draws nothing.
+    Font* Get(const char* p_typeFace, int p_size, int p_flags);
+    // One user fewer; the count never goes below 0 and the font stays.
+    void Release(Font* p_font);
+    // Users of a listed font; 0 for one not listed.
+    int GetReferenceCount(const Font* p_font) const;
+
+    // Display changes
+    // Drops every font's lists while the old context is still current.
+    void DestroyAll();
+    // Rebuilds every font for the new display size.
+    void RecreateAll();
+
+private:
+    struct Node
+    {
+        Font* m_pFont;
+        int m_referenceCount;
+        std::string m_typeFace;
+        int m_size;
+        int m_flags;
+        Node* m_pPrevious;
+        Node* m_pNext;
+    };
+
+    Node* m_pFirst;
+};
+
+// The one font list, built before the program starts and destroyed after it.
+extern FontList g_fontList;
