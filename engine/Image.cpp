@@ -1,0 +1,263 @@
+#include "engine/Image.h"
+
+#include <cstring>
+
+#include "platform/GL.h"
+#include "platform/GLState.h"
+
+constinit Image::ListEntry* g_imageList = nullptr;
+
+namespace
+{
+// Alpha-test thresholds: drawing at the current origin keeps faint edges;
+// drawing at a position (sprites, turned objects) cuts them harder.
+constexpr float DRAW_ALPHA_THRESHOLD = 0.07f;
+constexpr float DRAW_AT_ALPHA_THRESHOLD = 0.7f;
+constexpr int DEFAULT_SIZE = 100;
+}
+
+Image::Image()
+    : m_red(255),
+      m_green(255),
+      m_blue(255),
+      m_alpha(255),
+      m_width(0),
+      m_height(0),
+      m_pTexture(nullptr),
+      m_displayList(0),
+      m_fileName(nullptr),
+      m_entry{this, g_imageList}
+{
+    g_imageList = &m_entry;
+}
+
+Image::~Image()
+{
+    SetName(nullptr);
+    for (ListEntry** link = &g_imageList; *link; link = &(*link)->m_pNext)
+    {
+        if (*link == &m_entry)
+        {
+            *link = m_entry.m_pNext;
+            break;
+        }
+    }
+    Unload();
+}
+
+void Image::SetName(const char* p_file)
+{
+    delete[] m_fileName;
+    m_fileName = nullptr;
+    if (p_file)
+    {
+        const size_t length = std::strlen(p_file);
+        m_fileName = new char[length + 1];
+        std::memcpy(m_fileName, p_file, length + 1);
+    }
+}
+
+bool Image::Reset()
+{
+    SetColor(255, 255, 255, 255);
+    m_width = DEFAULT_SIZE;
+    m_height = DEFAULT_SIZE;
+    m_pTexture = nullptr;
+    SetName(nullptr);
+    BuildList();
+    return true;
+}
+
+bool Image::Load(const char* p_file)
+{
+    return LoadColored(255, 255, 255, 255, p_file);
+}
+
+bool Image::LoadColored(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_alpha,
+                        const char* p_file)
+{
+    SetColor(p_red, p_green, p_blue, p_alpha);
+    // Without a file or a texture cache there is no texture to take the size
+    // from: the image is an empty quad that draws nothing.
+    m_pTexture = (p_file && g_textureList) ? g_textureList->Get(p_file) : nullptr;
+    SetName(p_file);
+    m_width = m_pTexture ? m_pTexture->m_width : 0;
+    m_height = m_pTexture ? m_pTexture->m_height : 0;
+    BuildList();
+    return true;
+}
+
+bool Image::Unload()
+{
+    m_pTexture = nullptr;
+    DeleteList();
+    return true;
+}
+
+void Image::SetSize(int p_width, int p_height)
+{
+    m_width = p_width;
+    m_height = p_height;
+    BuildList();
+}
+
+void Image::SetWidth(int p_width)
+{
+    SetSize(p_width, m_height);
+}
+
+void Image::SetHeight(int p_height)
+{
+    SetSize(m_width, p_height);
+}
+
+void Image::RestoreSize()
+{
+    if (m_pTexture)
+    {
+        SetSize(m_pTexture->m_width, m_pTexture->m_height);
+    }
+}
+
+void Image::SetColor(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_alpha)
+{
+    m_red = p_red;
+    m_green = p_green;
+    m_blue = p_blue;
+    m_alpha = p_alpha;
+}
+
+void Image::DeleteList()
+{
+    if (m_displayList != 0 && GLState::IsAlive())
+    {
+        glDeleteLists(m_displayList, 1);
+    }
+    m_displayList = 0;
+}
+
+void Image::BuildList()
+{
+    DeleteList();
+    if (!GLState::IsAlive())
+    {
+        return;
+    }
+    m_displayList = glGenLists(1);
+    if (m_displayList == 0)
+    {
+        return;
+    }
+    const double width = m_width;
+    const double height = m_height;
+    glNewList(m_displayList, GL_COMPILE);
+    if (m_pTexture)
+    {
+        // The texture holds the bitmap bottom row first, so the top edge of
+        // the quad takes the top of the texture and the picture stands upright.
+        // The wrap belongs to the texture, so it is set once it is bound;
+        // clamping to the edge keeps a stretched image's border opaque.
+        if (g_textureList)
+        {
+            g_textureList->Bind(m_pTexture);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBegin(GL_QUADS);
+        glTexCoord2d(0, 1);
+        glVertex2d(0, 0);
+        glTexCoord2d(0, 0);
+        glVertex2d(0, height);
+        glTexCoord2d(1, 0);
+        glVertex2d(width, height);
+        glTexCoord2d(1, 1);
+        glVertex2d(width, 0);
+        glEnd();
+    }
+    else
+    {
+        glDisable(GL_TEXTURE_2D);
+        glBegin(GL_QUADS);
+        glVertex2d(0, 0);
+        glVertex2d(0, height);
+        glVertex2d(width, height);
+        glVertex2d(width, 0);
+        glEnd();
+        glEnable(GL_TEXTURE_2D);
+    }
+    glEndList();
+}
+
+void Image::DrawList(bool p_blend, float p_alphaThreshold)
+{
+    if (p_blend)
+    {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4ub(m_red, m_green, m_blue, m_alpha);
+        glCallList(m_displayList);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        glDisable(GL_BLEND);
+    }
+    else
+    {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, p_alphaThreshold);
+        glColor4ub(m_red, m_green, m_blue, m_alpha);
+        glCallList(m_displayList);
+        glDisable(GL_ALPHA_TEST);
+    }
+}
+
+bool Image::Draw(bool p_blend)
+{
+    if (m_displayList != 0 && GLState::IsAlive())
+    {
+        DrawList(p_blend, DRAW_ALPHA_THRESHOLD);
+    }
+    return true;
+}
+
+bool Image::DrawAt(double p_x, double p_y, double p_angle, bool p_blend)
+{
+    if (m_displayList != 0 && GLState::IsAlive())
+    {
+        glPushMatrix();
+        glTranslated(p_x, p_y, 0);
+        glRotated(p_angle, 0, 0, 1);
+        DrawList(p_blend, DRAW_AT_ALPHA_THRESHOLD);
+        glPopMatrix();
+    }
+    return true;
+}
+
+void Image::DeleteAllLists()
+{
+    for (ListEntry* entry = g_imageList; entry; entry = entry->m_pNext)
+    {
+        entry->m_pImage->DeleteList();
+    }
+}
+
+void Image::ReloadAll()
+{
+    for (ListEntry* entry = g_imageList; entry; entry = entry->m_pNext)
+    {
+        Image* image = entry->m_pImage;
+        if (image->m_pTexture && image->m_fileName && g_textureList)
+        {
+            image->m_pTexture = g_textureList->Get(image->m_fileName);
+        }
+        image->BuildList();
+    }
+}
+
+void DeleteAllImageLists()
+{
+    Image::DeleteAllLists();
+}
+
+void ReloadAllImages()
+{
+    Image::ReloadAll();
+}

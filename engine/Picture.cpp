@@ -1,0 +1,30 @@
+#include "engine/Picture.h"
+
+#include "engine/Image.h"
+
+Picture::Picture() = default;
+
+Picture::~Picture() = default;
+
+bool Picture::Update(float p_dt)
+{
+    return true;
+}
+
+bool Picture::Draw()
+{
+    if (m_pImage)
+    {
+        m_pImage->Draw(false);
+    }
+    return true;
+}
+
+bool Picture::DrawAt(uint16_t p_x, uint16_t p_y)
+{
+    if (m_pImage)
+    {
+        m_pImage->DrawAt(p_x, p_y, 0, false);
+    }
+    return true;
+}

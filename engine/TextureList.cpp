@@ -1,0 +1,132 @@
+#include "engine/TextureList.h"
+
+#include <cstring>
+
+#include "platform/Bitmap.h"
+#include "platform/GL.h"
+#include "platform/GLState.h"
+
+TextureList* g_textureList = nullptr;
+
+namespace
+{
+// Pure green, as 0x00RRGGBB.
+constexpr uint32_t GREEN_KEY = 0x0000FF00u;
+
+char* CopyName(const char* p_name)
+{
+    const size_t length = std::strlen(p_name);
+    char* copy = new char[length + 1];
+    std::memcpy(copy, p_name, length + 1);
+    return copy;
+}
+}
+
+TextureList::TextureList() : m_pFirst(nullptr), m_colorKey(GREEN_KEY) {}
+
+TextureList::~TextureList()
+{
+    while (m_pFirst)
+    {
+        Record* next = m_pFirst->m_pNext;
+        delete[] m_pFirst->m_fileName;
+        delete m_pFirst;
+        m_pFirst = next;
+    }
+}
+
+TextureList::Record* TextureList::Get(const char* p_file)
+{
+    if (!p_file)
+    {
+        p_file = "";
+    }
+    // The records stay sorted, so the walk stops at the first name that does
+    // not sort before this one: it is either the record or the place for it.
+    Record** link = &m_pFirst;
+    while (*link)
+    {
+        const int order = std::strcmp((*link)->m_fileName, p_file);
+        if (order == 0)
+        {
+            return *link;
+        }
+        if (order > 0)
+        {
+            break;
+        }
+        link = &(*link)->m_pNext;
+    }
+    Record* record = new Record;
+    record->m_fileName = CopyName(p_file);
+    record->m_pNext = *link;
+    *link = record;
+    LoadBitmap(record, p_file, true);
+    return record;
+}
+
+bool TextureList::LoadBitmap(Record* p_record, const char* p_file, bool p_applyKey)
+{
+    if (!p_record || !p_file)
+    {
+        return false;
+    }
+    // A reload follows a new context, in which the old texture name means
+    // nothing; a file that no longer loads leaves an empty record.
+    p_record->m_textureName = 0;
+    Bitmap bitmap;
+    if (!bitmap.Load(p_file))
+    {
+        p_record->m_width = 0;
+        p_record->m_height = 0;
+        return false;
+    }
+    std::vector<uint8_t>& pixels = bitmap.GetPixels();
+    if (p_applyKey)
+    {
+        const uint8_t keyRed = static_cast<uint8_t>(m_colorKey >> 16);
+        const uint8_t keyGreen = static_cast<uint8_t>(m_colorKey >> 8);
+        const uint8_t keyBlue = static_cast<uint8_t>(m_colorKey);
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        {
+            if (pixels[i] == keyBlue && pixels[i + 1] == keyGreen && pixels[i + 2] == keyRed &&
+                pixels[i + 3] == 255)
+            {
+                pixels[i + 3] = 0;
+            }
+        }
+    }
+
+    p_record->m_width = bitmap.GetWidth();
+    p_record->m_height = bitmap.GetHeight();
+    if (!GLState::IsAlive())
+    {
+        return true;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    p_record->m_textureName = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, bitmap.GetWidth(), bitmap.GetHeight(), 0, GL_BGRA_EXT,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return true;
+}
+
+void TextureList::ReloadAll()
+{
+    for (Record* record = m_pFirst; record; record = record->m_pNext)
+    {
+        LoadBitmap(record, record->m_fileName, true);
+    }
+}
+
+void TextureList::Bind(const Record* p_record) const
+{
+    if (p_record && GLState::IsAlive())
+    {
+        glBindTexture(GL_TEXTURE_2D, p_record->m_textureName);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+// The cache of bitmap textures: each bitmap file becomes one OpenGL texture,
+// pure green turned transparent, shared by every image drawn from that file.
+// Records live until the list is deleted (with the window); a display change
+// reloads every texture into the same records.
+class TextureList
+{
+public:
+    // One bitmap file's texture. A file that could not be loaded leaves width,
+    // height and texture name 0.
+    struct Record
+    {
+        int m_width = 0;
+        int m_height = 0;
+        uint32_t m_textureName = 0;
+        char* m_fileName = nullptr;
+        Record* m_pNext = nullptr;
+    };
+
+    // Construction: no records; the colour key is pure green.
+    TextureList();
+    // Frees every record. Textures go with the OpenGL context.
+    ~TextureList();
+    TextureList(const TextureList&) = delete;
+    TextureList& operator=(const TextureList&) = delete;
+
+    // Lookup
+    // The record of p_file (the name as given, compared case-sensitively),
+    // created and loaded on first use. Never null, even when loading fails.
+    Record* Get(const char* p_file);
+    // The first record; records are in ascending strcmp order of their names.
+    const Record* GetFirst() const { return m_pFirst; }
+
+    // Loading
+    // Reads the bitmap into a new texture and fills the record's size and
+    // texture name; with p_applyKey, opaque pure green becomes transparent.
+    // Without an OpenGL context the size is filled in but nothing is uploaded.
+    bool LoadBitmap(Record* p_record, const char* p_file, bool p_applyKey);
+    // Loads every record again (after a display change), key applied.
+    void ReloadAll();
+
+    // Drawing
+    void Bind(const Record* p_record) const;
+
+private:
+    Record* m_pFirst;
+    uint32_t m_colorKey;
+};
+
+// The one texture cache, created by Window::Init and deleted by Window::Shutdown.
+extern TextureList* g_textureList;

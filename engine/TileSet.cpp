@@ -1,0 +1,77 @@
+#include "engine/TileSet.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/Picture.h"
+
+namespace
+{
+constexpr size_t EXTENSION_LENGTH = 4;
+constexpr size_t DIGIT_COUNT = 3;
+constexpr unsigned LAST_NUMBER = 999;
+}
+
+TileSet::TileSet() : m_pPictures(nullptr), m_count(0) {}
+
+TileSet::~TileSet()
+{
+    Free();
+}
+
+bool TileSet::Free()
+{
+    delete[] m_pPictures;
+    m_pPictures = nullptr;
+    m_count = 0;
+    return true;
+}
+
+bool TileSet::Load(const char* p_baseFile, uint8_t p_count)
+{
+    Free();
+    std::string name = p_baseFile ? p_baseFile : "";
+
+    // The series number: the three digits before the extension.
+    const bool numbered = name.size() >= DIGIT_COUNT + EXTENSION_LENGTH;
+    const size_t digits = numbered ? name.size() - EXTENSION_LENGTH - DIGIT_COUNT : 0;
+    bool hasDigits = numbered;
+    for (size_t i = 0; hasDigits && i < DIGIT_COUNT; ++i)
+    {
+        hasDigits = std::isdigit(static_cast<unsigned char>(name[digits + i])) != 0;
+    }
+
+    unsigned count = p_count;
+    unsigned number = 0;
+    if (hasDigits)
+    {
+        number = std::stoul(name.substr(digits, DIGIT_COUNT));
+        if (count > LAST_NUMBER + 1 - number)
+        {
+            count = LAST_NUMBER + 1 - number;
+        }
+    }
+    else if (count > 1)
+    {
+        count = 1;
+    }
+
+    m_count = static_cast<uint8_t>(count);
+    m_pPictures = new Picture[count];
+    for (unsigned i = 0; i < count; ++i)
+    {
+        m_pPictures[i].LoadImage(name.c_str());
+        if (hasDigits)
+        {
+            ++number;
+            const std::string text = std::to_string(number + 1000).substr(1);
+            name.replace(digits, DIGIT_COUNT, text);
+        }
+    }
+    return true;
+}
+
+Picture* TileSet::GetPicture(unsigned p_index) const
+{
+    return p_index < m_count ? &m_pPictures[p_index] : nullptr;
+}

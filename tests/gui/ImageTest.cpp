@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/BmpWriter.h"
+#include "engine/Image.h"
+#include "engine/Mode.h"
+#include "engine/Picture.h"
+#include "engine/TextureList.h"
+#include "engine/TileSet.h"
+#include "platform/GL.h"
+#include "support/GuiHarness.h"
+
+// Colours in failure messages (internal, so other test files may print
+// colours their own way).
+static std::ostream& operator<<(std::ostream& p_out, const Rgb& p_colour)
+{
+    return p_out << "(" << int(p_colour.r) << ", " << int(p_colour.g) << ", " << int(p_colour.b) << ")";
+}
+
+namespace
+{
+// A mode that draws whatever the test gives it, every frame.
+class DrawingMode : public Mode
+{
+public:
+    explicit DrawingMode(std::function<void()>* p_draw) : m_pDraw(p_draw) {}
+    bool Initialize() override { return true; }
+    bool Shutdown() override { return true; }
+    int Update(float p_dt) override { return 6; }
+    bool Draw() override
+    {
+        if (*m_pDraw)
+        {
+            (*m_pDraw)();
+        }
+        return true;
+    }
+    bool HandleInput(InputSystem* p_input) override { return true; }
+
+private:
+    std::function<void()>* m_pDraw;
+};
+
+const Rgb RED = {255, 0, 0};
+const Rgb GREEN_KEY = {0, 255, 0};
+const Rgb ALMOST_GREEN = {0, 254, 0};
+
+// A running game window at 1024 x 768 (one logical unit per pixel) with a
+// folder of fixture bitmaps.
+class ImageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zep-images-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        m_harness.SetModeFactory([this](int) { return new DrawingMode(&m_draw); });
+        ASSERT_TRUE(m_harness.Start());
+        ASSERT_NE(g_textureList, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (!m_stopped)
+        {
+            m_harness.Stop();
+        }
+        std::filesystem::remove_all(m_folder);
+    }
+
+    std::string Write(const std::string& p_name, const RgbImage& p_image)
+    {
+        const std::string path = m_folder + "/" + p_name;
+        EXPECT_TRUE(BmpWriter::Write24(path, p_image));
+        return path;
+    }
+
+    // Draws one frame with p_draw and keeps it for reading.
+    void Frame(std::function<void()> p_draw)
+    {
+        m_draw = std::move(p_draw);
+        ASSERT_TRUE(m_harness.RunPasses(1));
+    }
+
+    Rgb PixelAt(int p_x, int p_y)
+    {
+        const GuiHarness::Pixel pixel = m_harness.ReadPixel(p_x, p_y);
+        return Rgb{static_cast<uint8_t>(pixel.r), static_cast<uint8_t>(pixel.g),
+                   static_cast<uint8_t>(pixel.b)};
+    }
+
+    GuiHarness m_harness;
+    std::function<void()> m_draw;
+    std::string m_folder;
+    bool m_stopped = false;
+};
+
+// Each case draws an opaque red square with a tint alpha; the red that shows
+// over black tells whether the alpha test or the blend let it through.
+struct TintCase
+{
+    const char* name;
+    bool drawAt; // DrawAt (alpha above 0.7) rather than Draw (above 0.07)
+    bool blend;
+    uint8_t alpha;
+    int expectRed;
+};
+
+const TintCase TINT_CASES[] = {
+    {"Draw, half alpha shows", false, false, 128, 255},
+    {"Draw, alpha 20 shows", false, false, 20, 255},
+    {"Draw, alpha 10 is cut", false, false, 10, 0},
+    {"DrawAt, half alpha is cut", true, false, 128, 0},
+    {"DrawAt, alpha 178 is cut", true, false, 178, 0},
+    {"DrawAt, alpha 180 shows", true, false, 180, 255},
+    {"Draw blended, half alpha", false, true, 128, 128},
+    {"DrawAt blended, half alpha", true, true, 128, 128},
+};
+
+TEST_F(ImageTest, TintAlphaMeetsTheAlphaTestOrTheBlend)
+{
+    const std::string path = Write("red.bmp", RgbImage(16, 16, RED));
+    std::vector<std::unique_ptr<Image>> images;
+    for (const TintCase& c : TINT_CASES)
+    {
+        images.push_back(std::make_unique<Image>());
+        images.back()->Load(path.c_str());
+        images.back()->SetAlpha(c.alpha);
+    }
+
+    Frame([&] {
+        for (size_t i = 0; i < images.size(); ++i)
+        {
+            const double x = 20.0 + 40.0 * static_cast<double>(i);
+            if (TINT_CASES[i].drawAt)
+            {
+                images[i]->DrawAt(x, 100, 0, TINT_CASES[i].blend);
+            }
+            else
+            {
+                glPushMatrix();
+                glTranslated(x, 100, 0);
+                images[i]->Draw(TINT_CASES[i].blend);
+                glPopMatrix();
+            }
+        }
+    });
+
+    for (size_t i = 0; i < images.size(); ++i)
+    {
+        SCOPED_TRACE(TINT_CASES[i].name);
+        const Rgb pixel = PixelAt(28 + 40 * static_cast<int>(i), 108);
+        EXPECT_NEAR(pixel.r, TINT_CASES[i].expectRed, 1);
+        EXPECT_EQ(pixel.g, 0);
+    }
+}
+
+TEST_F(ImageTest, PureGreenIsTransparentAndNearGreenIsNot)
+{
+    RgbImage picture(8, 4, GREEN_KEY);
+    for (int y = 0; y < 4; ++y)
+    {
+        for (int x = 4; x < 8; ++x)
+        {
+            picture.Set(x, y, ALMOST_GREEN);
+        }
+    }
+    const std::string path = Write("keyed.bmp", picture);
+    Image background;
+    background.Reset();
+    background.SetColor(0, 0, 200, 255);
+    Image keyed;
+    keyed.Load(path.c_str());
+
+    Frame([&] {
+        background.DrawAt(0, 0, 0, false);
+        keyed.DrawAt(10, 10, 0, false);
+        keyed.DrawAt(10, 50, 0, true);
+        glPushMatrix();
+        glTranslated(10, 70, 0);
+        keyed.Draw(false);
+        glPopMatrix();
+    });
+
+    for (int top : {10, 50, 70})
+    {
+        SCOPED_TRACE(top);
+        EXPECT_EQ(PixelAt(11, top + 1), (Rgb{0, 0, 200}));
+        EXPECT_EQ(PixelAt(16, top + 2), ALMOST_GREEN);
+    }
+}
+
+// Three pixels make 9 bytes and 3 bytes of padding a row: a loader that
+// forgot the padding would shear the picture.
+TEST_F(ImageTest, ThreePixelWideBitmapComesOutUndistorted)
+{
+    RgbImage picture(3, 3);
+    const Rgb colours[9] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0},   {10, 20, 30},   {200, 100, 50},
+                            {0, 128, 255}, {255, 255, 255}, {90, 0, 90}, {30, 60, 120}};
+    for (int i = 0; i < 9; ++i)
+    {
+        picture.Set(i % 3, i / 3, colours[i]);
+    }
+    const std::string path = Write("three.bmp", picture);
+    Image image;
+    image.Load(path.c_str());
+    ASSERT_EQ(image.GetWidth(), 3);
+    ASSERT_EQ(image.GetHeight(), 3);
+
+    Frame([&] { image.DrawAt(200, 300, 0, false); });
+
+    for (int i = 0; i < 9; ++i)
+    {
+        EXPECT_EQ(PixelAt(200 + i % 3, 300 + i / 3), colours[i]) << "pixel " << i;
+    }
+}
+
+TEST_F(ImageTest, SetSizeStretchesTheTextureAndUntexturedQuadsTakeTheTint)
+{
+    RgbImage picture(2, 2, RED);
+    picture.Set(1, 1, Rgb{0, 0, 255});
+    const std::string path = Write("quarters.bmp", picture);
+    Image stretched;
+    stretched.Load(path.c_str());
+    stretched.SetSize(100, 60);
+    Image plain;
+    plain.Reset();
+    plain.SetColor(40, 80, 120, 255);
+
+    Frame([&] {
+        stretched.DrawAt(300, 100, 0, false);
+        plain.DrawAt(600, 100, 0, false);
+    });
+
+    EXPECT_EQ(PixelAt(305, 105), RED);
+    EXPECT_EQ(PixelAt(395, 155), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAt(699, 199), (Rgb{40, 80, 120}));
+    EXPECT_EQ(PixelAt(700, 200), (Rgb{0, 0, 0}));
+}
+
+// Positive angles turn clockwise on the screen about the top-left corner.
+TEST_F(ImageTest, DrawAtTurnsAboutTheTopLeftCorner)
+{
+    const std::string path = Write("bar.bmp", RgbImage(40, 4, RED));
+    Image bar;
+    bar.Load(path.c_str());
+
+    Frame([&] { bar.DrawAt(500, 300, 90, false); });
+
+    EXPECT_EQ(PixelAt(498, 330), RED);
+    EXPECT_EQ(PixelAt(520, 302), (Rgb{0, 0, 0}));
+}
+
+TEST_F(ImageTest, TileSetDrawsItsNumberedTiles)
+{
+    const Rgb colours[3] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0}};
+    Write("tile098.bmp", RgbImage(8, 8, colours[0]));
+    Write("tile099.bmp", RgbImage(8, 8, colours[1]));
+    Write("tile100.bmp", RgbImage(8, 8, colours[2]));
+    TileSet tiles;
+    ASSERT_TRUE(tiles.Load((m_folder + "/tile098.bmp").c_str(), 3));
+
+    Frame([&] {
+        for (unsigned n = 0; n < 3; ++n)
+        {
+            tiles.GetPicture(n)->DrawAt(static_cast<uint16_t>(100 + 20 * n), 400);
+        }
+        // A picture's own Draw ignores its position and draws at the origin.
+        glPushMatrix();
+        glTranslated(100, 450, 0);
+        tiles.GetPicture(2)->Draw();
+        glPopMatrix();
+    });
+
+    for (int n = 0; n < 3; ++n)
+    {
+        EXPECT_EQ(PixelAt(104 + 20 * n, 404), colours[n]) << "tile " << n;
+    }
+    EXPECT_EQ(PixelAt(104, 454), colours[2]);
+}
+
+// After a display change every texture and display list is rebuilt without
+// its owner's help, and the same frame draws the same picture.
+TEST_F(ImageTest, DisplayChangeRebuildsTexturesAndImages)
+{
+    RgbImage picture(4, 4, RED);
+    picture.Set(0, 0, GREEN_KEY);
+    picture.Set(3, 3, Rgb{0, 0, 255});
+    const std::string path = Write("ship.bmp", picture);
+    Image ship;
+    ship.Load(path.c_str());
+    Image big;
+    big.Load(path.c_str());
+    big.SetSize(64, 64);
+    big.SetAlpha(200);
+    Image box;
+    box.Reset();
+    box.SetColor(0, 200, 0, 255);
+    box.SetSize(30, 20);
+    Image never;
+
+    const auto draw = [&] {
+        ship.DrawAt(100, 100, 0, false);
+        big.DrawAt(300, 100, 0, true);
+        box.DrawAt(500, 100, 0, false);
+    };
+    const int points[][2] = {{100, 100}, {103, 103}, {101, 101}, {300, 100}, {340, 140},
+                             {360, 160}, {510, 110}, {531, 121}};
+    const auto sample = [&] {
+        std::vector<Rgb> pixels;
+        for (const auto& point : points)
+        {
+            pixels.push_back(PixelAt(point[0], point[1]));
+        }
+        return pixels;
+    };
+
+    Frame(draw);
+    const std::vector<Rgb> before = sample();
+    EXPECT_EQ(before[0], (Rgb{0, 0, 0}));
+    EXPECT_EQ(before[1], (Rgb{0, 0, 255}));
+
+    for (const auto& size : {std::pair<uint16_t, uint16_t>{800, 600}, {1024, 768}})
+    {
+        SCOPED_TRACE(size.first);
+        // The test display keeps its own size, so the frame must come back
+        // pixel for pixel.
+        m_harness.App().ChangeResolution(size.first, size.second);
+        // Every file that loads has a texture of the new context (files the
+        // game itself asked for may be missing here).
+        for (const TextureList::Record* record = g_textureList->GetFirst(); record; record = record->m_pNext)
+        {
+            if (record->m_width == 0)
+            {
+                continue;
+            }
+            EXPECT_NE(record->m_textureName, 0u) << record->m_fileName;
+            EXPECT_EQ(glIsTexture(record->m_textureName), GL_TRUE) << record->m_fileName;
+        }
+        for (const Image* image : {&ship, &big, &box, &never})
+        {
+            EXPECT_NE(image->GetDisplayList(), 0u);
+            EXPECT_EQ(glIsList(image->GetDisplayList()), GL_TRUE);
+        }
+        EXPECT_EQ(big.GetWidth(), 64);
+        EXPECT_EQ(big.GetAlpha(), 200);
+        Frame(draw);
+        EXPECT_EQ(sample(), before);
+    }
+}
+
+// Images outlive the window: after it is gone they neither draw nor call
+// OpenGL, and they can still be deleted.
+TEST_F(ImageTest, ImagesOutliveTheWindow)
+{
+    const std::string path = Write("late.bmp", RgbImage(4, 4, RED));
+    auto image = std::make_unique<Image>();
+    image->Load(path.c_str());
+    EXPECT_NE(image->GetDisplayList(), 0u);
+
+    m_harness.Stop();
+    m_stopped = true;
+    EXPECT_EQ(g_textureList, nullptr);
+    EXPECT_EQ(image->GetDisplayList(), 0u);
+    EXPECT_TRUE(image->Draw(true));
+    EXPECT_TRUE(image->DrawAt(1, 2, 3, false));
+    image->SetSize(8, 8);
+    EXPECT_EQ(image->GetDisplayList(), 0u);
+    image.reset();
+}
+}
