@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "engine/Binding.h"
+
+// The action bindings as the player keeps them: section "Keys" of an ini file
+// ("./config.ini" unless told otherwise), one line per action name, the value
+// a binding name ("W", "NUMPAD8", "LEFT_MOUSE", "MWHEEL_UP", "JOY3", "AXIS2").
+// Names compare without regard to case; a missing file, a missing key or a
+// value that names nothing gives the action's default. The one instance is
+// g_keyConfig.
+class KeyConfig
+{
+public:
+    static constexpr const char* DEFAULT_FILE = "./config.ini";
+    static constexpr const char* SECTION = "Keys";
+
+    // File
+    // Null means DEFAULT_FILE.
+    explicit KeyConfig(const char* p_file = nullptr);
+    void SetFile(const char* p_file);
+    const std::string& GetFile() const;
+
+    // Bindings in the file
+    Binding ReadBinding(int p_action) const;
+    // Stores the binding's name for the action and keeps the rest of the file;
+    // false when the file cannot be written.
+    bool WriteBinding(int p_action, const Binding& p_binding) const;
+
+    // Names
+    // W, A, D, S, NUMPAD4, NUMPAD6, NUMPAD8, NUMPAD5, NUMPAD7, NUMPAD9, SPACE,
+    // ESCAPE by action; "ERROR_BAD_ACTION" for any other number.
+    static const char* DefaultKeyName(int p_action);
+    // The name that ParseKeyName reads back: the key, button or wheel name,
+    // "JOY<code + 1>", "AXIS<code + 1>", "ERROR_INVALID_DEVICE" for an unknown
+    // device, and the empty text for a key or button code that has no name.
+    static std::string KeyName(const Binding& p_binding);
+    // The binding a name stands for; device INVALID when it names nothing.
+    static Binding ParseKeyName(const char* p_text);
+
+private:
+    std::string m_file;
+};
+
+extern KeyConfig g_keyConfig;

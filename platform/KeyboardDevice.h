@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/ButtonLatch.h"
+
+class InputEvents;
+union SDL_Event;
+
+// The keyboard as the game reads it: 256 key bytes indexed by the game's key
+// codes, which number the physical keys of a PC keyboard (16 Q, 30 A,
+// 72 NUMPAD8, 200 UP), whatever the layout and whatever Num Lock says. A key
+// byte is KEY_DOWN while the key is held; a key pressed and released between
+// two reads still reads as down once, so a quick tap is never lost.
+class KeyboardDevice
+{
+public:
+    static constexpr int NUM_KEYS = 256;
+    static constexpr uint8_t KEY_DOWN = 0x80;
+
+    // Lifetime
+    KeyboardDevice();
+    ~KeyboardDevice();
+    KeyboardDevice(const KeyboardDevice&) = delete;
+    KeyboardDevice& operator=(const KeyboardDevice&) = delete;
+
+    // Device
+    // False when the service is missing or not open.
+    bool Open(const InputEvents* p_events);
+    // Forgets every held key.
+    void Close();
+    bool IsOpen() const;
+
+    // Reading
+    // Fills p_keys (NUM_KEYS bytes): KEY_DOWN for keys down now or tapped
+    // since the last read, 0 for the others. False when the device is closed.
+    bool GetState(uint8_t* p_keys);
+
+    // Key codes
+    // The game's key code of a platform scan code; -1 for keys it has none for.
+    static int CodeOfScancode(int p_scancode);
+
+    // Events (InputEvents)
+    void OnEvent(const SDL_Event& p_event);
+
+private:
+    bool m_open;
+    ButtonLatch m_keys;
+};
