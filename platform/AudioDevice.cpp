@@ -1,0 +1,286 @@
+#include "platform/AudioDevice.h"
+
+#include "platform/PathResolver.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+struct AudioDevice::Clip
+{
+    Mix_Chunk* m_pChunk = nullptr;
+    Mix_Music* m_pMusic = nullptr;
+    bool m_isLooping = false;
+};
+
+namespace
+{
+constexpr int SAMPLE_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int BUFFER_FRAMES = 1024;
+// Enough voices for a burst of gunfire under explosions; when all are busy
+// the oldest effect makes way for the newest.
+constexpr int MIXER_CHANNELS = 32;
+constexpr const char* SOUNDFONT_FOLDER = "/usr/share/sounds/sf2";
+constexpr const char* PREFERRED_SOUNDFONT = "TimGM6mb.sf2";
+
+// Debian's General MIDI soundfont when it is there, else any other one in the
+// shared soundfont folder.
+std::string FindSoundFont()
+{
+    std::error_code error;
+    std::filesystem::path preferred = std::filesystem::path(SOUNDFONT_FOLDER) / PREFERRED_SOUNDFONT;
+    if (std::filesystem::is_regular_file(preferred, error))
+        return preferred.string();
+    std::string found;
+    for (std::filesystem::directory_iterator it(SOUNDFONT_FOLDER, error), end; !error && it != end;
+         it.increment(error))
+    {
+        if (it->path().extension() == ".sf2" && std::filesystem::exists(it->path(), error))
+        {
+            std::string candidate = it->path().string();
+            if (found.empty() || candidate < found)
+                found = candidate;
+        }
+    }
+    return found;
+}
+
+bool StartsAsMidi(FILE* p_file)
+{
+    char magic[4] = {};
+    bool isMidi = std::fread(magic, 1, sizeof(magic), p_file) == sizeof(magic) &&
+                  std::memcmp(magic, "MThd", sizeof(magic)) == 0;
+    std::rewind(p_file);
+    return isMidi;
+}
+
+int LoopCount(const AudioDevice::Clip* p_clip)
+{
+    // Chunks count extra repeats, music counts plays; -1 is endless for both.
+    if (p_clip->m_isLooping)
+        return -1;
+    return p_clip->m_pMusic != nullptr ? 1 : 0;
+}
+
+bool IsChannelPlaying(int p_channel, const Mix_Chunk* p_chunk)
+{
+    return Mix_Playing(p_channel) != 0 && Mix_GetChunk(p_channel) == p_chunk;
+}
+}
+
+AudioDevice::AudioDevice()
+    : m_isOpen(false), m_mixerVolume(MIXER_MAX_VOLUME), m_pMusicClip(nullptr)
+{
+}
+
+AudioDevice::~AudioDevice()
+{
+    Close();
+}
+
+bool AudioDevice::Open()
+{
+    if (m_isOpen)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    // MIDI support is optional: without it music files simply fail to load.
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0)
+    {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(MIXER_CHANNELS);
+    std::string soundFont = FindSoundFont();
+    if (!soundFont.empty())
+        Mix_SetSoundFonts(soundFont.c_str());
+    m_isOpen = true;
+    // A volume chosen while the device was closed still counts.
+    Mix_Volume(-1, m_mixerVolume);
+    Mix_VolumeMusic(m_mixerVolume);
+    return true;
+}
+
+void AudioDevice::Close()
+{
+    if (!m_isOpen)
+        return;
+    StopAll();
+    m_pMusicClip = nullptr;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_isOpen = false;
+}
+
+bool AudioDevice::IsOpen() const
+{
+    return m_isOpen;
+}
+
+AudioDevice::Clip* AudioDevice::Load(const char* p_path)
+{
+    if (!m_isOpen || p_path == nullptr)
+        return nullptr;
+    FILE* file = PathResolver::Open(p_path, "rb");
+    if (file == nullptr)
+        return nullptr;
+    bool isMidi = StartsAsMidi(file);
+    SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+    if (source == nullptr)
+    {
+        std::fclose(file);
+        return nullptr;
+    }
+    Clip* clip = new Clip;
+    // Both loaders close the source whether or not they succeed.
+    if (isMidi)
+        clip->m_pMusic = Mix_LoadMUSType_RW(source, MUS_MID, 1);
+    else
+        clip->m_pChunk = Mix_LoadWAV_RW(source, 1);
+    if (clip->m_pMusic == nullptr && clip->m_pChunk == nullptr)
+    {
+        delete clip;
+        return nullptr;
+    }
+    return clip;
+}
+
+void AudioDevice::Free(Clip* p_clip)
+{
+    if (p_clip == nullptr)
+        return;
+    Stop(p_clip);
+    if (p_clip == m_pMusicClip)
+        m_pMusicClip = nullptr;
+    if (p_clip->m_pChunk != nullptr)
+        Mix_FreeChunk(p_clip->m_pChunk);
+    if (p_clip->m_pMusic != nullptr)
+        Mix_FreeMusic(p_clip->m_pMusic);
+    delete p_clip;
+}
+
+bool AudioDevice::Play(Clip* p_clip)
+{
+    if (!m_isOpen || p_clip == nullptr)
+        return false;
+    if (p_clip->m_pMusic != nullptr)
+    {
+        if (Mix_PlayMusic(p_clip->m_pMusic, LoopCount(p_clip)) != 0)
+            return false;
+        m_pMusicClip = p_clip;
+        return true;
+    }
+    if (Mix_PlayChannel(-1, p_clip->m_pChunk, LoopCount(p_clip)) >= 0)
+        return true;
+    int oldest = Mix_GroupOldest(-1);
+    return oldest >= 0 && Mix_PlayChannel(oldest, p_clip->m_pChunk, LoopCount(p_clip)) >= 0;
+}
+
+void AudioDevice::Stop(Clip* p_clip)
+{
+    if (!m_isOpen || p_clip == nullptr)
+        return;
+    if (p_clip->m_pMusic != nullptr)
+    {
+        if (IsCurrentMusic(p_clip))
+            Mix_HaltMusic();
+        return;
+    }
+    for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
+    {
+        if (IsChannelPlaying(channel, p_clip->m_pChunk))
+            Mix_HaltChannel(channel);
+    }
+}
+
+void AudioDevice::StopAll()
+{
+    if (!m_isOpen)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
+
+void AudioDevice::SetLooping(Clip* p_clip)
+{
+    if (p_clip == nullptr || p_clip->m_isLooping)
+        return;
+    p_clip->m_isLooping = true;
+    if (!m_isOpen)
+        return;
+    // The mixer fixes the repeat count when a play starts, so a play under way
+    // is started again as an endless one; music resumes where it was when its
+    // decoder can tell.
+    if (p_clip->m_pMusic != nullptr)
+    {
+        if (!IsCurrentMusic(p_clip))
+            return;
+        double position = Mix_GetMusicPosition(p_clip->m_pMusic);
+        Mix_PlayMusic(p_clip->m_pMusic, -1);
+        if (position > 0.0)
+            Mix_SetMusicPosition(position);
+        return;
+    }
+    for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
+    {
+        if (IsChannelPlaying(channel, p_clip->m_pChunk))
+            Mix_PlayChannel(channel, p_clip->m_pChunk, -1);
+    }
+}
+
+bool AudioDevice::IsPlaying(const Clip* p_clip) const
+{
+    if (!m_isOpen || p_clip == nullptr)
+        return false;
+    if (p_clip->m_pMusic != nullptr)
+        return IsCurrentMusic(p_clip);
+    for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
+    {
+        if (IsChannelPlaying(channel, p_clip->m_pChunk))
+            return true;
+    }
+    return false;
+}
+
+bool AudioDevice::IsLooping(const Clip* p_clip) const
+{
+    return p_clip != nullptr && p_clip->m_isLooping;
+}
+
+bool AudioDevice::IsMusic(const Clip* p_clip) const
+{
+    return p_clip != nullptr && p_clip->m_pMusic != nullptr;
+}
+
+void AudioDevice::SetVolume(long p_hundredthsOfDecibel)
+{
+    m_mixerVolume = ToMixerVolume(p_hundredthsOfDecibel);
+    if (!m_isOpen)
+        return;
+    Mix_Volume(-1, m_mixerVolume);
+    Mix_VolumeMusic(m_mixerVolume);
+}
+
+int AudioDevice::ToMixerVolume(long p_hundredthsOfDecibel)
+{
+    if (p_hundredthsOfDecibel >= 0)
+        return MIXER_MAX_VOLUME;
+    if (p_hundredthsOfDecibel <= SILENT_VOLUME)
+        return 0;
+    double amplitude = std::pow(10.0, static_cast<double>(p_hundredthsOfDecibel) / 2000.0);
+    return static_cast<int>(std::lround(amplitude * MIXER_MAX_VOLUME));
+}
+
+bool AudioDevice::IsCurrentMusic(const Clip* p_clip) const
+{
+    return p_clip == m_pMusicClip && Mix_PlayingMusic() != 0;
+}

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "content/WavWriter.h"
+#include "engine/Mode.h"
+#include "engine/sound.h"
+#include "platform/MessageBox.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int RATE = 22050;
+constexpr const char* LOAD_FAILURE = "Ack! Couldn't load sound! Sound not present!";
+
+// Sound numbers by what the fixture folder holds for them.
+constexpr int LONG_EFFECT = 0;      // 30 s of tone: still sounding while a test looks
+constexpr int CUT_HEADER = 1;       // a WAV cut inside its header
+constexpr int GARBAGE = 2;          // text, not a sound
+constexpr int SHORT_EFFECT = 3;     // 50 ms of tone, and cut short in its data
+constexpr int MUSIC = 4;            // a minute of MIDI music
+constexpr int MISSING = 5;          // no file at all
+
+std::vector<float> Tone(double p_seconds)
+{
+    std::vector<float> samples(static_cast<size_t>(p_seconds * RATE));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i / 50) % 2 == 0 ? 0.25f : -0.25f;
+    return samples;
+}
+
+// A Standard MIDI File of one track: one note held for a minute.
+const std::vector<uint8_t> MINUTE_OF_MUSIC = {
+    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
+    'M', 'T', 'r', 'k', 0, 0, 0, 17,
+    0x00, 0xC0, 0x00,                    // program: piano
+    0x00, 0x90, 0x3C, 0x40,              // note on
+    0x83, 0xC2, 0x00, 0x80, 0x3C, 0x00,  // note off 57600 ticks later
+    0x00, 0xFF, 0x2F, 0x00,              // end of track
+};
+
+void WriteBytes(const fs::path& p_path, const std::vector<uint8_t>& p_bytes)
+{
+    std::ofstream out(p_path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(p_bytes.data()), static_cast<std::streamsize>(p_bytes.size()));
+}
+
+// Counts the sample frames the mixer has produced, so a test can wait for a
+// stretch of mixed audio rather than for wall-clock time.
+class MixedFrames
+{
+public:
+    MixedFrames()
+    {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        m_frequency = frequency;
+        m_bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+        Mix_SetPostMix(&MixedFrames::OnMix, this);
+    }
+    ~MixedFrames() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // Blocks until at least p_seconds more audio has been mixed; false if the
+    // mixer stalls for long.
+    bool WaitForMixed(double p_seconds)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const long target = m_frames + static_cast<long>(p_seconds * m_frequency);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_frames >= target; });
+    }
+
+private:
+    static void OnMix(void* p_self, Uint8*, int p_bytes)
+    {
+        auto* self = static_cast<MixedFrames*>(p_self);
+        {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            self->m_frames += p_bytes / self->m_bytesPerFrame;
+        }
+        self->m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    long m_frames = 0;
+    int m_frequency = 0;
+    int m_bytesPerFrame = 1;
+};
+
+// A data folder holding one sound of each kind, as the working folder of one
+// test, with a sound system opened on the dummy audio driver.
+class SoundSystemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldFolder = fs::current_path();
+        m_folder = fs::temp_directory_path() / ("zep-sound-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        // Lower case on disk: the table's names are resolved ignoring case.
+        fs::create_directories(m_folder / "sound");
+
+        std::vector<uint8_t> good = WavWriter::Encode(Tone(30.0), 1, RATE);
+        WriteBytes(m_folder / "sound" / "shoot.wav", good);
+        WriteBytes(m_folder / "sound" / "explosion.wav", std::vector<uint8_t>(good.begin(), good.begin() + 20));
+        std::ofstream(m_folder / "sound" / "victory.wav") << "this is not a sound file\n";
+        std::vector<uint8_t> shortTone = WavWriter::Encode(Tone(0.05), 1, RATE);
+        shortTone.resize(shortTone.size() - 200);
+        WriteBytes(m_folder / "sound" / "laser_shot.wav", shortTone);
+        WriteBytes(m_folder / "sound" / "loops_of_fury.mid", MINUTE_OF_MUSIC);
+
+        fs::current_path(m_folder);
+        MessageBox::SetSink([this](const std::string& p_text, const std::string& p_caption) {
+            m_boxes.push_back(p_caption + ": " + p_text);
+        });
+    }
+
+    void TearDown() override
+    {
+        m_sound.Shutdown();
+        MessageBox::ResetSink();
+        fs::current_path(m_oldFolder);
+        fs::remove_all(m_folder);
+    }
+
+    std::vector<int> Entries() const
+    {
+        std::vector<int> numbers;
+        for (int i = 0; i < m_sound.GetNumEntries(); ++i)
+            numbers.push_back(m_sound.GetEntryNumber(i));
+        return numbers;
+    }
+
+    static int PlayingChannels() { return Mix_Playing(-1); }
+
+    SoundSystem m_sound;
+    std::vector<std::string> m_boxes;
+
+private:
+    fs::path m_folder;
+    fs::path m_oldFolder;
+};
+
+TEST_F(SoundSystemTest, OpensOnTheDummyDriverWithoutAnyBox)
+{
+    EXPECT_TRUE(m_sound.Init());
+    EXPECT_TRUE(m_sound.IsAvailable());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(SoundSystemTest, EntriesStayInLoadingOrderAndASecondLoadIsRefused)
+{
+    ASSERT_TRUE(m_sound.Init());
+    EXPECT_TRUE(m_sound.Load(MUSIC));
+    EXPECT_TRUE(m_sound.Load(LONG_EFFECT));
+    EXPECT_TRUE(m_sound.Load(SHORT_EFFECT));
+    EXPECT_FALSE(m_sound.Load(MUSIC));
+    EXPECT_EQ(Entries(), (std::vector<int>{MUSIC, LONG_EFFECT, SHORT_EFFECT}));
+}
+
+TEST_F(SoundSystemTest, UnloadingFirstMiddleOrLastKeepsTheRestInOrder)
+{
+    ASSERT_TRUE(m_sound.Init());
+    const std::vector<int> loaded{MUSIC, LONG_EFFECT, SHORT_EFFECT};
+    std::vector<int> order = loaded;
+    std::sort(order.begin(), order.end());
+    do
+    {
+        for (int number : loaded)
+            ASSERT_TRUE(m_sound.Load(number));
+        std::vector<int> expected = loaded;
+        for (int number : order)
+        {
+            EXPECT_TRUE(m_sound.Unload(number));
+            EXPECT_FALSE(m_sound.Unload(number));
+            expected.erase(std::find(expected.begin(), expected.end(), number));
+            EXPECT_EQ(Entries(), expected);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(SoundSystemTest, UnloadAllEmptiesTheListAndStopsEverySound)
+{
+    ASSERT_TRUE(m_sound.Init());
+    ASSERT_TRUE(m_sound.Play(LONG_EFFECT));
+    ASSERT_TRUE(m_sound.Play(MUSIC));
+    ASSERT_TRUE(m_sound.Load(SHORT_EFFECT));
+    m_sound.UnloadAll();
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(PlayingChannels(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    // The next play loads the sound again.
+    EXPECT_TRUE(m_sound.Play(LONG_EFFECT));
+    EXPECT_EQ(Entries(), (std::vector<int>{LONG_EFFECT}));
+}
+
+TEST_F(SoundSystemTest, AModeSwitchLeavesNoSoundLoaded)
+{
+    struct EmptyMode : Mode
+    {
+        bool Initialize() override { return true; }
+        bool Shutdown() override { return true; }
+        int Update(float) override { return 6; }
+        bool Draw() override { return true; }
+        bool HandleInput(InputSystem*) override { return true; }
+    };
+    ASSERT_TRUE(m_sound.Init());
+    g_soundSystem = &m_sound;
+    ASSERT_TRUE(m_sound.Play(MUSIC));
+    ASSERT_TRUE(m_sound.Play(LONG_EFFECT));
+    delete new EmptyMode;
+    g_soundSystem = nullptr;
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(PlayingChannels(), 0);
+}
+
+TEST_F(SoundSystemTest, EffectsOverlapThemselvesAndStopTogether)
+{
+    ASSERT_TRUE(m_sound.Init());
+    EXPECT_TRUE(m_sound.Play(LONG_EFFECT));
+    EXPECT_TRUE(m_sound.Play(LONG_EFFECT));
+    EXPECT_EQ(Entries(), (std::vector<int>{LONG_EFFECT}));
+    EXPECT_EQ(PlayingChannels(), 2);
+    EXPECT_TRUE(m_sound.IsPlaying(LONG_EFFECT));
+    EXPECT_FALSE(m_sound.IsLooping(LONG_EFFECT));
+
+    EXPECT_TRUE(m_sound.Stop(LONG_EFFECT));
+    EXPECT_FALSE(m_sound.IsPlaying(LONG_EFFECT));
+    EXPECT_EQ(PlayingChannels(), 0);
+    // Stopped is not unloaded.
+    EXPECT_EQ(Entries(), (std::vector<int>{LONG_EFFECT}));
+}
+
+TEST_F(SoundSystemTest, MusicPlaysOnTheMusicStreamAndStops)
+{
+    ASSERT_TRUE(m_sound.Init());
+    ASSERT_TRUE(m_sound.Play(MUSIC));
+    EXPECT_TRUE(m_sound.IsPlaying(MUSIC));
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(PlayingChannels(), 0);
+    EXPECT_TRUE(m_sound.Stop(MUSIC));
+    EXPECT_FALSE(m_sound.IsPlaying(MUSIC));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SoundSystemTest, OperationsOnASoundNotLoadedAnswerFalse)
+{
+    ASSERT_TRUE(m_sound.Init());
+    EXPECT_FALSE(m_sound.Stop(SHORT_EFFECT));
+    EXPECT_FALSE(m_sound.Unload(SHORT_EFFECT));
+    EXPECT_FALSE(m_sound.SetLooping(SHORT_EFFECT));
+    EXPECT_FALSE(m_sound.IsPlaying(SHORT_EFFECT));
+    EXPECT_TRUE(Entries().empty());
+    // Nothing of the mission music is loaded: the tempo call is a no-op.
+    m_sound.SetTempoParam();
+    EXPECT_TRUE(Entries().empty());
+}
+
+// A file that cannot be loaded adds no entry; its number cannot be played,
+// stopped or looped, the failure is reported, and the good sounds still work.
+TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
+{
+    ASSERT_TRUE(m_sound.Init());
+    for (int number : {CUT_HEADER, GARBAGE, MISSING})
+    {
+        SCOPED_TRACE(SoundSystem::SOUND_FILES[number]);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(m_sound.Load(number));
+        EXPECT_FALSE(m_sound.Play(number));
+        std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_NE(report.find(LOAD_FAILURE), std::string::npos) << report;
+        EXPECT_FALSE(m_sound.Stop(number));
+        EXPECT_FALSE(m_sound.SetLooping(number));
+        EXPECT_TRUE(Entries().empty());
+    }
+    // A file cut short in its samples plays what it holds.
+    EXPECT_TRUE(m_sound.Play(SHORT_EFFECT));
+    EXPECT_EQ(Entries(), (std::vector<int>{SHORT_EFFECT}));
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(SoundSystemTest, NumbersOutsideTheTableAreRefused)
+{
+    ASSERT_TRUE(m_sound.Init());
+    testing::internal::CaptureStderr();
+    for (int number : {-1, SoundSystem::NUM_SOUNDS, 255})
+    {
+        EXPECT_FALSE(m_sound.Load(number)) << number;
+        EXPECT_FALSE(m_sound.Play(number)) << number;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Entries().empty());
+}
+
+// Looping set while a sound plays takes hold of that play: the short effect
+// outlasts its own length only when it was set looping.
+TEST_F(SoundSystemTest, SetLoopingWhilePlayingKeepsTheCurrentPlayGoing)
+{
+    ASSERT_TRUE(m_sound.Init());
+    MixedFrames mixed;
+    for (bool loop : {false, true})
+    {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        m_sound.UnloadAll();
+        ASSERT_TRUE(m_sound.Play(SHORT_EFFECT));
+        ASSERT_TRUE(m_sound.IsPlaying(SHORT_EFFECT));
+        if (loop)
+        {
+            EXPECT_TRUE(m_sound.SetLooping(SHORT_EFFECT));
+        }
+        EXPECT_EQ(m_sound.IsLooping(SHORT_EFFECT), loop);
+        ASSERT_TRUE(mixed.WaitForMixed(0.5));
+        EXPECT_EQ(m_sound.IsPlaying(SHORT_EFFECT), loop);
+    }
+}
+
+TEST_F(SoundSystemTest, SetLoopingOnPlayingMusicKeepsItPlaying)
+{
+    ASSERT_TRUE(m_sound.Init());
+    ASSERT_TRUE(m_sound.Play(MUSIC));
+    EXPECT_TRUE(m_sound.SetLooping(MUSIC));
+    EXPECT_TRUE(m_sound.IsLooping(MUSIC));
+    EXPECT_TRUE(m_sound.IsPlaying(MUSIC));
+    // The next play of a looping sound loops as well.
+    EXPECT_TRUE(m_sound.Stop(MUSIC));
+    EXPECT_TRUE(m_sound.Play(MUSIC));
+    EXPECT_TRUE(m_sound.IsPlaying(MUSIC));
+    EXPECT_TRUE(m_sound.IsLooping(MUSIC));
+}
+
+// The volume setting reaches the mixer's effect channels and music stream.
+TEST_F(SoundSystemTest, VolumeInHundredthsOfADecibelReachesTheMixer)
+{
+    struct Case
+    {
+        long hundredths;
+        int mixer;
+    };
+    const Case cases[] = {
+        {0, 128}, {500, 128}, {-600, 64}, {-2000, 13}, {-4000, 1}, {-6000, 0}, {-9999, 0}, {-10000, 0}, {-20000, 0},
+    };
+    ASSERT_TRUE(m_sound.Init());
+    for (const Case& c : cases)
+    {
+        m_sound.SetVolume(c.hundredths);
+        EXPECT_EQ(Mix_Volume(-1, -1), c.mixer) << c.hundredths;
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << c.hundredths;
+    }
+}
+
+TEST_F(SoundSystemTest, AVolumeSetBeforeTheOutputOpensStillCounts)
+{
+    m_sound.SetVolume(-600);
+    ASSERT_TRUE(m_sound.Init());
+    EXPECT_EQ(Mix_Volume(-1, -1), 64);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+}
+
+// No audio output: one box, then the game goes on silently.
+TEST_F(SoundSystemTest, WithoutAnAudioOutputTheGameGoesOnSilently)
+{
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    bool opened = m_sound.Init();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(m_boxes, (std::vector<std::string>{"Zephrane: Error Initializing Sound"}));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(m_sound.Play(LONG_EFFECT));
+    EXPECT_FALSE(m_sound.Load(MUSIC));
+    EXPECT_FALSE(m_sound.Stop(LONG_EFFECT));
+    EXPECT_FALSE(m_sound.SetLooping(MUSIC));
+    m_sound.SetVolume(-600);
+    m_sound.SetTempoParam();
+    m_sound.UnloadAll();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Entries().empty());
+}
+}
