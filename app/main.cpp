@@ -1,1 +1,42 @@
-int main() { return 0; }
+#include "engine/Application.h"
+#include "engine/Mode.h"
+#include "frontend/SlideShowMode.h"
+
+namespace
+{
+constexpr int CODE_LOGOS = 3;
+constexpr int CODE_CREDITS = 255;
+
+Mode* CreateSlideShow(const char* p_name)
+{
+    SlideShowMode* show = new SlideShowMode;
+    show->Init(p_name);
+    return show;
+}
+
+// The modes the game can switch to, by mode code.
+Mode* CreateMode(int p_code)
+{
+    switch (p_code)
+    {
+    case CODE_LOGOS:
+        // Any name but the credits' shows the logos, at start-up as later.
+        return CreateSlideShow(nullptr);
+    case CODE_CREDITS:
+        return CreateSlideShow(SlideShowMode::CREDITS_NAME);
+    default:
+        return nullptr;
+    }
+}
+}
+
+int main()
+{
+    Application app;
+    Application::SetModeFactory(CreateMode);
+    if (app.Init(1024, 768, 32))
+    {
+        app.Run();
+    }
+    return app.Shutdown();
+}

@@ -30,7 +30,11 @@ foreach(dir ${ZEP_TEST_DIRS})
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE zephrane_test_support GTest::gtest_main)
   add_dependencies(test_${name} content Zephrane)
-  set(props ENVIRONMENT "${ZEP_TEST_ENV}" TIMEOUT 300)
+  # ENVIRONMENT is a list: its separators pass through several list expansions
+  # on the way to the discovered tests, each halving the escapes; unescaped,
+  # only its first entry would be set (and the sanitizer options never were).
+  string(REPLACE ";" "\\\\\\\\\\\\\\\\;" env "${ZEP_TEST_ENV}")
+  set(props ENVIRONMENT "${env}" TIMEOUT 300)
   if(name STREQUAL "gui" OR name STREQUAL "smoke")
     list(APPEND props RESOURCE_LOCK display)
   endif()
@@ -40,3 +44,8 @@ foreach(dir ${ZEP_TEST_DIRS})
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})
 endforeach()
+
+# The display tests hold an X connection of their own (the test server resets
+# whenever its last client leaves) and the smoke test finds the game's window
+# and reads the screen through Xlib.
+target_link_libraries(zephrane_test_support PUBLIC X11)

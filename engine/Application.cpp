@@ -1,0 +1,202 @@
+#include "engine/Application.h"
+
+#include <cstdio>
+
+#include "engine/InputSystem.h"
+#include "engine/Mode.h"
+#include "engine/gfxopengl.h"
+#include "engine/fontlist.h"
+
+Application* g_app = nullptr;
+
+namespace
+{
+Application::ModeFactory s_modeFactory = nullptr;
+
+// A pass never advances the game by more than this many seconds.
+constexpr float MAX_FRAME_SECONDS = 5.0f;
+
+// Mode codes that the loop acts on itself.
+constexpr int CODE_MENUS = 0;
+constexpr int CODE_BRIEFING = 1;
+constexpr int CODE_MISSION = 2;
+constexpr int CODE_LOGOS = 3;
+constexpr int CODE_QUIT = 7;
+constexpr int CODE_CREDITS = 255;
+}
+
+Application::Application()
+    : m_modeId(0), m_pMode(nullptr), m_pFont(nullptr), m_started(false), m_failed(false)
+{
+}
+
+Application::~Application()
+{
+    delete m_pMode;
+    m_pMode = nullptr;
+    if (g_app == this)
+    {
+        g_app = nullptr;
+    }
+}
+
+bool Application::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
+{
+    if (!Window::Init(p_width, p_height, p_bitsPerPixel))
+    {
+        m_failed = true;
+        return false;
+    }
+    m_modeId = CODE_LOGOS;
+    m_pMode = s_modeFactory != nullptr ? s_modeFactory(CODE_LOGOS) : nullptr;
+    // [fonts]
+    // Fonts kept from an earlier window of this process get lists in this
+    // context. The two Tahoma fonts are taken once so that they exist before
+    // the first menu asks for them; their users share them from then on.
+    g_fontList.RecreateAll();
+    m_pFont = g_fontList.Get("Arial", 12, 0);
+    g_fontList.Get("Tahoma", 12, 0);
+    g_fontList.Get("Tahoma", 24, 1);
+    return true;
+}
+
+bool Application::Run()
+{
+    StartLoop();
+    while (RunOnePass())
+    {
+    }
+    return true;
+}
+
+int Application::Shutdown()
+{
+    delete m_pMode;
+    m_pMode = nullptr;
+    // [fonts]
+    if (m_pFont != nullptr)
+    {
+        g_fontList.Release(m_pFont);
+        m_pFont = nullptr;
+    }
+    // The fonts outlive the window; their lists go with its context.
+    g_fontList.DestroyAll();
+    Window::Shutdown();
+    return m_failed ? 1 : 0;
+}
+
+void Application::StartLoop()
+{
+    m_timer.Start();
+    m_started = true;
+}
+
+bool Application::RunOnePass()
+{
+    if (!m_started)
+    {
+        StartLoop();
+    }
+    if (m_pMode == nullptr)
+    {
+        std::fprintf(stderr, "Zephrane: no mode for code %d; ending.\n", m_modeId);
+        return false;
+    }
+
+    bool quit = TakeQuitMessage();
+
+    float dt = m_timer.Tick();
+    if (!(dt < MAX_FRAME_SECONDS))
+    {
+        dt = MAX_FRAME_SECONDS;
+    }
+
+    int code = m_pMode->Update(dt);
+    if (code == CODE_QUIT)
+    {
+        quit = true;
+    }
+    else
+    {
+        SwitchMode(code);
+    }
+    if (m_pMode == nullptr)
+    {
+        std::fprintf(stderr, "Zephrane: no mode for code %d; ending.\n", code);
+        return false;
+    }
+    if (DisplayLost())
+    {
+        return false;
+    }
+
+    GetContext()->BeginFrame();
+    m_pMode->Draw();
+    GetContext()->EndFrame();
+
+    // [input] poll the devices once per pass
+    if (m_pInput != nullptr)
+        m_pInput->Update();
+    m_pMode->HandleInput(m_pInput);
+    return !quit && !DisplayLost();
+}
+
+// A display change (asked for by a mode's update or input) that could not
+// even restore the old size leaves nothing to draw into: the loop ends and
+// shutdown shows the log.
+bool Application::DisplayLost()
+{
+    if (HasDisplay())
+    {
+        return false;
+    }
+    m_failed = true;
+    return true;
+}
+
+Mode* Application::GetMode()
+{
+    return m_pMode;
+}
+
+int Application::GetModeId()
+{
+    return m_modeId;
+}
+
+void Application::SetModeFactory(ModeFactory p_factory)
+{
+    s_modeFactory = p_factory;
+}
+
+int Application::GetScreenWidth()
+{
+    return SCREEN_WIDTH;
+}
+
+int Application::GetScreenHeight()
+{
+    return SCREEN_HEIGHT;
+}
+
+bool Application::SwitchMode(int p_code)
+{
+    switch (p_code)
+    {
+    case CODE_MENUS:
+    case CODE_BRIEFING:
+    case CODE_MISSION:
+    case CODE_LOGOS:
+    case CODE_CREDITS:
+        break;
+    default:
+        return false;
+    }
+    // The old mode goes first: its destructor releases the sounds the new one
+    // must not find.
+    delete m_pMode;
+    m_pMode = nullptr;
+    m_modeId = p_code == CODE_CREDITS ? CODE_LOGOS : p_code;
+    m_pMode = s_modeFactory != nullptr ? s_modeFactory(p_code) : nullptr;
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Timer.h"
+#include "engine/Window.h"
+
+class Font;
+
+// The game's shell: the one window, running one mode at a time. Run is the
+// main loop; each pass takes at most one window message, updates the mode with
+// the frame time (at most 5 seconds), switches modes on the code it returns,
+// draws, polls the input devices and hands them to the mode.
+class Application : public Window
+{
+public:
+    // Builds and initialises the mode for a mode code (0 menus, 1 briefing,
+    // 2 mission play, 3 logos, 255 credits); null when there is none. The
+    // application owns what it returns.
+    using ModeFactory = Mode* (*)(int p_code);
+
+    static constexpr int SCREEN_WIDTH = 1024;
+    static constexpr int SCREEN_HEIGHT = 768;
+
+    // Lifetime
+    Application();
+    ~Application() override;
+
+    // Program
+    // Window, first mode (the logos) and fonts; false when the window failed.
+    bool Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel);
+    // The main loop, until the window is closed or a mode quits.
+    bool Run();
+    // Releases everything; the exit code: 0 after a normal end, 1 after a
+    // failed start-up or a display that was lost.
+    int Shutdown();
+
+    // The loop one pass at a time (Run is these two; tests drive them)
+    void StartLoop();
+    // False once the loop is to end.
+    bool RunOnePass();
+
+    // Modes
+    Mode* GetMode() override;
+    int GetModeId();
+    static void SetModeFactory(ModeFactory p_factory);
+
+    // The logical screen: always 1024 x 768
+    int GetScreenWidth();
+    int GetScreenHeight();
+
+private:
+    // Replaces the current mode for a switching code; false for codes that
+    // keep it.
+    bool SwitchMode(int p_code);
+    // True (and the run failed) once there is no window to draw into.
+    bool DisplayLost();
+
+    int m_modeId;
+    Mode* m_pMode;
+    Timer m_timer;
+    Font* m_pFont;
+    bool m_started;
+    bool m_failed;
+};
+
+// The one application, set by Window::Init.
+extern Application* g_app;

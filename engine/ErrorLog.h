@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+// Collects the failures of start-up and of display changes, which happen while
+// no message box can sensibly be shown, and shows them one box each (caption
+// "ERROR!") when the program ends. Messages beyond the capacity are dropped.
+class ErrorLog
+{
+public:
+    static constexpr int CAPACITY = 100;
+
+    // Lifetime
+    ErrorLog();
+    ~ErrorLog();
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    // Collecting
+    // Keeps a copy of p_message in the next free slot; p_destroyWindow also
+    // destroys the application's window (no caller asks for that).
+    void Add(const char* p_message, bool p_destroyWindow);
+
+    // Showing
+    // One box per held message in the order of adding; each slot is freed once
+    // its box is closed. The count stays, so the log is meant to be shown once.
+    void ShowAll();
+
+    // Inspection
+    int GetCount() const;
+    const char* GetMessage(int p_index) const;
+
+private:
+    char* m_messages[CAPACITY];
+    uint8_t m_count;
+};
+
+// The one log of the program, alive from before main until after it.
+extern ErrorLog g_errorLog;

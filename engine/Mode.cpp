@@ -1,0 +1,46 @@
+#include "engine/Mode.h"
+
+#include "engine/Application.h"
+#include "engine/Cursor.h"
+#include "engine/InputSystem.h"
+#include "engine/sound.h"
+
+namespace
+{
+void (*s_createPlayer)() = nullptr;
+bool s_playerCreated = false;
+}
+
+Mode::Mode()
+{
+    if (s_createPlayer != nullptr && !s_playerCreated)
+    {
+        s_playerCreated = true;
+        s_createPlayer();
+    }
+    // cursor: loaded by the first mode
+    // (and follows the mouse of a later input system, when one replaced the first)
+    if (g_app != nullptr && g_app->GetInput() != nullptr)
+    {
+        if (!g_cursor.IsLoaded())
+            g_cursor.Load("art\\cursor.bmp", 0, 0, g_app->GetInput()->GetMouse());
+        else if (!g_cursor.HasMouse())
+            g_cursor.SetMouse(g_app->GetInput()->GetMouse());
+    }
+}
+
+Mode::~Mode()
+{
+    // sounds: every mode starts with none loaded
+    if (g_soundSystem != nullptr)
+        g_soundSystem->UnloadAll();
+}
+
+void Mode::OnDisplayReset()
+{
+}
+
+void Mode::SetPlayerFactory(void (*p_create)())
+{
+    s_createPlayer = p_create;
+}

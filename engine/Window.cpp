@@ -1,0 +1,232 @@
+#include "engine/Window.h"
+
+#include "engine/Application.h"
+#include "engine/ErrorLog.h"
+#include "engine/Image.h"
+#include "engine/InputSystem.h"
+#include "engine/Mode.h"
+#include "engine/TextureList.h"
+#include "engine/fontlist.h"
+#include "engine/gfxopengl.h"
+#include "engine/sound.h"
+#include "platform/Display.h"
+
+Window::Window()
+    : m_pInput(nullptr), m_pDisplay(nullptr), m_pContext(nullptr), m_width(0), m_height(0),
+      m_requestedWidth(0), m_requestedHeight(0), m_bitsPerPixel(0)
+{
+}
+
+// Everything is released by Shutdown; a window that never ran it still gives
+// its window and context back.
+Window::~Window()
+{
+    CloseWindow();
+    delete m_pContext;
+    delete m_pDisplay;
+}
+
+bool Window::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
+{
+    m_width = p_width;
+    m_height = p_height;
+    m_requestedWidth = p_width;
+    m_requestedHeight = p_height;
+    m_bitsPerPixel = p_bitsPerPixel;
+    if (m_pDisplay == nullptr)
+    {
+        m_pDisplay = new Display();
+    }
+    if (m_pContext == nullptr)
+    {
+        m_pContext = new GLContext();
+    }
+
+    if (!m_pDisplay->SwitchMode(p_width, p_height, p_bitsPerPixel))
+    {
+        g_errorLog.Add("Unable to switch into full screen mode.", false);
+        return false;
+    }
+    Display::ShowPointer(false);
+    if (!OpenWindow("Unable to Create Window"))
+    {
+        return false;
+    }
+
+    g_app = dynamic_cast<Application*>(this);
+
+    // [input]
+    if (m_pInput == nullptr)
+        m_pInput = new InputSystem();
+    // [textures]
+    g_textureList = new TextureList;
+    // [sound]
+    g_soundSystem = new SoundSystem;
+    g_soundSystem->Init();
+    return true;
+}
+
+bool Window::ChangeResolution(uint16_t p_width, uint16_t p_height)
+{
+    if (m_pDisplay == nullptr || m_pContext == nullptr)
+    {
+        return false;
+    }
+    // [drop lists]
+    g_fontList.DestroyAll();
+    DeleteAllImageLists();
+    CloseWindow();
+
+    // A size the display refuses leaves the game with no window at all: the
+    // previous size is tried again, and only when that fails too is the
+    // display lost (the main loop then ends and the log is shown).
+    bool changed = ReopenWindow(p_width, p_height);
+    if (changed)
+    {
+        m_requestedWidth = p_width;
+        m_requestedHeight = p_height;
+    }
+    else if (!ReopenWindow(m_requestedWidth, m_requestedHeight))
+    {
+        return false;
+    }
+
+    // [input]
+    if (m_pInput != nullptr)
+        m_pInput->Reacquire();
+    // [reload textures]
+    if (g_textureList != nullptr)
+    {
+        g_textureList->ReloadAll();
+    }
+    ReloadAllImages();
+    Mode* mode = GetMode();
+    if (mode != nullptr)
+    {
+        mode->OnDisplayReset();
+    }
+    // [fonts]
+    g_fontList.RecreateAll();
+    return changed;
+}
+
+bool Window::Shutdown()
+{
+    // [sound]
+    delete g_soundSystem;
+    g_soundSystem = nullptr;
+    // [input]
+    delete m_pInput;
+    m_pInput = nullptr;
+    // [textures]
+    // Images outlive the window: their lists die with this context, so none
+    // may keep a name that a later context could give to another list.
+    DeleteAllImageLists();
+    delete g_textureList;
+    g_textureList = nullptr;
+    CloseWindow();
+    delete m_pContext;
+    m_pContext = nullptr;
+    if (m_pDisplay != nullptr)
+    {
+        Display::ShowPointer(true);
+        m_pDisplay->RestoreMode();
+        delete m_pDisplay;
+        m_pDisplay = nullptr;
+    }
+    g_errorLog.ShowAll();
+    return true;
+}
+
+InputSystem* Window::GetInput()
+{
+    return m_pInput;
+}
+
+GLContext* Window::GetContext()
+{
+    return m_pContext;
+}
+
+int Window::GetWidth()
+{
+    return m_width;
+}
+
+int Window::GetHeight()
+{
+    return m_height;
+}
+
+bool Window::HasDisplay() const
+{
+    return m_pDisplay != nullptr && m_pDisplay->HasWindow() && m_pContext != nullptr &&
+           m_pContext->IsCreated();
+}
+
+void Window::DestroyDisplayWindow()
+{
+    CloseWindow();
+}
+
+bool Window::TakeQuitMessage()
+{
+    if (m_pDisplay == nullptr)
+    {
+        return false;
+    }
+    return m_pDisplay->TakeMessage() == Display::Message::QUIT;
+}
+
+bool Window::OpenWindow(const char* p_windowError)
+{
+    if (!m_pDisplay->CreateWindow("Zephrane"))
+    {
+        g_errorLog.Add(p_windowError, false);
+        return false;
+    }
+    if (!m_pContext->Create(m_pDisplay, m_bitsPerPixel))
+    {
+        g_errorLog.Add("Unable to handle the Pixel Format", false);
+        m_pContext->Release(m_pDisplay);
+        return false;
+    }
+    // The display may not offer the size asked for; the logical space is
+    // stretched over whatever the window really got.
+    m_width = m_pDisplay->GetPixelWidth();
+    m_height = m_pDisplay->GetPixelHeight();
+    m_pContext->Resize(static_cast<uint16_t>(m_width), static_cast<uint16_t>(m_height));
+    if (!m_pContext->InitState())
+    {
+        g_errorLog.Add("Unable to Initialize OpenGL", false);
+        return false;
+    }
+    return true;
+}
+
+bool Window::ReopenWindow(uint16_t p_width, uint16_t p_height)
+{
+    if (!m_pDisplay->SwitchMode(p_width, p_height, m_bitsPerPixel))
+    {
+        g_errorLog.Add("Unable to set new resolution", false);
+        return false;
+    }
+    if (!OpenWindow("Unable to re-create window"))
+    {
+        CloseWindow();
+        return false;
+    }
+    return true;
+}
+
+void Window::CloseWindow()
+{
+    if (m_pContext != nullptr)
+    {
+        m_pContext->Release(m_pDisplay);
+    }
+    if (m_pDisplay != nullptr)
+    {
+        m_pDisplay->DestroyWindow();
+    }
+}

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/ErrorLog.h"
+#include "engine/Mode.h"
+#include "support/GuiHarness.h"
+
+namespace
+{
+// What the application did with its modes, in order.
+struct Journal
+{
+    std::vector<std::string> events;
+    // The codes the updates return, one per update; 6 when none is left.
+    std::deque<int> codes;
+    std::vector<float> frameTimes;
+};
+
+class ScriptedMode : public Mode
+{
+public:
+    ScriptedMode(Journal& p_journal, int p_code) : m_journal(p_journal), m_name(std::to_string(p_code))
+    {
+        Log("construct");
+    }
+    ~ScriptedMode() override { Log("delete"); }
+
+    bool Initialize() override { return true; }
+    bool Shutdown() override { return true; }
+    int Update(float p_dt) override
+    {
+        Log("update");
+        m_journal.frameTimes.push_back(p_dt);
+        if (m_journal.codes.empty())
+        {
+            return 6;
+        }
+        int code = m_journal.codes.front();
+        m_journal.codes.pop_front();
+        return code;
+    }
+    bool Draw() override
+    {
+        Log("draw");
+        return true;
+    }
+    bool HandleInput(InputSystem*) override
+    {
+        Log("input");
+        return true;
+    }
+
+private:
+    void Log(const char* p_what) { m_journal.events.push_back(std::string(p_what) + " " + m_name); }
+
+    Journal& m_journal;
+    std::string m_name;
+};
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_harness.SetModeFactory([this](int p_code) -> Mode* {
+            m_factoryCodes.push_back(p_code);
+            if (p_code == m_missingCode)
+            {
+                return nullptr;
+            }
+            return new ScriptedMode(m_journal, p_code);
+        });
+        ASSERT_TRUE(m_harness.Start());
+        m_journal.events.clear();
+    }
+
+    // Declared before the harness: the modes write to them until it stops.
+    Journal m_journal;
+    std::vector<int> m_factoryCodes;
+    int m_missingCode = INT_MIN;
+    GuiHarness m_harness;
+};
+}
+
+TEST_F(ApplicationTest, StartsWithTheLogosAndTheLogicalScreen)
+{
+    EXPECT_EQ(m_factoryCodes, std::vector<int>{3});
+    EXPECT_EQ(m_harness.App().GetModeId(), 3);
+    EXPECT_NE(m_harness.App().GetMode(), nullptr);
+    EXPECT_EQ(m_harness.App().GetScreenWidth(), 1024);
+    EXPECT_EQ(m_harness.App().GetScreenHeight(), 768);
+}
+
+TEST_F(ApplicationTest, ASwitchDeletesTheOldModeFirstAndShowsTheNewOneBeforeItsFirstUpdate)
+{
+    m_journal.codes = {0};
+    ASSERT_TRUE(m_harness.RunPasses(2));
+    const std::vector<std::string> expected = {
+        "update 3", "delete 3", "construct 0", "draw 0", "input 0", // the switching pass
+        "update 0", "draw 0",   "input 0",                          // the next pass
+    };
+    EXPECT_EQ(m_journal.events, expected);
+    EXPECT_EQ(m_harness.App().GetModeId(), 0);
+}
+
+TEST_F(ApplicationTest, ModeCodesSwitchOrKeepTheCurrentMode)
+{
+    struct Case
+    {
+        int code;
+        bool switches;
+        int modeId;
+    };
+    const Case cases[] = {
+        {0, true, 0},   {4, false, 0},       {1, true, 1},        {5, false, 1},
+        {2, true, 2},   {6, false, 2},       {8, false, 2},       {254, false, 2},
+        {256, false, 2}, {-1, false, 2},     {INT_MIN, false, 2}, {255, true, 3},
+        {3, true, 3},   {INT_MAX, false, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        Mode* before = m_harness.App().GetMode();
+        m_factoryCodes.clear();
+        m_journal.codes = {c.code};
+        ASSERT_TRUE(m_harness.RunPasses(1));
+        if (c.switches)
+        {
+            EXPECT_EQ(m_factoryCodes, std::vector<int>{c.code});
+        }
+        else
+        {
+            EXPECT_TRUE(m_factoryCodes.empty());
+            EXPECT_EQ(m_harness.App().GetMode(), before);
+        }
+        EXPECT_EQ(m_harness.App().GetModeId(), c.modeId);
+    }
+    EXPECT_EQ(m_harness.Stop(), 0);
+}
+
+TEST_F(ApplicationTest, QuitCodeFinishesThePassWithTheCurrentMode)
+{
+    m_journal.codes = {7};
+    EXPECT_FALSE(m_harness.RunPasses(3));
+    const std::vector<std::string> expected = {"update 3", "draw 3", "input 3"};
+    EXPECT_EQ(m_journal.events, expected);
+    EXPECT_EQ(m_harness.Stop(), 0);
+    EXPECT_EQ(m_journal.events.back(), "delete 3");
+    EXPECT_TRUE(m_harness.Boxes().empty());
+}
+
+TEST_F(ApplicationTest, FrameTimeIsClampedToFiveSeconds)
+{
+    struct Case
+    {
+        double seconds;
+        float expected;
+    };
+    // The first is the first pass, measured from the start of the loop.
+    const Case cases[] = {
+        {0.000004, 0.000004f}, {7.0, 5.0f}, {5.0, 5.0f}, {4.5, 4.5f}, {1.0 / 60.0, 1.0f / 60.0f}, {3600.0, 5.0f},
+    };
+    m_harness.SetFrameSeconds(0.0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.seconds);
+        m_harness.AdvanceClock(c.seconds);
+        ASSERT_TRUE(m_harness.RunPasses(1));
+        ASSERT_FALSE(m_journal.frameTimes.empty());
+        EXPECT_NEAR(m_journal.frameTimes.back(), c.expected, 1e-6);
+    }
+}
+
+TEST_F(ApplicationTest, ACodeWithoutAModeEndsTheLoopCleanly)
+{
+    m_missingCode = 1;
+    m_journal.codes = {1};
+    EXPECT_FALSE(m_harness.RunPasses(3));
+    const std::vector<std::string> expected = {"update 3", "delete 3"};
+    EXPECT_EQ(m_journal.events, expected);
+    EXPECT_EQ(m_harness.App().GetMode(), nullptr);
+    EXPECT_EQ(m_harness.Stop(), 0);
+}
+
+// Once the window is gone (a display change that could not be undone, or a
+// logged failure that takes the window with it) nothing more is drawn: the
+// loop ends and shutdown shows the log.
+TEST_F(ApplicationTest, ALostWindowEndsTheLoopAndTheRunFails)
+{
+    ASSERT_TRUE(m_harness.RunPasses(1));
+    m_journal.events.clear();
+
+    g_errorLog.Add("Unable to re-create window", true);
+    EXPECT_FALSE(m_harness.App().HasDisplay());
+    EXPECT_FALSE(m_harness.RunPasses(3));
+
+    const std::vector<std::string> expected = {"update 3"};
+    EXPECT_EQ(m_journal.events, expected);
+    EXPECT_EQ(m_harness.Stop(), 1);
+    ASSERT_EQ(m_harness.Boxes().size(), 1u);
+    EXPECT_EQ(m_harness.Boxes()[0].text, "Unable to re-create window");
+    EXPECT_EQ(m_harness.Boxes()[0].caption, "ERROR!");
+}

@@ -1,0 +1,272 @@
+#include "GameProcess.h"
+
+#include "support/DisplayServerKeeper.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+// The game's window may vanish between finding it and talking to it; Xlib's
+// default handler would end the test program for that.
+int IgnoreXError(::Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+::Display* AsX(void* p_display)
+{
+    return static_cast<::Display*>(p_display);
+}
+
+bool IsGameWindow(::Display* p_display, Window p_window)
+{
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(p_display, p_window, &attributes) == 0 ||
+        attributes.map_state != IsViewable)
+    {
+        return false;
+    }
+    char* name = nullptr;
+    bool match = XFetchName(p_display, p_window, &name) != 0 && name != nullptr &&
+                 std::strcmp(name, "Zephrane") == 0;
+    if (name != nullptr)
+    {
+        XFree(name);
+    }
+    return match;
+}
+
+Window FindIn(::Display* p_display, Window p_window)
+{
+    if (IsGameWindow(p_display, p_window))
+    {
+        return p_window;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(p_display, p_window, &root, &parent, &children, &count) == 0)
+    {
+        return 0;
+    }
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i)
+    {
+        found = FindIn(p_display, children[i]);
+    }
+    if (children != nullptr)
+    {
+        XFree(children);
+    }
+    return found;
+}
+
+void Pause()
+{
+    usleep(GameProcess::POLL_MILLISECONDS * 1000);
+}
+}
+
+GameProcess::GameProcess() : m_pid(-1), m_ended(false), m_status(0), m_pXDisplay(nullptr)
+{
+}
+
+GameProcess::~GameProcess()
+{
+    if (m_pid > 0 && !m_ended)
+    {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, &m_status, 0);
+    }
+    if (m_pXDisplay != nullptr)
+    {
+        XCloseDisplay(AsX(m_pXDisplay));
+    }
+    if (!m_stderrPath.empty())
+    {
+        std::remove(m_stderrPath.c_str());
+    }
+}
+
+bool GameProcess::Start(bool p_withDisplay)
+{
+    DisplayServerKeeper::Hold();
+    char path[] = "/tmp/zephrane-smoke-XXXXXX";
+    int errorFile = mkstemp(path);
+    if (errorFile < 0)
+    {
+        return false;
+    }
+    m_stderrPath = path;
+
+    m_pid = fork();
+    if (m_pid < 0)
+    {
+        close(errorFile);
+        return false;
+    }
+    if (m_pid == 0)
+    {
+        dup2(errorFile, STDERR_FILENO);
+        close(errorFile);
+        if (chdir(ZEP_DATA_DIR) != 0)
+        {
+            _exit(126);
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!p_withDisplay)
+        {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        execl(ZEP_GAME_BINARY, ZEP_GAME_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(errorFile);
+
+    if (p_withDisplay && m_pXDisplay == nullptr)
+    {
+        XSetErrorHandler(IgnoreXError);
+        m_pXDisplay = XOpenDisplay(nullptr);
+    }
+    return true;
+}
+
+bool GameProcess::WaitForWindow(int p_polls)
+{
+    for (int i = 0; i < p_polls; ++i)
+    {
+        if (Reap())
+        {
+            return false;
+        }
+        if (FindWindow() != 0)
+        {
+            return true;
+        }
+        Pause();
+    }
+    return false;
+}
+
+bool GameProcess::RequestClose()
+{
+    ::Display* display = AsX(m_pXDisplay);
+    Window window = FindWindow();
+    if (display == nullptr || window == 0)
+    {
+        return false;
+    }
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return true;
+}
+
+void GameProcess::Terminate()
+{
+    if (m_pid > 0 && !m_ended)
+    {
+        kill(m_pid, SIGTERM);
+    }
+}
+
+int GameProcess::WaitForExit(int p_polls)
+{
+    for (int i = 0; i < p_polls && !Reap(); ++i)
+    {
+        Pause();
+    }
+    if (!m_ended)
+    {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, &m_status, 0);
+        m_ended = true;
+        return -1;
+    }
+    return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+}
+
+bool GameProcess::HasEnded() const
+{
+    return m_ended;
+}
+
+std::string GameProcess::Stderr() const
+{
+    std::ifstream file(m_stderrPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool GameProcess::ReadScreenPixel(int p_x, int p_y, uint8_t p_rgb[3])
+{
+    ::Display* display = AsX(m_pXDisplay);
+    if (display == nullptr)
+    {
+        return false;
+    }
+    XImage* image = XGetImage(display, DefaultRootWindow(display), p_x, p_y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+    {
+        return false;
+    }
+    if (image->red_mask == 0 || image->green_mask == 0 || image->blue_mask == 0)
+    {
+        XDestroyImage(image);
+        return false;
+    }
+    unsigned long pixel = XGetPixel(image, 0, 0);
+    p_rgb[0] = static_cast<uint8_t>((pixel & image->red_mask) >> __builtin_ctzl(image->red_mask));
+    p_rgb[1] = static_cast<uint8_t>((pixel & image->green_mask) >> __builtin_ctzl(image->green_mask));
+    p_rgb[2] = static_cast<uint8_t>((pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
+    XDestroyImage(image);
+    return true;
+}
+
+bool GameProcess::Reap()
+{
+    if (m_ended)
+    {
+        return true;
+    }
+    if (m_pid <= 0)
+    {
+        return false;
+    }
+    if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+    {
+        m_ended = true;
+    }
+    return m_ended;
+}
+
+unsigned long GameProcess::FindWindow()
+{
+    ::Display* display = AsX(m_pXDisplay);
+    if (display == nullptr)
+    {
+        return 0;
+    }
+    return FindIn(display, DefaultRootWindow(display));
+}

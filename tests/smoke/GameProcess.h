@@ -1,0 +1,57 @@
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+
+// The real game program run as a child process for smoke tests: started in the
+// generated data folder with silent audio, found on the X display by its
+// window title, closed the way a window manager closes a window, and waited
+// for by polling (a bounded number of short waits, never a timed assertion).
+class GameProcess
+{
+public:
+    // Pause between two polls, and how many polls make the usual bound.
+    static constexpr int POLL_MILLISECONDS = 50;
+    static constexpr int POLLS = 600;
+
+    // Lifetime
+    GameProcess();
+    // Kills a game that is still running.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Running
+    // Starts the game; p_withDisplay false takes DISPLAY (and Wayland's) away.
+    bool Start(bool p_withDisplay);
+    // Polls until the game's window is mapped; false when the game ended
+    // first or no window came within p_polls.
+    bool WaitForWindow(int p_polls);
+    // Sends the window's close request (WM_DELETE_WINDOW); false without one.
+    bool RequestClose();
+    // SIGTERM, which the game takes as a request to quit.
+    void Terminate();
+    // The exit code; -1 when the game did not end within p_polls (it is
+    // killed then) or did not exit normally.
+    int WaitForExit(int p_polls);
+    bool HasEnded() const;
+
+    // What the game said
+    std::string Stderr() const;
+
+    // The screen
+    // The colour of the screen's pixel at (p_x, p_y), 0 to 255 per channel.
+    bool ReadScreenPixel(int p_x, int p_y, uint8_t p_rgb[3]);
+
+private:
+    // True once the child has been reaped; stores its status.
+    bool Reap();
+    unsigned long FindWindow();
+
+    pid_t m_pid;
+    bool m_ended;
+    int m_status;
+    std::string m_stderrPath;
+    void* m_pXDisplay;
+};

@@ -1,0 +1,242 @@
+#include "support/GuiHarness.h"
+
+#include "engine/gfxopengl.h"
+#include "support/DisplayServerKeeper.h"
+#include "platform/GL.h"
+#include "platform/MessageBox.h"
+#include "platform/PerformanceCounter.h"
+
+struct GuiHarness::State
+{
+    Application app;
+    std::vector<Box> boxes;
+    int64_t counter = 1000;
+    int64_t frameTicks = static_cast<int64_t>(FRAME_SECONDS * CLOCK_FREQUENCY);
+    bool started = false;
+    bool stopped = false;
+    bool ended = false;
+    int mouseX = 512;
+    int mouseY = 384;
+};
+
+namespace
+{
+// The application takes a plain function; tests want closures.
+std::function<Mode*(int)> s_factory;
+
+Mode* CallFactory(int p_code)
+{
+    return s_factory ? s_factory(p_code) : nullptr;
+}
+
+int64_t ToTicks(double p_seconds)
+{
+    return static_cast<int64_t>(p_seconds * static_cast<double>(GuiHarness::CLOCK_FREQUENCY) + 0.5);
+}
+}
+
+GuiHarness::GuiHarness() : m_pState(std::make_unique<State>())
+{
+    DisplayServerKeeper::Hold();
+    State* state = m_pState.get();
+    MessageBox::SetSink([state](const std::string& p_text, const std::string& p_caption) {
+        state->boxes.push_back(Box{p_text, p_caption});
+    });
+    PerformanceCounter::Script([state]() { return state->counter; }, CLOCK_FREQUENCY);
+    s_factory = nullptr;
+    Application::SetModeFactory(CallFactory);
+}
+
+GuiHarness::~GuiHarness()
+{
+    if (m_pState->started && !m_pState->stopped)
+    {
+        Stop();
+    }
+    Application::SetModeFactory(nullptr);
+    s_factory = nullptr;
+    PerformanceCounter::Unscript();
+    MessageBox::ResetSink();
+}
+
+void GuiHarness::SetModeFactory(std::function<Mode*(int)> p_factory)
+{
+    s_factory = std::move(p_factory);
+}
+
+bool GuiHarness::Start(uint16_t p_width, uint16_t p_height)
+{
+    // A close request left over from an earlier application would end this
+    // one at its first pass.
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0)
+    {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    m_pState->started = true;
+    if (!m_pState->app.Init(p_width, p_height, 32))
+    {
+        return false;
+    }
+    // The window's own start-up messages (shown, exposed, focus) are dropped:
+    // a test's first pass sees only what the test injects.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_SYSWMEVENT);
+    // The loop's timer starts now, so the first pass sees one frame time.
+    m_pState->app.StartLoop();
+    return true;
+}
+
+int GuiHarness::Stop()
+{
+    m_pState->stopped = true;
+    return m_pState->app.Shutdown();
+}
+
+Application& GuiHarness::App()
+{
+    return m_pState->app;
+}
+
+bool GuiHarness::RunPasses(int p_count)
+{
+    for (int i = 0; i < p_count && !m_pState->ended; ++i)
+    {
+        m_pState->counter += m_pState->frameTicks;
+        if (!m_pState->app.RunOnePass())
+        {
+            m_pState->ended = true;
+        }
+    }
+    return !m_pState->ended;
+}
+
+bool GuiHarness::LoopEnded() const
+{
+    return m_pState->ended;
+}
+
+void GuiHarness::SetFrameSeconds(double p_seconds)
+{
+    m_pState->frameTicks = ToTicks(p_seconds);
+}
+
+void GuiHarness::AdvanceClock(double p_seconds)
+{
+    m_pState->counter += ToTicks(p_seconds);
+}
+
+namespace
+{
+SDL_Event KeyEvent(SDL_Scancode p_key, bool p_down)
+{
+    SDL_Event event = {};
+    event.type = p_down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = p_down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = p_key;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(p_key);
+    return event;
+}
+}
+
+void GuiHarness::KeyDown(SDL_Scancode p_key)
+{
+    PushEvent(KeyEvent(p_key, true));
+}
+
+void GuiHarness::KeyUp(SDL_Scancode p_key)
+{
+    PushEvent(KeyEvent(p_key, false));
+}
+
+void GuiHarness::TextInput(const char* p_text)
+{
+    SDL_Event event = {};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, p_text, sizeof(event.text.text));
+    PushEvent(event);
+}
+
+void GuiHarness::MouseMove(int p_dx, int p_dy)
+{
+    m_pState->mouseX += p_dx;
+    m_pState->mouseY += p_dy;
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = m_pState->mouseX;
+    event.motion.y = m_pState->mouseY;
+    event.motion.xrel = p_dx;
+    event.motion.yrel = p_dy;
+    PushEvent(event);
+}
+
+void GuiHarness::MouseButton(uint8_t p_button, bool p_down)
+{
+    SDL_Event event = {};
+    event.type = p_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = p_button;
+    event.button.state = p_down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = m_pState->mouseX;
+    event.button.y = m_pState->mouseY;
+    PushEvent(event);
+}
+
+void GuiHarness::MouseWheel(int p_dy)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = p_dy;
+    event.wheel.preciseY = static_cast<float>(p_dy);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    PushEvent(event);
+}
+
+void GuiHarness::RequestClose()
+{
+    SDL_Event event = {};
+    event.type = SDL_QUIT;
+    PushEvent(event);
+}
+
+void GuiHarness::PushEvent(SDL_Event p_event)
+{
+    if (p_event.common.timestamp == 0)
+    {
+        p_event.common.timestamp = SDL_GetTicks();
+    }
+    SDL_PushEvent(&p_event);
+}
+
+void GuiHarness::LogicalToPixel(int p_x, int p_y, int* p_px, int* p_py)
+{
+    int width = m_pState->app.GetWidth();
+    int height = m_pState->app.GetHeight();
+    *p_px = p_x * width / GLContext::LOGICAL_WIDTH;
+    *p_py = p_y * height / GLContext::LOGICAL_HEIGHT;
+}
+
+GuiHarness::Pixel GuiHarness::ReadPixel(int p_x, int p_y)
+{
+    int px = 0;
+    int py = 0;
+    LogicalToPixel(p_x, p_y, &px, &py);
+    unsigned char rgba[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // The software renderer of the test display keeps the frame in the back
+    // buffer after the swap; its front buffer reads back empty.
+    glReadBuffer(GL_BACK);
+    // GL counts rows from the bottom.
+    glReadPixels(px, m_pState->app.GetHeight() - 1 - py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return Pixel{rgba[0], rgba[1], rgba[2]};
+}
+
+const std::vector<GuiHarness::Box>& GuiHarness::Boxes() const
+{
+    return m_pState->boxes;
+}
+
+void GuiHarness::ClearBoxes()
+{
+    m_pState->boxes.clear();
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+
+// Brings up the real Application (window, OpenGL context, main loop) for tests
+// that need the display, and makes it deterministic: message boxes are
+// captured instead of shown, the performance counter is a scripted clock that
+// advances only when a pass runs, and input arrives as injected SDL events.
+//
+// Usage:
+//   GuiHarness harness;                          // boxes captured, clock scripted
+//   harness.SetModeFactory([](int p_code) -> Mode* { ... });  // optional
+//   ASSERT_TRUE(harness.Start());                // Application::Init(1024, 768, 32)
+//   harness.KeyDown(SDL_SCANCODE_SPACE);         // queued like real input
+//   harness.RunPasses(3);                        // 3 main-loop passes, FRAME_SECONDS each
+//   GuiHarness::Pixel p = harness.ReadPixel(512, 384);  // logical point of the last frame
+//   EXPECT_EQ(harness.Stop(), 0);                // Application::Shutdown's exit code
+// Without a factory the first mode is null and the first pass ends the loop;
+// the destructor stops a harness that is still running.
+class GuiHarness
+{
+public:
+    // A message box that would have been shown.
+    struct Box
+    {
+        std::string text;
+        std::string caption;
+    };
+
+    // One pixel of the frame, 0 to 255 per channel.
+    struct Pixel
+    {
+        int r = 0;
+        int g = 0;
+        int b = 0;
+    };
+
+    // Seconds the scripted clock advances before each pass.
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr int64_t CLOCK_FREQUENCY = 1000000;
+
+    // Lifetime
+    GuiHarness();
+    ~GuiHarness();
+    GuiHarness(const GuiHarness&) = delete;
+    GuiHarness& operator=(const GuiHarness&) = delete;
+
+    // The application
+    // The factory the application gets for every mode code (also the first
+    // mode, code 3); set it before Start.
+    void SetModeFactory(std::function<Mode*(int)> p_factory);
+    // Application::Init at p_width x p_height, 32 bits, then the loop's timer
+    // starts. Events queued before, and the window's own start-up messages,
+    // are dropped.
+    bool Start(uint16_t p_width = 1024, uint16_t p_height = 768);
+    // Application::Shutdown; returns its exit code.
+    int Stop();
+    Application& App();
+
+    // The main loop
+    // Runs up to p_count passes, each after advancing the clock by the frame
+    // time; false (and no more passes) once the loop has ended.
+    bool RunPasses(int p_count);
+    bool LoopEnded() const;
+    void SetFrameSeconds(double p_seconds);
+    // Extra time that the next pass will see on top of its frame time.
+    void AdvanceClock(double p_seconds);
+
+    // Injected input
+    void KeyDown(SDL_Scancode p_key);
+    void KeyUp(SDL_Scancode p_key);
+    void TextInput(const char* p_text);
+    // Moves the pointer by p_dx, p_dy pixels (motion carries the new position
+    // and the relative move).
+    void MouseMove(int p_dx, int p_dy);
+    // p_button: SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, ...
+    void MouseButton(uint8_t p_button, bool p_down);
+    // Positive is away from the user.
+    void MouseWheel(int p_dy);
+    // The window's close request, as the window manager sends it.
+    void RequestClose();
+    void PushEvent(SDL_Event p_event);
+
+    // The frame
+    // Maps a logical point (1024 x 768 space) to a window pixel, origin top left.
+    void LogicalToPixel(int p_x, int p_y, int* p_px, int* p_py);
+    // The last frame shown, at a logical point.
+    Pixel ReadPixel(int p_x, int p_y);
+
+    // Captured message boxes
+    const std::vector<Box>& Boxes() const;
+    void ClearBoxes();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_pState;
+};
