@@ -128,13 +128,17 @@ bool Window::Shutdown()
     delete m_pContext;
     m_pContext = nullptr;
     if (m_pDisplay != nullptr)
-    {
         Display::ShowPointer(true);
+    // The full-screen window is gone and the desktop's mode is back; the video
+    // system stays up until the log has been shown so that its boxes reach the
+    // screen rather than only stderr.
+    g_errorLog.ShowAll();
+    if (m_pDisplay != nullptr)
+    {
         m_pDisplay->RestoreMode();
         delete m_pDisplay;
         m_pDisplay = nullptr;
     }
-    g_errorLog.ShowAll();
     return true;
 }
 

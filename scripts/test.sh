@@ -14,7 +14,9 @@ run_suite() {
   cmake --build --preset "$preset" -j "$jobs"
   echo "== test ($preset)"
   # One virtual display for the whole run; tests that change its mode take turns.
-  xvfb-run -a -s "-screen 0 1024x768x24" \
+  # -noreset keeps the server up between test programs instead of restarting
+  # it whenever its last client leaves.
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     ctest --preset "$preset" -j "$jobs" --timeout 300
 }
 
