@@ -49,7 +49,6 @@ bool Application::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPix
     }
     m_modeId = CODE_LOGOS;
     m_pMode = s_modeFactory != nullptr ? s_modeFactory(CODE_LOGOS) : nullptr;
-    // [fonts]
     // Fonts kept from an earlier window of this process get lists in this
     // context. The two Tahoma fonts are taken once so that they exist before
     // the first menu asks for them; their users share them from then on.
@@ -73,7 +72,6 @@ int Application::Shutdown()
 {
     delete m_pMode;
     m_pMode = nullptr;
-    // [fonts]
     if (m_pFont != nullptr)
     {
         g_fontList.Release(m_pFont);
@@ -134,7 +132,7 @@ bool Application::RunOnePass()
     m_pMode->Draw();
     GetContext()->EndFrame();
 
-    // [input] poll the devices once per pass
+    // The devices are polled once per pass, after drawing.
     if (m_pInput != nullptr)
         m_pInput->Update();
     m_pMode->HandleInput(m_pInput);

@@ -18,8 +18,8 @@ Mode::Mode()
         s_playerCreated = true;
         s_createPlayer();
     }
-    // cursor: loaded by the first mode
-    // (and follows the mouse of a later input system, when one replaced the first)
+    // The cursor is loaded by the first mode; it follows the mouse of a later
+    // input system when one replaced the first.
     if (g_app != nullptr && g_app->GetInput() != nullptr)
     {
         if (!g_cursor.IsLoaded())
@@ -31,7 +31,7 @@ Mode::Mode()
 
 Mode::~Mode()
 {
-    // sounds: every mode starts with none loaded
+    // Every mode starts with no sounds loaded.
     if (g_soundSystem != nullptr)
         g_soundSystem->UnloadAll();
 }

@@ -55,12 +55,9 @@ bool Window::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
 
     g_app = dynamic_cast<Application*>(this);
 
-    // [input]
     if (m_pInput == nullptr)
         m_pInput = new InputSystem();
-    // [textures]
     g_textureList = new TextureList;
-    // [sound]
     g_soundSystem = new SoundSystem;
     g_soundSystem->Init();
     return true;
@@ -72,7 +69,6 @@ bool Window::ChangeResolution(uint16_t p_width, uint16_t p_height)
     {
         return false;
     }
-    // [drop lists]
     g_fontList.DestroyAll();
     DeleteAllImageLists();
     CloseWindow();
@@ -91,10 +87,8 @@ bool Window::ChangeResolution(uint16_t p_width, uint16_t p_height)
         return false;
     }
 
-    // [input]
     if (m_pInput != nullptr)
         m_pInput->Reacquire();
-    // [reload textures]
     if (g_textureList != nullptr)
     {
         g_textureList->ReloadAll();
@@ -105,20 +99,16 @@ bool Window::ChangeResolution(uint16_t p_width, uint16_t p_height)
     {
         mode->OnDisplayReset();
     }
-    // [fonts]
     g_fontList.RecreateAll();
     return changed;
 }
 
 bool Window::Shutdown()
 {
-    // [sound]
     delete g_soundSystem;
     g_soundSystem = nullptr;
-    // [input]
     delete m_pInput;
     m_pInput = nullptr;
-    // [textures]
     // Images outlive the window: their lists die with this context, so none
     // may keep a name that a later context could give to another list.
     DeleteAllImageLists();

@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 cd "$root"
-cmake --preset default -DZEP_TESTS=OFF -DZEP_BENCH=OFF >/dev/null
+cmake --preset default >/dev/null
 cmake --build --preset default --target Zephrane content
 cd "$root/build/data"
 exec "$root/build/Zephrane"

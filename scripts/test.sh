@@ -10,7 +10,7 @@ export SDL_AUDIODRIVER=dummy
 run_suite() {
   local preset="$1"
   echo "== build ($preset)"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DZEP_TESTS=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== test ($preset)"
   # One virtual display for the whole run; tests that change its mode take turns.
