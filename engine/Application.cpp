@@ -34,6 +34,11 @@ Application::~Application()
 {
     delete m_pMode;
     m_pMode = nullptr;
+    if (m_pFont != nullptr)
+    {
+        g_fontList.Release(m_pFont);
+        m_pFont = nullptr;
+    }
     if (g_app == this)
     {
         g_app = nullptr;

@@ -24,6 +24,7 @@ Image::Image()
       m_width(0),
       m_height(0),
       m_pTexture(nullptr),
+      m_textured(false),
       m_displayList(0),
       m_fileName(nullptr),
       m_entry{this, g_imageList}
@@ -63,6 +64,7 @@ bool Image::Reset()
     m_width = DEFAULT_SIZE;
     m_height = DEFAULT_SIZE;
     m_pTexture = nullptr;
+    m_textured = false;
     SetName(nullptr);
     BuildList();
     return true;
@@ -80,6 +82,7 @@ bool Image::LoadColored(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t 
     // Without a file or a texture cache there is no texture to take the size
     // from: the image is an empty quad that draws nothing.
     m_pTexture = (p_file && g_textureList) ? g_textureList->Get(p_file) : nullptr;
+    m_textured = p_file != nullptr;
     SetName(p_file);
     m_width = m_pTexture ? m_pTexture->m_width : 0;
     m_height = m_pTexture ? m_pTexture->m_height : 0;
@@ -90,6 +93,7 @@ bool Image::LoadColored(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t 
 bool Image::Unload()
 {
     m_pTexture = nullptr;
+    m_textured = false;
     DeleteList();
     return true;
 }
@@ -244,11 +248,19 @@ void Image::ReloadAll()
     for (ListEntry* entry = g_imageList; entry; entry = entry->m_pNext)
     {
         Image* image = entry->m_pImage;
-        if (image->m_pTexture && image->m_fileName && g_textureList)
+        if (image->m_textured && image->m_fileName && g_textureList)
         {
             image->m_pTexture = g_textureList->Get(image->m_fileName);
         }
         image->BuildList();
+    }
+}
+
+void Image::ForgetAllTextures()
+{
+    for (ListEntry* entry = g_imageList; entry; entry = entry->m_pNext)
+    {
+        entry->m_pImage->m_pTexture = nullptr;
     }
 }
 

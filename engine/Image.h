@@ -72,6 +72,9 @@ public:
     // again and build every list anew. Sizes, tints and names stay.
     static void DeleteAllLists();
     static void ReloadAll();
+    // The window is gone and its texture list with it: images keep their
+    // names and take their records again from the next window's list.
+    static void ForgetAllTextures();
 
 private:
     void SetName(const char* p_file);
@@ -86,6 +89,9 @@ private:
     int m_width;
     int m_height;
     const TextureList::Record* m_pTexture;
+    // Loaded from a file: a reload takes the texture again even when the
+    // record was forgotten with the window that owned it.
+    bool m_textured;
     uint32_t m_displayList;
     char* m_fileName;
     ListEntry m_entry;

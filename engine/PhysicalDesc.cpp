@@ -107,6 +107,12 @@ void PhysicalDesc::Update(float p_dt)
     m_speed += p_dt * m_acceleration;
     m_speed += p_dt * m_acceleration;
 
+    // A heading from damaged data (not a number, or infinite) would index far
+    // outside the tables.
+    if (!std::isfinite(m_heading))
+    {
+        m_heading = 0.0;
+    }
     int tableIndex = static_cast<int>(std::trunc(m_heading + 0.5));
     if (tableIndex >= DEGREES)
     {

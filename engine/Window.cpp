@@ -58,6 +58,9 @@ bool Window::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
     if (m_pInput == nullptr)
         m_pInput = new InputSystem();
     g_textureList = new TextureList;
+    // Images that outlived an earlier window of this process (the cursor's)
+    // take their textures and lists again.
+    ReloadAllImages();
     g_soundSystem = new SoundSystem;
     g_soundSystem->Init();
     return true;
@@ -112,6 +115,7 @@ bool Window::Shutdown()
     // Images outlive the window: their lists die with this context, so none
     // may keep a name that a later context could give to another list.
     DeleteAllImageLists();
+    Image::ForgetAllTextures();
     delete g_textureList;
     g_textureList = nullptr;
     CloseWindow();

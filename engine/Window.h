@@ -43,7 +43,8 @@ public:
     // change that could not be undone.
     bool HasDisplay() const;
 
-    // Destroys only the window (what the error log may ask for).
+    // Destroys the window with its context (what the error log may ask
+    // for); with nothing left to draw into, the main loop then ends.
     void DestroyDisplayWindow();
 
 protected:

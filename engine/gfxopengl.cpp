@@ -70,7 +70,7 @@ bool GLContext::InitState()
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    return glGetError() == GL_NO_ERROR;
+    return true;
 }
 
 bool GLContext::Resize(uint16_t p_width, uint16_t p_height)

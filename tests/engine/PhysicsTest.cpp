@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/PhysicalDesc.h"
 
 namespace
@@ -190,5 +193,35 @@ TEST(PhysicalDescShape, CutShapeHitsNothingAndNeverGrows)
     EXPECT_EQ(desc.GetTriangleCount(), 0);
     desc.Update(1.0f);
     EXPECT_EQ(desc.GetTriangleCount(), 0);
+}
+
+// Headings and turn rates come from data files; a damaged value must not
+// send the shape's table lookup outside the tables.
+TEST(PhysicalDescShape, DamagedHeadingOrTurnRateFallsBackToHeadingZero)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double heading;
+        double turnRate;
+    } cases[] = {{nan, 0.0}, {inf, 0.0}, {-inf, 0.0}, {10.0, nan}, {10.0, inf}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.heading << " " << c.turnRate);
+        PhysicalDesc desc;
+        desc.SetPosition(100, 200);
+        desc.SetHeading(c.heading);
+        desc.SetTurnRate(c.turnRate);
+        desc.Update(0.5f);
+        EXPECT_EQ(desc.GetHeading(), 0.0);
+        if (!std::isfinite(c.turnRate))
+        {
+            continue; // the position itself is garbage then; it must only not crash
+        }
+        // Heading 0 leaves the default square unturned at the position.
+        EXPECT_NEAR(desc.GetWorldTriangles()[0].m_vertex[1].m_x, 100.0, TOLERANCE);
+        EXPECT_NEAR(desc.GetWorldTriangles()[0].m_vertex[1].m_y, 203.0, TOLERANCE);
+    }
 }
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,12 +7,13 @@
 
 #include "content/BmpWriter.h"
 #include "engine/Image.h"
-#include "engine/Mode.h"
 #include "engine/Picture.h"
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
 #include "platform/GL.h"
 #include "support/GuiHarness.h"
+#include "support/ScratchFolder.h"
+#include "support/StubMode.h"
 
 // Colours in failure messages (internal, so other test files may print
 // colours their own way).
@@ -26,13 +25,10 @@ static std::ostream& operator<<(std::ostream& p_out, const Rgb& p_colour)
 namespace
 {
 // A mode that draws whatever the test gives it, every frame.
-class DrawingMode : public Mode
+class DrawingMode : public StubMode
 {
 public:
     explicit DrawingMode(std::function<void()>* p_draw) : m_pDraw(p_draw) {}
-    bool Initialize() override { return true; }
-    bool Shutdown() override { return true; }
-    int Update(float p_dt) override { return 6; }
     bool Draw() override
     {
         if (*m_pDraw)
@@ -41,7 +37,6 @@ public:
         }
         return true;
     }
-    bool HandleInput(InputSystem* p_input) override { return true; }
 
 private:
     std::function<void()>* m_pDraw;
@@ -53,14 +48,12 @@ const Rgb ALMOST_GREEN = {0, 254, 0};
 
 // A running game window at 1024 x 768 (one logical unit per pixel) with a
 // folder of fixture bitmaps.
-class ImageTest : public ::testing::Test
+class ImageTest : public ScratchFolder
 {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zep-images-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ScratchFolder::SetUp();
         m_harness.SetModeFactory([this](int) { return new DrawingMode(&m_draw); });
         ASSERT_TRUE(m_harness.Start());
         ASSERT_NE(g_textureList, nullptr);
@@ -72,12 +65,12 @@ protected:
         {
             m_harness.Stop();
         }
-        std::filesystem::remove_all(m_folder);
+        ScratchFolder::TearDown();
     }
 
     std::string Write(const std::string& p_name, const RgbImage& p_image)
     {
-        const std::string path = m_folder + "/" + p_name;
+        const std::string path = PathOf(p_name);
         EXPECT_TRUE(BmpWriter::Write24(path, p_image));
         return path;
     }
@@ -98,7 +91,6 @@ protected:
 
     GuiHarness m_harness;
     std::function<void()> m_draw;
-    std::string m_folder;
     bool m_stopped = false;
 };
 
@@ -265,7 +257,7 @@ TEST_F(ImageTest, TileSetDrawsItsNumberedTiles)
     Write("tile099.bmp", RgbImage(8, 8, colours[1]));
     Write("tile100.bmp", RgbImage(8, 8, colours[2]));
     TileSet tiles;
-    ASSERT_TRUE(tiles.Load((m_folder + "/tile098.bmp").c_str(), 3));
+    ASSERT_TRUE(tiles.Load(PathOf("tile098.bmp").c_str(), 3));
 
     Frame([&] {
         for (unsigned n = 0; n < 3; ++n)
@@ -373,6 +365,18 @@ TEST_F(ImageTest, ImagesOutliveTheWindow)
     EXPECT_TRUE(image->DrawAt(1, 2, 3, false));
     image->SetSize(8, 8);
     EXPECT_EQ(image->GetDisplayList(), 0u);
+    // Its texture record went with the window's texture list.
+    EXPECT_EQ(image->GetTexture(), nullptr);
+    image->RestoreSize();
+
+    // The next window of the process gives it its texture and list again.
+    ASSERT_TRUE(m_harness.Start());
+    m_stopped = false;
+    ASSERT_NE(image->GetTexture(), nullptr);
+    EXPECT_NE(image->GetDisplayList(), 0u);
+    EXPECT_EQ(image->GetWidth(), 8);
+    Frame([&] { image->DrawAt(10, 10, 0, false); });
+    EXPECT_EQ(PixelAt(14, 14), RED);
     image.reset();
 }
 }
