@@ -105,7 +105,7 @@ bool Cursor::GetPosition(int& p_x, int& p_y) const
 {
     ZEP_ASSERT(m_pPhysicalDesc);
     ZEP_ASSERT(m_pMouse);
-    if (m_pPhysicalDesc == nullptr || m_pMouse == nullptr)
+    if (m_pPhysicalDesc == nullptr)
     {
         p_x = 0;
         p_y = 0;
@@ -113,5 +113,6 @@ bool Cursor::GetPosition(int& p_x, int& p_y) const
     }
     p_x = CutToInt(m_pPhysicalDesc->GetX() + m_hotSpotX);
     p_y = CutToInt(m_pPhysicalDesc->GetY() + m_hotSpotY);
-    return m_pMouse->IsButtonDown(0);
+    // Without a mouse the pointer stays where it was, with no button held.
+    return m_pMouse != nullptr && m_pMouse->IsButtonDown(0);
 }

@@ -126,12 +126,13 @@ void Font::Destroy()
 
 bool Font::HasLists() const
 {
-    return m_listBase != 0;
+    // Lists of a context that is gone are not there to call.
+    return m_listBase != 0 && GLState::IsAlive();
 }
 
 bool Font::Print(int p_x, int p_y, const char* p_text)
 {
-    if (m_listBase == 0 || p_text == nullptr)
+    if (!HasLists() || p_text == nullptr)
     {
         return false;
     }
@@ -149,7 +150,7 @@ bool Font::PrintFormatted(int p_x, int p_y, const char* p_format, ...)
 
 bool Font::PrintV(int p_x, int p_y, const char* p_format, va_list p_arguments)
 {
-    if (m_listBase == 0 || p_format == nullptr)
+    if (!HasLists() || p_format == nullptr)
     {
         return false;
     }
@@ -188,7 +189,7 @@ bool Font::PrintColoredFormatted(double p_red, double p_green, double p_blue, do
 
 bool Font::SetRasterPos(int p_x, int p_y)
 {
-    if (m_listBase == 0)
+    if (!HasLists())
     {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "engine/InputSystem.h"
 #include "engine/Picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -29,7 +30,9 @@ float s_timer = 0.0f;
 
 uint8_t FadeAlpha(float p_fraction)
 {
-    return static_cast<uint8_t>(std::trunc(p_fraction * 255.0f));
+    // A clock that stepped backwards must not make the fraction leave 0..1.
+    const float fraction = std::clamp(p_fraction, 0.0f, 1.0f);
+    return static_cast<uint8_t>(std::trunc(fraction * 255.0f));
 }
 }
 

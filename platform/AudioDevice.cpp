@@ -1,5 +1,6 @@
 #include "platform/AudioDevice.h"
 
+#include "platform/MidiCheck.h"
 #include "platform/PathResolver.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct AudioDevice::Clip
 {
@@ -58,6 +60,17 @@ bool StartsAsMidi(FILE* p_file)
                   std::memcmp(magic, "MThd", sizeof(magic)) == 0;
     std::rewind(p_file);
     return isMidi;
+}
+
+bool MidiHasPlayTime(FILE* p_file)
+{
+    std::vector<uint8_t> bytes;
+    uint8_t block[4096];
+    size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof(block), p_file)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    std::rewind(p_file);
+    return MidiCheck::HasPlayTime(bytes.data(), bytes.size());
 }
 
 int LoopCount(const AudioDevice::Clip* p_clip)
@@ -134,6 +147,11 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
     if (file == nullptr)
         return nullptr;
     bool isMidi = StartsAsMidi(file);
+    if (isMidi && !MidiHasPlayTime(file))
+    {
+        std::fclose(file);
+        return nullptr;
+    }
     SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
     if (source == nullptr)
     {
