@@ -10,9 +10,15 @@ target_compile_definitions(zephrane_test_support PUBLIC
   ZEP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   ZEP_GAME_BINARY="$<TARGET_FILE:Zephrane>")
 
+# intercept_tls_get_addr=0: the sanitizer runtime guesses where a dynamic TLS
+# block starts from an old glibc's header layout; when a block happens to sit
+# 16 bytes into a page (the GL driver's, in the display tests) the guess is
+# garbage and the leak check crashes at exit. Without the interception those
+# blocks are simply not scanned as roots, which can only add leak reports,
+# never hide one.
 set(ZEP_TEST_ENV
   SDL_AUDIODRIVER=dummy
-  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
   "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
 

@@ -1,5 +1,5 @@
 #include "FileParsers.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "content/BmpWriter.h"
 
@@ -34,6 +34,20 @@ void ExpectSamePixels(const RgbImage& p_image, const ParsedBmp& p_parsed)
             EXPECT_EQ(p_parsed.pixels[static_cast<size_t>(y * p_image.Width() + x)], Packed(p_image.Get(x, y)))
                 << "pixel " << x << "," << y;
 }
+
+// Parses p_bytes back into p_parsed and checks what every depth shares: the
+// pixels start after the header and p_paletteColours palette entries, run row
+// by padded row (p_stride bytes) to the end of the file, and are p_image's.
+void ExpectRoundTrip(const std::vector<uint8_t>& p_bytes, const RgbImage& p_image, uint32_t p_paletteColours,
+                     int p_stride, ParsedBmp& p_parsed)
+{
+    ASSERT_TRUE(ParseBmp(p_bytes, p_parsed)) << p_parsed.error;
+    EXPECT_EQ(p_parsed.coloursUsed, p_paletteColours);
+    EXPECT_EQ(p_parsed.pixelOffset, 54u + 4u * p_paletteColours);
+    EXPECT_EQ(p_parsed.fileSizeField, p_bytes.size());
+    EXPECT_EQ(p_bytes.size(), p_parsed.pixelOffset + static_cast<size_t>(p_stride * p_image.Height()));
+    ExpectSamePixels(p_image, p_parsed);
+}
 } // namespace
 
 // Rows are padded to four bytes; widths 1 to 5 cover every amount of padding
@@ -53,34 +67,24 @@ TEST_P(BmpStrideTest, TwentyFourBitRoundTripsWithZeroPadding)
 {
     const StrideCase c = GetParam();
     const RgbImage image = Distinct(c.width, 3);
-    const std::vector<uint8_t> bytes = BmpWriter::Encode24(image);
     ParsedBmp parsed;
-    ASSERT_TRUE(ParseBmp(bytes, parsed)) << parsed.error;
+    ASSERT_NO_FATAL_FAILURE(ExpectRoundTrip(BmpWriter::Encode24(image), image, 0, c.stride24, parsed));
     EXPECT_EQ(parsed.bitsPerPixel, 24);
     EXPECT_EQ(parsed.width, c.width);
     EXPECT_EQ(parsed.height, 3); // bottom-up
-    EXPECT_EQ(parsed.pixelOffset, 54u);
     EXPECT_EQ(parsed.imageSizeField, static_cast<uint32_t>(c.stride24 * 3));
-    EXPECT_EQ(parsed.fileSizeField, bytes.size());
-    EXPECT_EQ(bytes.size(), static_cast<size_t>(54 + c.stride24 * 3));
     for (uint8_t pad : parsed.paddingBytes)
         EXPECT_EQ(pad, 0);
-    ExpectSamePixels(image, parsed);
 }
 
 TEST_P(BmpStrideTest, PalettisedRoundTripsWithItsPalette)
 {
     const StrideCase c = GetParam();
     const RgbImage image = Distinct(c.width, 2);
-    const std::vector<uint8_t> bytes = BmpWriter::Encode8(image);
     ParsedBmp parsed;
-    ASSERT_TRUE(ParseBmp(bytes, parsed)) << parsed.error;
+    const uint32_t colours = static_cast<uint32_t>(c.width * 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectRoundTrip(BmpWriter::Encode8(image), image, colours, c.stride8, parsed));
     EXPECT_EQ(parsed.bitsPerPixel, 8);
-    EXPECT_EQ(parsed.coloursUsed, static_cast<uint32_t>(c.width * 2));
-    EXPECT_EQ(parsed.pixelOffset, 54u + 4u * parsed.coloursUsed);
-    EXPECT_EQ(bytes.size(), parsed.pixelOffset + static_cast<size_t>(c.stride8 * 2));
-    EXPECT_EQ(parsed.fileSizeField, bytes.size());
-    ExpectSamePixels(image, parsed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BmpStrideTest,

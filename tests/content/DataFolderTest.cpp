@@ -1,5 +1,5 @@
 #include "FileParsers.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "content/DataFolder.h"
 
@@ -75,6 +75,17 @@ std::vector<uint8_t> ReadGenerated(const std::string& p_relative)
     return ReadWholeFile((fs::path(ZEP_DATA_DIR) / p_relative).string());
 }
 
+// Reads a generated file and parses it with p_parse; a failure names the file
+// and what the parser found wrong.
+template <typename Parsed>
+testing::AssertionResult ParsesGenerated(const std::string& p_relative,
+                                         bool (*p_parse)(const std::vector<uint8_t>&, Parsed&), Parsed& p_out)
+{
+    if (p_parse(ReadGenerated(p_relative), p_out))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << p_relative << ": " << p_out.error;
+}
+
 // Every file under a folder, by relative path, with its bytes.
 std::map<std::string, std::vector<uint8_t>> Contents(const fs::path& p_root)
 {
@@ -119,7 +130,7 @@ TEST(GeneratedFolder, BitmapsAreTwentyFourBitAndKeyedOnlyWhereTransparent)
     {
         SCOPED_TRACE(c.path);
         ParsedBmp bmp;
-        ASSERT_TRUE(ParseBmp(ReadGenerated(c.path), bmp)) << bmp.error;
+        ASSERT_TRUE(ParsesGenerated(c.path, ParseBmp, bmp));
         EXPECT_EQ(bmp.bitsPerPixel, 24);
         EXPECT_EQ(bmp.width, c.width);
         EXPECT_EQ(bmp.height, c.height) << "bottom-up";
@@ -149,7 +160,7 @@ TEST(GeneratedFolder, CursorTipIsItsTopLeftPixel)
 {
     // The game reports the image's top-left corner as the pointer's position.
     ParsedBmp cursor;
-    ASSERT_TRUE(ParseBmp(ReadGenerated("Art/cursor.bmp"), cursor)) << cursor.error;
+    ASSERT_TRUE(ParsesGenerated("Art/cursor.bmp", ParseBmp, cursor));
     EXPECT_NE(cursor.pixels[0], KEY);
     EXPECT_EQ(cursor.pixels[31], KEY) << "top-right corner";
     EXPECT_EQ(cursor.pixels[31 * 32 + 31], KEY) << "bottom-right corner";
@@ -161,7 +172,7 @@ TEST(GeneratedFolder, SoundEffectsAreAudibleSixteenBitPcm)
     {
         SCOPED_TRACE(c.path);
         ParsedWav wav;
-        ASSERT_TRUE(ParseWav(ReadGenerated(c.path), wav)) << wav.error;
+        ASSERT_TRUE(ParsesGenerated(c.path, ParseWav, wav));
         EXPECT_TRUE(wav.channels == 1 || wav.channels == 2);
         EXPECT_TRUE(wav.sampleRate == 22050 || wav.sampleRate == 44100);
         EXPECT_EQ(wav.bitsPerSample, 16);
@@ -183,7 +194,7 @@ TEST(GeneratedFolder, MusicIsAGeneralMidiSongThatLoopsOnABarLine)
     {
         SCOPED_TRACE(c.path);
         ParsedMidi midi;
-        ASSERT_TRUE(ParseMidi(ReadGenerated(c.path), midi)) << midi.error;
+        ASSERT_TRUE(ParsesGenerated(c.path, ParseMidi, midi));
         EXPECT_EQ(midi.format, 1);
         EXPECT_EQ(midi.trackChunks, midi.declaredTracks);
         EXPECT_GT(midi.trackChunks, 2);
@@ -206,7 +217,7 @@ TEST(GeneratedFolder, MusicIsAGeneralMidiSongThatLoopsOnABarLine)
         EXPECT_EQ(firstStart, 0u) << "the music starts on the first beat";
     }
     ParsedMidi mission;
-    ASSERT_TRUE(ParseMidi(ReadGenerated("Sound/Loops_Of_Fury.mid"), mission)) << mission.error;
+    ASSERT_TRUE(ParsesGenerated("Sound/Loops_Of_Fury.mid", ParseMidi, mission));
     const bool drums = std::any_of(mission.notes.begin(), mission.notes.end(),
                                    [](const ParsedMidi::Note& p_note) { return p_note.channel == 9; });
     EXPECT_TRUE(drums) << "the mission music is driven by a drum kit";

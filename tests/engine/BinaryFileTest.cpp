@@ -2,49 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/ScratchFolder.h"
 
 namespace
 {
 using Bytes = std::vector<unsigned char>;
 
-// Each test works in a fresh folder of its own, named by absolute paths, so
-// the working folder is never changed.
-class BinaryFileTest : public ::testing::Test
+// Each test works in a fresh folder of its own; files are named by absolute
+// paths.
+class BinaryFileTest : public ScratchFolder
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zep-binary-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    std::string PathOf(const std::string& p_name) const { return (m_folder / p_name).string(); }
-
     void Put(const std::string& p_name, const Bytes& p_bytes) const
     {
-        std::ofstream(PathOf(p_name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(p_bytes.data()), static_cast<std::streamsize>(p_bytes.size()));
+        MakeFile(p_name, std::string(p_bytes.begin(), p_bytes.end()));
     }
 
     Bytes Get(const std::string& p_name) const
     {
-        std::ifstream stream(PathOf(p_name), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        const std::string text = ReadFile(p_name);
+        return Bytes(text.begin(), text.end());
     }
 
     // Opens a file holding exactly p_bytes for reading.
@@ -53,8 +34,6 @@ protected:
         Put("input.bin", p_bytes);
         ASSERT_TRUE(p_file.Open(PathOf("input.bin").c_str(), "rb"));
     }
-
-    std::filesystem::path m_folder;
 };
 
 TEST_F(BinaryFileTest, WritersStoreLittleEndianBytes)
@@ -215,7 +194,6 @@ TEST_F(BinaryFileTest, OpenAndDestructorCloseTheFileSoWritesReachTheDisk)
 
 TEST_F(BinaryFileTest, OpensThroughTheResolver)
 {
-    std::filesystem::create_directories(m_folder / "GOB" / "Parts");
     Put("GOB/Parts/hull000.hul", {0x03, 'A', 'c', 'e'});
     BinaryFile file;
     ASSERT_TRUE(file.Open((m_folder.string() + "\\gob\\parts\\HULL000.HUL").c_str(), "rb"));

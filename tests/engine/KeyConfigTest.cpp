@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Binding.h"
 #include "engine/KeyConfig.h"
 #include "engine/KeyNameTable.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
@@ -192,27 +190,18 @@ TEST(KeyConfigTest, NullFileMeansTheDefaultFile)
 }
 
 // A private folder holding the configuration file of each test.
-class KeyConfigFileTest : public ::testing::Test
+class KeyConfigFileTest : public ScratchFolder
 {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zep-keyconfig-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        m_file = (m_folder / "config.ini").string();
+        ScratchFolder::SetUp();
+        m_file = PathOf("config.ini");
         m_config.SetFile(m_file.c_str());
     }
 
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    void WriteFile(const std::string& p_text) { std::ofstream(m_file, std::ios::binary) << p_text; }
-
-    std::string ReadFile()
-    {
-        std::ifstream in(m_file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    void WriteConfig(const std::string& p_text) { MakeFile(m_file, p_text); }
+    std::string ReadConfig() { return ReadFile(m_file); }
 
     void ExpectBinding(int p_action, uint8_t p_device, uint32_t p_code)
     {
@@ -221,7 +210,6 @@ protected:
         EXPECT_EQ(binding.m_code, p_code) << g_keyNames.GetActionName(p_action);
     }
 
-    std::filesystem::path m_folder;
     std::string m_file;
     KeyConfig m_config;
 };
@@ -237,7 +225,7 @@ TEST_F(KeyConfigFileTest, NoFileGivesEveryDefault)
 
 TEST_F(KeyConfigFileTest, ValuesInTheFileAndDefaultsForTheRest)
 {
-    WriteFile("[Other]\nSHOOT_LEFT=Q\n"
+    WriteConfig("[Other]\nSHOOT_LEFT=Q\n"
               "[keys]\n"
               "accelerate=numpad8\n"
               "SHOOT_FORWARD=banana\n"
@@ -265,23 +253,23 @@ TEST_F(KeyConfigFileTest, ValuesInTheFileAndDefaultsForTheRest)
 
 TEST_F(KeyConfigFileTest, GarbageFileGivesTheDefaults)
 {
-    WriteFile(std::string("\x00\xff[Keys\nSHOOT_FORWARD\n=W=Q\n\x01\x02", 22));
+    WriteConfig(std::string("\x00\xff[Keys\nSHOOT_FORWARD\n=W=Q\n\x01\x02", 22));
     for (int action = 0; action < 12; ++action)
         ExpectBinding(action, KB, DEFAULT_CODES[action]);
 }
 
 TEST_F(KeyConfigFileTest, ActionOutsideTheTableIsNoBinding)
 {
-    WriteFile("[Keys]\nERROR_BAD_ACTION=W\n=W\n");
+    WriteConfig("[Keys]\nERROR_BAD_ACTION=W\n=W\n");
     EXPECT_EQ(m_config.ReadBinding(12).m_device, NONE);
     EXPECT_EQ(m_config.ReadBinding(-1).m_device, NONE);
     EXPECT_FALSE(m_config.WriteBinding(12, Make(KB, 17)));
-    EXPECT_EQ(ReadFile(), "[Keys]\nERROR_BAD_ACTION=W\n=W\n");
+    EXPECT_EQ(ReadConfig(), "[Keys]\nERROR_BAD_ACTION=W\n=W\n");
 }
 
 TEST_F(KeyConfigFileTest, WritingABindingKeepsTheRestOfTheFile)
 {
-    WriteFile("; the player's keys\n[Video]\nWidth=800\n\n[Keys]\nSHOOT_FORWARD=UP\nMENU=ESCAPE\n");
+    WriteConfig("; the player's keys\n[Video]\nWidth=800\n\n[Keys]\nSHOOT_FORWARD=UP\nMENU=ESCAPE\n");
     const struct
     {
         int m_action;
@@ -300,7 +288,7 @@ TEST_F(KeyConfigFileTest, WritingABindingKeepsTheRestOfTheFile)
         EXPECT_EQ(back.m_device, w.m_binding.m_device) << w.m_stored;
         EXPECT_EQ(back.m_code, w.m_binding.m_code) << w.m_stored;
     }
-    std::string text = ReadFile();
+    std::string text = ReadConfig();
     for (const char* kept : {"; the player's keys", "[Video]", "Width=800", "SHOOT_FORWARD=UP"})
         EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
     for (const char* stored : {"MENU=MWHEEL_DOWN", "INTERACT=JOY130", "ROTATE_RIGHT=AXIS1", "SHOOT_BACK="})

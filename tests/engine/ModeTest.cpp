@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Mode.h"
+#include "support/StubMode.h"
 
 namespace
 {
-class EmptyMode : public Mode
-{
-public:
-    bool Initialize() override { return true; }
-    bool Shutdown() override { return true; }
-    int Update(float) override { return 6; }
-    bool Draw() override { return true; }
-    bool HandleInput(InputSystem*) override { return true; }
-};
-
 int s_playersCreated = 0;
 
 void CreatePlayer()
@@ -28,11 +19,11 @@ TEST(ModeTest, OnlyTheFirstModeConstructedCreatesThePlayer)
 {
     Mode::SetPlayerFactory(CreatePlayer);
     {
-        EmptyMode first;
+        StubMode first;
         EXPECT_EQ(s_playersCreated, 1);
     }
-    EmptyMode second;
-    EmptyMode third;
+    StubMode second;
+    StubMode third;
     EXPECT_EQ(s_playersCreated, 1);
     Mode::SetPlayerFactory(nullptr);
 }

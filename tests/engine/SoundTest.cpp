@@ -6,22 +6,18 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "content/WavWriter.h"
-#include "engine/Mode.h"
 #include "engine/sound.h"
 #include "platform/MessageBox.h"
+#include "support/ScratchFolder.h"
+#include "support/StubMode.h"
 
 namespace
 {
-namespace fs = std::filesystem;
-
 constexpr int RATE = 22050;
 constexpr const char* LOAD_FAILURE = "Ack! Couldn't load sound! Sound not present!";
 
@@ -51,10 +47,9 @@ const std::vector<uint8_t> MINUTE_OF_MUSIC = {
     0x00, 0xFF, 0x2F, 0x00,              // end of track
 };
 
-void WriteBytes(const fs::path& p_path, const std::vector<uint8_t>& p_bytes)
+std::string Text(const std::vector<uint8_t>& p_bytes)
 {
-    std::ofstream out(p_path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(p_bytes.data()), static_cast<std::streamsize>(p_bytes.size()));
+    return std::string(p_bytes.begin(), p_bytes.end());
 }
 
 // Counts the sample frames the mixer has produced, so a test can wait for a
@@ -103,27 +98,21 @@ private:
 
 // A data folder holding one sound of each kind, as the working folder of one
 // test, with a sound system opened on the dummy audio driver.
-class SoundSystemTest : public ::testing::Test
+class SoundSystemTest : public ScratchFolder
 {
 protected:
     void SetUp() override
     {
-        m_oldFolder = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("zep-sound-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
+        ScratchFolder::SetUp();
         // Lower case on disk: the table's names are resolved ignoring case.
-        fs::create_directories(m_folder / "sound");
+        const std::string good = Text(WavWriter::Encode(Tone(30.0), 1, RATE));
+        MakeFile("sound/shoot.wav", good);
+        MakeFile("sound/explosion.wav", good.substr(0, 20));
+        MakeFile("sound/victory.wav", "this is not a sound file\n");
+        const std::string shortTone = Text(WavWriter::Encode(Tone(0.05), 1, RATE));
+        MakeFile("sound/laser_shot.wav", shortTone.substr(0, shortTone.size() - 200));
+        MakeFile("sound/loops_of_fury.mid", Text(MINUTE_OF_MUSIC));
 
-        std::vector<uint8_t> good = WavWriter::Encode(Tone(30.0), 1, RATE);
-        WriteBytes(m_folder / "sound" / "shoot.wav", good);
-        WriteBytes(m_folder / "sound" / "explosion.wav", std::vector<uint8_t>(good.begin(), good.begin() + 20));
-        std::ofstream(m_folder / "sound" / "victory.wav") << "this is not a sound file\n";
-        std::vector<uint8_t> shortTone = WavWriter::Encode(Tone(0.05), 1, RATE);
-        shortTone.resize(shortTone.size() - 200);
-        WriteBytes(m_folder / "sound" / "laser_shot.wav", shortTone);
-        WriteBytes(m_folder / "sound" / "loops_of_fury.mid", MINUTE_OF_MUSIC);
-
-        fs::current_path(m_folder);
         MessageBox::SetSink([this](const std::string& p_text, const std::string& p_caption) {
             m_boxes.push_back(p_caption + ": " + p_text);
         });
@@ -133,8 +122,7 @@ protected:
     {
         m_sound.Shutdown();
         MessageBox::ResetSink();
-        fs::current_path(m_oldFolder);
-        fs::remove_all(m_folder);
+        ScratchFolder::TearDown();
     }
 
     std::vector<int> Entries() const
@@ -147,12 +135,19 @@ protected:
 
     static int PlayingChannels() { return Mix_Playing(-1); }
 
+    // p_number can be neither loaded nor played, so there is nothing to stop,
+    // loop or hear.
+    void ExpectRefused(int p_number)
+    {
+        EXPECT_FALSE(m_sound.Load(p_number)) << p_number;
+        EXPECT_FALSE(m_sound.Play(p_number)) << p_number;
+        EXPECT_FALSE(m_sound.Stop(p_number)) << p_number;
+        EXPECT_FALSE(m_sound.SetLooping(p_number)) << p_number;
+        EXPECT_FALSE(m_sound.IsPlaying(p_number)) << p_number;
+    }
+
     SoundSystem m_sound;
     std::vector<std::string> m_boxes;
-
-private:
-    fs::path m_folder;
-    fs::path m_oldFolder;
 };
 
 TEST_F(SoundSystemTest, OpensOnTheDummyDriverWithoutAnyBox)
@@ -210,19 +205,11 @@ TEST_F(SoundSystemTest, UnloadAllEmptiesTheListAndStopsEverySound)
 
 TEST_F(SoundSystemTest, AModeSwitchLeavesNoSoundLoaded)
 {
-    struct EmptyMode : Mode
-    {
-        bool Initialize() override { return true; }
-        bool Shutdown() override { return true; }
-        int Update(float) override { return 6; }
-        bool Draw() override { return true; }
-        bool HandleInput(InputSystem*) override { return true; }
-    };
     ASSERT_TRUE(m_sound.Init());
     g_soundSystem = &m_sound;
     ASSERT_TRUE(m_sound.Play(MUSIC));
     ASSERT_TRUE(m_sound.Play(LONG_EFFECT));
-    delete new EmptyMode;
+    delete new StubMode;
     g_soundSystem = nullptr;
     EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(PlayingChannels(), 0);
@@ -279,12 +266,9 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
     {
         SCOPED_TRACE(SoundSystem::SOUND_FILES[number]);
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(m_sound.Load(number));
-        EXPECT_FALSE(m_sound.Play(number));
+        ExpectRefused(number);
         std::string report = testing::internal::GetCapturedStderr();
         EXPECT_NE(report.find(LOAD_FAILURE), std::string::npos) << report;
-        EXPECT_FALSE(m_sound.Stop(number));
-        EXPECT_FALSE(m_sound.SetLooping(number));
         EXPECT_TRUE(Entries().empty());
     }
     // A file cut short in its samples plays what it holds.
@@ -298,10 +282,7 @@ TEST_F(SoundSystemTest, NumbersOutsideTheTableAreRefused)
     ASSERT_TRUE(m_sound.Init());
     testing::internal::CaptureStderr();
     for (int number : {-1, SoundSystem::NUM_SOUNDS, 255})
-    {
-        EXPECT_FALSE(m_sound.Load(number)) << number;
-        EXPECT_FALSE(m_sound.Play(number)) << number;
-    }
+        ExpectRefused(number);
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(Entries().empty());
 }
@@ -380,10 +361,8 @@ TEST_F(SoundSystemTest, WithoutAnAudioOutputTheGameGoesOnSilently)
     EXPECT_EQ(m_boxes, (std::vector<std::string>{"Zephrane: Error Initializing Sound"}));
 
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(m_sound.Play(LONG_EFFECT));
-    EXPECT_FALSE(m_sound.Load(MUSIC));
-    EXPECT_FALSE(m_sound.Stop(LONG_EFFECT));
-    EXPECT_FALSE(m_sound.SetLooping(MUSIC));
+    ExpectRefused(LONG_EFFECT);
+    ExpectRefused(MUSIC);
     m_sound.SetVolume(-600);
     m_sound.SetTempoParam();
     m_sound.UnloadAll();

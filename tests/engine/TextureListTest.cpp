@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,19 +9,18 @@
 #include "engine/Picture.h"
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
 // A fresh folder of fixture bitmaps and a texture cache of its own. Without
 // an OpenGL context the cache reads sizes but uploads nothing.
-class TextureListTest : public ::testing::Test
+class TextureListTest : public ScratchFolder
 {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zep-textures-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ScratchFolder::SetUp();
         m_pSavedList = g_textureList;
         g_textureList = &m_list;
     }
@@ -30,12 +28,12 @@ protected:
     void TearDown() override
     {
         g_textureList = m_pSavedList;
-        std::filesystem::remove_all(m_folder);
+        ScratchFolder::TearDown();
     }
 
     std::string WriteBitmap(const std::string& p_name, int p_width, int p_height)
     {
-        const std::string path = m_folder + "/" + p_name;
+        const std::string path = PathOf(p_name);
         EXPECT_TRUE(BmpWriter::Write24(path, RgbImage(p_width, p_height, Rgb{10, 20, 30})));
         return path;
     }
@@ -50,7 +48,6 @@ protected:
         return names;
     }
 
-    std::string m_folder;
     TextureList m_list;
     TextureList* m_pSavedList = nullptr;
 };
@@ -84,7 +81,7 @@ TEST_F(TextureListTest, ImagesOfOneFileShareOneRecord)
 TEST_F(TextureListTest, NameInOtherCaseMakesASecondRecord)
 {
     const std::string path = WriteBitmap("button_up.bmp", 12, 7);
-    const std::string shouted = m_folder + "/BUTTON_UP.BMP";
+    const std::string shouted = PathOf("BUTTON_UP.BMP");
     const TextureList::Record* lower = m_list.Get(path.c_str());
     const TextureList::Record* upper = m_list.Get(shouted.c_str());
 
@@ -95,7 +92,7 @@ TEST_F(TextureListTest, NameInOtherCaseMakesASecondRecord)
 
 TEST_F(TextureListTest, FileThatCannotBeLoadedGivesEmptyRecordAndImage)
 {
-    const std::string path = m_folder + "/missing.bmp";
+    const std::string path = PathOf("missing.bmp");
     Image image;
     EXPECT_TRUE(image.Load(path.c_str()));
     ASSERT_NE(image.GetTexture(), nullptr);
@@ -110,7 +107,7 @@ TEST_F(TextureListTest, FileThatCannotBeLoadedGivesEmptyRecordAndImage)
 // changed or went away.
 TEST_F(TextureListTest, ReloadReadsEveryFileAgain)
 {
-    const std::string path = m_folder + "/late.bmp";
+    const std::string path = PathOf("late.bmp");
     const TextureList::Record* record = m_list.Get(path.c_str());
     EXPECT_EQ(record->m_width, 0);
 
@@ -238,7 +235,7 @@ TEST_F(TextureListTest, TileSetReloadReplacesItsPictures)
 {
     WriteBitmap("tile000.bmp", 4, 4);
     WriteBitmap("tile001.bmp", 8, 2);
-    const std::string base = m_folder + "/tile000.bmp";
+    const std::string base = PathOf("tile000.bmp");
     TileSet tiles;
     tiles.Load(base.c_str(), 1);
     tiles.Load(base.c_str(), 2);

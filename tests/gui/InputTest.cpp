@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,34 +14,26 @@
 #include "engine/Mode.h"
 #include "engine/mouse.h"
 #include "support/GuiHarness.h"
+#include "support/ScratchFolder.h"
+#include "support/StubMode.h"
 
 namespace
 {
-// A mode that stays and does nothing, so that passes only poll the devices.
-class StillMode : public Mode
-{
-public:
-    bool Initialize() override { return true; }
-    bool Shutdown() override { return true; }
-    int Update(float) override { return 6; }
-    bool Draw() override { return true; }
-    bool HandleInput(InputSystem*) override { return true; }
-};
-
-// The real application with a still mode, the default bindings (no
-// configuration file) and virtual joysticks that the test attaches.
-class InputTest : public ::testing::Test
+// The real application with a mode that stays and does nothing (so that
+// passes only poll the devices), the default bindings (no configuration file,
+// in a fresh working folder) and virtual joysticks that the test attaches.
+class InputTest : public ScratchFolder
 {
 protected:
     void SetUp() override
     {
+        ScratchFolder::SetUp();
         // A file that does not exist: every action gets its default.
-        m_missingConfig = (std::filesystem::temp_directory_path() / "zep-input-test-no-config.ini").string();
-        std::filesystem::remove(m_missingConfig);
+        m_missingConfig = PathOf("config.ini");
         g_keyConfig.SetFile(m_missingConfig.c_str());
         // Virtual sticks report while no window of this process has focus.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        m_harness.SetModeFactory([](int) -> Mode* { return new StillMode(); });
+        m_harness.SetModeFactory([](int) -> Mode* { return new StubMode(); });
         ASSERT_TRUE(m_harness.Start());
         ASSERT_NE(Input(), nullptr);
     }
@@ -55,6 +46,7 @@ protected:
             SDL_JoystickDetachVirtual(0);
         m_harness.Stop();
         g_keyConfig.SetFile(nullptr);
+        ScratchFolder::TearDown();
     }
 
     InputSystem* Input() { return m_harness.App().GetInput(); }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "content/BmpWriter.h"
 #include "frontend/SlideShowMode.h"
 #include "support/GuiHarness.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
@@ -30,33 +30,29 @@ const Rgb CREDITS_COLOURS[] = {{255, 255, 255}, {255, 0, 255}, {0, 255, 255}};
 // The slide pictures in a data folder of their own (the working folder for
 // one test), a harness whose first mode is a slide show, and the mode codes
 // the application asked for after it.
-class SlideShowTest : public ::testing::Test
+class SlideShowTest : public ScratchFolder
 {
 protected:
     void SetUp() override
     {
-        m_oldFolder = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("zep-slides-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "art" / "menu");
-        fs::create_directories(m_folder / "art" / "credits");
+        ScratchFolder::SetUp();
+        fs::create_directories("art/menu");
+        fs::create_directories("art/credits");
         WriteSlide("art/menu/oakhurst_logo.bmp", LOGO_COLOURS[0]);
         WriteSlide("art/menu/tallow_forge.bmp", LOGO_COLOURS[1]);
         for (int i = 0; i < 3; ++i)
             WriteSlide("art/credits/credits" + std::to_string(i + 1) + ".bmp", CREDITS_COLOURS[i]);
-        fs::current_path(m_folder);
     }
 
     void TearDown() override
     {
         m_pHarness.reset();
-        fs::current_path(m_oldFolder);
-        fs::remove_all(m_folder);
+        ScratchFolder::TearDown();
     }
 
     void WriteSlide(const std::string& p_path, Rgb p_colour)
     {
-        ASSERT_TRUE(BmpWriter::Write24((m_folder / p_path).string(), RgbImage(SLIDE_WIDTH, SLIDE_HEIGHT, p_colour)));
+        ASSERT_TRUE(BmpWriter::Write24(p_path, RgbImage(SLIDE_WIDTH, SLIDE_HEIGHT, p_colour)));
     }
 
     // A new application at half-second frames. The first mode is the show
@@ -118,8 +114,6 @@ protected:
 private:
     std::unique_ptr<GuiHarness> m_pHarness;
     double m_elapsed = 0.0;
-    fs::path m_folder;
-    fs::path m_oldFolder;
 };
 
 // Fade in over the first quarter, hold, fade out over the last quarter; the

@@ -6,25 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/Mode.h"
 #include "engine/gfxopengl.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "support/GuiHarness.h"
+#include "support/StubMode.h"
 
 namespace
 {
 // Draws one red square of 20 units around the logical centre and counts what
 // the application asks of it.
-class CentreSquareMode : public Mode
+class CentreSquareMode : public StubMode
 {
 public:
-    bool Initialize() override { return true; }
-    bool Shutdown() override { return true; }
-    int Update(float) override
+    int Update(float p_dt) override
     {
         ++m_updates;
-        return 6;
+        return StubMode::Update(p_dt);
     }
     bool Draw() override
     {
@@ -40,7 +38,6 @@ public:
         glEnable(GL_TEXTURE_2D);
         return true;
     }
-    bool HandleInput(InputSystem*) override { return true; }
     void OnDisplayReset() override { ++m_resets; }
 
     int m_updates = 0;

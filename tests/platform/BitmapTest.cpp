@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/BmpWriter.h"
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/Bitmap.h"
 
 namespace

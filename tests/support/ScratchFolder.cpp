@@ -1,24 +1,23 @@
 #include "ScratchFolder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <system_error>
 
 void ScratchFolder::SetUp()
 {
+    ASSERT_FALSE(m_temp.Path().empty()) << "no temporary folder";
+    m_folder = m_temp.Path();
     m_oldFolder = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "zep-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
     std::filesystem::current_path(m_folder);
 }
 
 void ScratchFolder::TearDown()
 {
-    std::filesystem::current_path(m_oldFolder);
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+    // The folder itself goes with m_temp; it cannot while it is still the
+    // working folder of the process.
+    if (!m_oldFolder.empty())
+        std::filesystem::current_path(m_oldFolder);
 }
 
 void ScratchFolder::MakeFile(const std::string& p_path, const std::string& p_content)
@@ -33,4 +32,9 @@ std::string ScratchFolder::ReadFile(const std::string& p_path)
 {
     std::ifstream stream(p_path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+std::string ScratchFolder::PathOf(const std::string& p_path) const
+{
+    return (m_folder / p_path).string();
 }

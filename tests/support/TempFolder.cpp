@@ -6,7 +6,7 @@
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zep-content-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zep-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr)
         m_path = pattern;
 }

@@ -1,0 +1,26 @@
+#include "StubMode.h"
+
+bool StubMode::Initialize()
+{
+    return true;
+}
+
+bool StubMode::Shutdown()
+{
+    return true;
+}
+
+int StubMode::Update(float)
+{
+    return STAY;
+}
+
+bool StubMode::Draw()
+{
+    return true;
+}
+
+bool StubMode::HandleInput(InputSystem*)
+{
+    return true;
+}
