@@ -3,6 +3,7 @@
 
 #include "engine/Timer.h"
 #include "engine/Window.h"
+#include "engine/gfxopengl.h"
 
 class Font;
 
@@ -18,8 +19,9 @@ public:
     // application owns what it returns.
     using ModeFactory = Mode* (*)(int p_code);
 
-    static constexpr int SCREEN_WIDTH = 1024;
-    static constexpr int SCREEN_HEIGHT = 768;
+    // The logical screen, whatever the display mode.
+    static constexpr int SCREEN_WIDTH = GLContext::LOGICAL_WIDTH;
+    static constexpr int SCREEN_HEIGHT = GLContext::LOGICAL_HEIGHT;
 
     // Lifetime
     Application();

@@ -19,8 +19,8 @@ constexpr int DOTS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
 
 // The logical space the widths are measured in, and the display it equals.
-constexpr int LOGICAL_WIDTH = 1024;
-constexpr int LOGICAL_HEIGHT = 768;
+constexpr int LOGICAL_WIDTH = Application::SCREEN_WIDTH;
+constexpr int LOGICAL_HEIGHT = Application::SCREEN_HEIGHT;
 
 // What an inkless character (a space) hands glBitmap: some drivers drop a
 // bitmap call without data from a display list, and the pen with it.

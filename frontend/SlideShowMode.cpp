@@ -1,5 +1,6 @@
 #include "frontend/SlideShowMode.h"
 
+#include "engine/Application.h"
 #include "engine/InputSystem.h"
 #include "engine/Picture.h"
 
@@ -21,8 +22,6 @@ constexpr const char* LOGO_FILES[] = {
     "art\\menu\\oakhurst_logo.bmp",
     "art\\menu\\tallow_forge.bmp",
 };
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 constexpr uint8_t OPAQUE = 255;
 
 // Seconds since the current picture began; one for the whole program.
@@ -52,7 +51,7 @@ bool SlideShowMode::Init(const char* p_name)
 {
     // Opaque from the start, so no show flashes its first picture unfaded.
     g_fadeOverlay.SetColor(0, 0, 0, OPAQUE);
-    g_fadeOverlay.SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+    g_fadeOverlay.SetSize(Application::SCREEN_WIDTH, Application::SCREEN_HEIGHT);
     s_timer = 0.0f;
     if (p_name != nullptr && std::string_view(p_name) == CREDITS_NAME)
     {

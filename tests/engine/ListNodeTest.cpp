@@ -214,13 +214,23 @@ TEST(GameObject, DeadFlag)
 // Objects in a chain are deleted with their image and description.
 TEST(GameObject, ChainOfObjectsIsDeletedWithTheirParts)
 {
+    const auto imagesAlive = [] {
+        int count = 0;
+        for (const Image::ListEntry* entry = g_imageList; entry; entry = entry->m_pNext)
+            ++count;
+        return count;
+    };
+    const int before = imagesAlive();
     auto* first = new PlainObject;
     auto* second = new PlainObject;
     first->LoadImage("a.bmp");
     second->LoadImage("b.bmp");
     second->InitPhysics();
     Link(first, second);
-    delete first; // the sanitizer build shows anything left behind
-    SUCCEED();
+    EXPECT_EQ(imagesAlive(), before + 2);
+    // The second object's image goes with the first's delete (the sanitizer
+    // build also shows a description left behind).
+    delete first;
+    EXPECT_EQ(imagesAlive(), before);
 }
 }
