@@ -10,7 +10,7 @@ constexpr size_t MAX_STRING_LENGTH = 255;
 }
 
 BinaryFile::BinaryFile()
-    : m_pFile(nullptr), m_shortRead(false)
+    : m_pFile(nullptr), m_writeFailed(false), m_shortRead(false)
 {
 }
 
@@ -31,8 +31,39 @@ bool BinaryFile::Open(const char* p_name, const char* p_mode)
     return m_pFile != nullptr;
 }
 
+bool BinaryFile::Create(const char* p_name)
+{
+    Close();
+    m_shortRead = false;
+    m_writeFailed = false;
+    m_name = p_name != nullptr ? p_name : "";
+    m_mode = "wb";
+    if (p_name == nullptr || !m_replacement.Begin(PathResolver::Resolve(p_name)))
+        return false;
+    m_pFile = m_replacement.Stream();
+    return true;
+}
+
+bool BinaryFile::Commit()
+{
+    if (m_pFile == nullptr || m_pFile != m_replacement.Stream())
+        return false;
+    m_pFile = nullptr;
+    if (m_writeFailed)
+    {
+        m_replacement.Discard();
+        return false;
+    }
+    return m_replacement.Commit();
+}
+
 bool BinaryFile::Close()
 {
+    if (m_pFile != nullptr && m_pFile == m_replacement.Stream())
+    {
+        m_replacement.Discard();
+        m_pFile = nullptr;
+    }
     if (m_pFile != nullptr)
     {
         std::fclose(m_pFile);
@@ -144,7 +175,9 @@ bool BinaryFile::WriteUnsigned(uint64_t p_value, unsigned p_bytes)
     unsigned char bytes[8];
     for (unsigned i = 0; i < p_bytes; ++i)
         bytes[i] = static_cast<unsigned char>(p_value >> (8 * i));
-    return m_pFile != nullptr && std::fwrite(bytes, 1, p_bytes, m_pFile) == p_bytes;
+    bool written = m_pFile != nullptr && std::fwrite(bytes, 1, p_bytes, m_pFile) == p_bytes;
+    m_writeFailed = m_writeFailed || !written;
+    return written;
 }
 
 bool BinaryFile::WriteBool(uint8_t p_value)
@@ -203,5 +236,7 @@ bool BinaryFile::WriteString(const char* p_text)
         length = MAX_STRING_LENGTH;
     if (!WriteUnsigned(length, 1))
         return false;
-    return length == 0 || std::fwrite(p_text, 1, length, m_pFile) == length;
+    bool written = length == 0 || std::fwrite(p_text, 1, length, m_pFile) == length;
+    m_writeFailed = m_writeFailed || !written;
+    return written;
 }

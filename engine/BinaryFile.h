@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/AtomicFile.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -22,6 +24,14 @@ public:
     // Opens p_name (a game path, resolved) with the fopen mode p_mode; a file
     // still open from an earlier Open is closed first.
     bool Open(const char* p_name, const char* p_mode);
+    // Opens p_name (a game path, resolved) for writing as a replacement: the
+    // bytes go to a temporary file, and the old file is replaced only by a
+    // successful Commit. Close (or the destructor) without Commit drops the
+    // new bytes and leaves the old file whole.
+    bool Create(const char* p_name);
+    // Ends a Create: true only when the file was open, every write since
+    // Create succeeded and the new file replaced the old one.
+    bool Commit();
     bool Close();
     bool Seek(int p_origin, long p_offset);
     // True once any read since the last Open came short.
@@ -63,6 +73,8 @@ private:
     const char* FillStringBuffer(size_t p_count);
 
     FILE* m_pFile;
+    AtomicFile m_replacement;
+    bool m_writeFailed;
     std::string m_name;
     std::string m_mode;
     std::vector<char> m_stringBuffer;

@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
 #include <sys/stat.h>
@@ -184,36 +185,16 @@ std::string OneLine(std::string_view p_text)
 // p_path, so a reader sees the old file or the new one, never a part.
 bool Save(const IniFile& p_file, const std::string& p_path)
 {
-    std::string temp = p_path + ".XXXXXX";
-    int descriptor = ::mkstemp(temp.data());
-    if (descriptor < 0)
+    AtomicFile out;
+    if (!out.Begin(p_path))
         return false;
-    struct stat info;
-    mode_t mode = (::stat(p_path.c_str(), &info) == 0) ? (info.st_mode & 07777) : 0644;
-    ::fchmod(descriptor, mode);
-
-    FILE* stream = ::fdopen(descriptor, "wb");
-    if (stream == nullptr)
-    {
-        ::close(descriptor);
-        ::unlink(temp.c_str());
-        return false;
-    }
     const char* ending = p_file.crlf ? "\r\n" : "\n";
-    bool written = true;
     for (const Line& line : p_file.lines)
     {
-        written = written && std::fputs(line.text.c_str(), stream) >= 0 && std::fputs(ending, stream) >= 0;
+        if (std::fputs(line.text.c_str(), out.Stream()) < 0 || std::fputs(ending, out.Stream()) < 0)
+            return false;
     }
-    written = std::fflush(stream) == 0 && written;
-    written = ::fsync(::fileno(stream)) == 0 && written;
-    written = std::fclose(stream) == 0 && written;
-    if (!written || std::rename(temp.c_str(), p_path.c_str()) != 0)
-    {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return out.Commit();
 }
 
 Line MakeLine(std::string p_text)

@@ -228,4 +228,43 @@ TEST_F(BinaryFileTest, SeekMovesTheReadPosition)
     EXPECT_EQ(file.ReadBool(), 0x22);
     EXPECT_FALSE(file.HadShortRead());
 }
+
+TEST_F(BinaryFileTest, ReplacementReachesTheDiskOnlyWhenCommitted)
+{
+    Put("save.bin", {9, 9, 9});
+    const std::string path = PathOf("save.bin");
+    {
+        // Dropped: the old bytes stay, no temporary file is left behind.
+        BinaryFile file;
+        ASSERT_TRUE(file.Create(path.c_str()));
+        EXPECT_TRUE(file.WriteInt(1));
+        EXPECT_TRUE(file.Close());
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(Get("save.bin"), (Bytes{9, 9, 9}));
+    }
+    {
+        BinaryFile file;
+        ASSERT_TRUE(file.Create(path.c_str()));
+        EXPECT_EQ(Get("save.bin"), (Bytes{9, 9, 9}));
+    }
+    EXPECT_EQ(Get("save.bin"), (Bytes{9, 9, 9}));
+
+    BinaryFile file;
+    ASSERT_TRUE(file.Create(path.c_str()));
+    EXPECT_TRUE(file.WriteShort(0x0201));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(Get("save.bin"), (Bytes{1, 2}));
+    EXPECT_FALSE(file.Commit());
+}
+
+TEST_F(BinaryFileTest, ReplacementThatCannotStartFailsWithoutTouchingAnything)
+{
+    Put("plain", {7});
+    BinaryFile file;
+    EXPECT_FALSE(file.Create(PathOf("plain/inside.bin").c_str()));
+    EXPECT_FALSE(file.Create(nullptr));
+    EXPECT_FALSE(file.WriteInt(1));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(Get("plain"), (Bytes{7}));
+}
 }

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+// Replaces a file as a whole: everything is written to a temporary file beside
+// the target, and only a complete, flushed copy is renamed over it. A reader
+// (or a crash, or a full disk) sees the old file or the new one, never a part,
+// so a failed save never destroys what was saved before.
+class AtomicFile
+{
+public:
+    // Lifetime: an instance not committed leaves the target untouched.
+    AtomicFile();
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Writing
+    // Opens the temporary file for p_realPath (a real path, already resolved);
+    // the new file keeps the permission bits of the one it replaces. A
+    // replacement still open is discarded first.
+    bool Begin(const std::string& p_realPath);
+    // The stream to write to; null unless Begin succeeded.
+    FILE* Stream() const;
+    // Flushes, syncs and closes the temporary file, then renames it over the
+    // target; false (target untouched) when any of it fails.
+    bool Commit();
+    // Drops the temporary file.
+    void Discard();
+
+private:
+    FILE* m_pStream;
+    std::string m_target;
+    std::string m_temp;
+};
