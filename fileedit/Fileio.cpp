@@ -1,0 +1,210 @@
+#include "fileedit/Fileio.h"
+
+#include "platform/PathResolver.h"
+
+#include <cstring>
+
+CZephraneFile::CZephraneFile()
+    : m_pFile(nullptr), m_writing(false), m_writeFailed(false)
+{
+}
+
+CZephraneFile::~CZephraneFile()
+{
+    // A write never closed was not finished: the old file stays.
+    if (m_writing)
+        m_replacement.Discard();
+    else if (m_pFile != nullptr)
+        std::fclose(m_pFile);
+}
+
+bool CZephraneFile::openWrite(const std::string& p_path)
+{
+    close();
+    if (!m_replacement.Begin(PathResolver::Resolve(p_path.c_str())))
+        return false;
+    m_pFile = m_replacement.Stream();
+    m_writing = true;
+    m_writeFailed = false;
+    return true;
+}
+
+bool CZephraneFile::openRead(const std::string& p_path)
+{
+    close();
+    m_pFile = PathResolver::Open(p_path.c_str(), "rb");
+    return m_pFile != nullptr;
+}
+
+bool CZephraneFile::close()
+{
+    if (m_pFile == nullptr)
+        return true;
+    bool closed = true;
+    if (m_writing)
+    {
+        if (m_writeFailed)
+        {
+            m_replacement.Discard();
+            closed = false;
+        }
+        else
+        {
+            closed = m_replacement.Commit();
+        }
+        m_writing = false;
+    }
+    else
+    {
+        std::fclose(m_pFile);
+    }
+    m_pFile = nullptr;
+    return closed;
+}
+
+bool CZephraneFile::writeBytes(const void* p_data, size_t p_count)
+{
+    if (m_pFile == nullptr || !m_writing)
+        return false;
+    if (p_count == 0)
+        return true;
+    bool written = std::fwrite(p_data, 1, p_count, m_pFile) == p_count;
+    if (!written)
+        m_writeFailed = true;
+    return written;
+}
+
+bool CZephraneFile::writeUnsigned(uint32_t p_value, unsigned p_bytes)
+{
+    unsigned char bytes[4];
+    for (unsigned i = 0; i < p_bytes; ++i)
+        bytes[i] = static_cast<unsigned char>(p_value >> (8 * i));
+    return writeBytes(bytes, p_bytes);
+}
+
+bool CZephraneFile::writeByte(uint8_t p_value)
+{
+    return writeUnsigned(p_value, 1);
+}
+
+bool CZephraneFile::writeShort(uint16_t p_value)
+{
+    return writeUnsigned(p_value, 2);
+}
+
+bool CZephraneFile::writeLong(uint32_t p_value)
+{
+    return writeUnsigned(p_value, 4);
+}
+
+bool CZephraneFile::writeString(const std::string& p_text)
+{
+    size_t length = p_text.size() % 256;
+    if (!writeByte(static_cast<uint8_t>(length)))
+        return false;
+    if (length == 0)
+        return false;
+    return writeBytes(p_text.data(), length);
+}
+
+void CZephraneFile::readBytes(void* p_data, size_t p_count)
+{
+    if (m_pFile == nullptr || m_writing)
+        throw CZF_ReadError();
+    if (p_count != 0 && std::fread(p_data, 1, p_count, m_pFile) != p_count)
+        throw CZF_ReadError();
+}
+
+uint32_t CZephraneFile::readUnsigned(unsigned p_bytes)
+{
+    unsigned char bytes[4] = {0, 0, 0, 0};
+    readBytes(bytes, p_bytes);
+    uint32_t value = 0;
+    for (unsigned i = 0; i < p_bytes; ++i)
+        value |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+    return value;
+}
+
+uint8_t CZephraneFile::readByte()
+{
+    return static_cast<uint8_t>(readUnsigned(1));
+}
+
+uint16_t CZephraneFile::readShort()
+{
+    return static_cast<uint16_t>(readUnsigned(2));
+}
+
+uint32_t CZephraneFile::readLong()
+{
+    return readUnsigned(4);
+}
+
+const char* CZephraneFile::readString()
+{
+    uint8_t length = readByte();
+    m_pBuffer.reset(new char[length + 1]);
+    readBytes(m_pBuffer.get(), length);
+    m_pBuffer[length] = '\0';
+    return m_pBuffer.get();
+}
+
+CNmeFile::CNmeFile()
+    : m_minSpeed(0),
+      m_maxSpeed(0),
+      m_maxAccel(0),
+      m_rotInc(0),
+      m_health(0),
+      m_shields(0),
+      m_ai(0),
+      m_faction(1)
+{
+}
+
+bool CNmeFile::save(const std::string& p_path)
+{
+    // A longer text would wrap its length byte and shift every later field.
+    if (m_image.size() > MAX_STRING || m_weapon.size() > MAX_STRING)
+        return false;
+    if (!openWrite(p_path))
+        return false;
+    // writeString answers false for an empty text whose length byte was
+    // written; a real failure is remembered by the file and fails close().
+    writeString(m_image);
+    writeShort(m_minSpeed);
+    writeShort(m_maxSpeed);
+    writeShort(m_maxAccel);
+    writeShort(m_rotInc);
+    writeString(m_weapon);
+    writeLong(m_health);
+    writeLong(m_shields);
+    writeByte(m_ai);
+    writeByte(m_faction);
+    return close();
+}
+
+bool CNmeFile::load(const std::string& p_path)
+{
+    if (!openRead(p_path))
+        return false;
+    try
+    {
+        m_image = readString();
+        m_minSpeed = readShort();
+        m_maxSpeed = readShort();
+        m_maxAccel = readShort();
+        m_rotInc = readShort();
+        m_weapon = readString();
+        m_health = readLong();
+        m_shields = readLong();
+        m_ai = readByte();
+        uint8_t faction = readByte();
+        m_faction = faction;
+    }
+    catch (...)
+    {
+        return false;
+    }
+    close();
+    return true;
+}

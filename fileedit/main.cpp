@@ -1,0 +1,3 @@
+#include "fileedit/ZepFilesApp.h"
+
+wxIMPLEMENT_APP(ZepFilesApp);
