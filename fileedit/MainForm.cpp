@@ -129,7 +129,7 @@ wxString FromFileText(const std::string& p_bytes)
     wxString text;
     text.reserve(p_bytes.size());
     for (char c : p_bytes)
-        text.append(1, wxUniChar(static_cast<unsigned char>(c)));
+        text.append(1, wxUniChar(static_cast<unsigned int>(static_cast<unsigned char>(c))));
     return text;
 }
 
