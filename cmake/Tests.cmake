@@ -41,7 +41,7 @@ foreach(dir ${ZEP_TEST_DIRS})
   # only its first entry would be set (and the sanitizer options never were).
   string(REPLACE ";" "\\\\\\\\\\\\\\\\;" env "${ZEP_TEST_ENV}")
   set(props ENVIRONMENT "${env}" TIMEOUT 300)
-  if(name STREQUAL "gui" OR name STREQUAL "smoke")
+  if(name STREQUAL "gui" OR name STREQUAL "smoke" OR name STREQUAL "fileedit")
     list(APPEND props RESOURCE_LOCK display)
   endif()
   gtest_discover_tests(test_${name}
