@@ -8,6 +8,7 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gbsizer.h>
@@ -39,6 +40,9 @@ const int STATUS_NAME_PANEL = 1;
 const int STATUS_FIRST_PANEL_WIDTH = 300;
 // The form's design width; GTK's taller controls only make it grow.
 const int FORM_CLIENT_WIDTH = 430;
+// Widths of the name and number fields as designed; heights are GTK's own.
+const int NAME_WIDTH = 193;
+const int NUMBER_WIDTH = 85;
 
 // The file dialogs of each page, in page order.
 struct PageFiles
@@ -265,7 +269,12 @@ void TForm1::BuildNmePage()
     wxPanel* preview = new wxPanel(nmeTab, wxID_ANY, wxDefaultPosition,
                                    wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
     nme_whiteBox = new wxPanel(preview, wxID_ANY, wxPoint(0, 0), wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
-    nme_whiteBox->SetBackgroundColour(*wxWHITE);
+    nme_whiteBox->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(nme_whiteBox);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(wxPoint(0, 0), nme_whiteBox->GetClientSize());
+    });
     nme_imageDisplay = new wxStaticBitmap(preview, wxID_ANY, wxNullBitmap, wxPoint(0, 0),
                                           wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
     nme_imageDisplay->Hide();
@@ -274,7 +283,8 @@ void TForm1::BuildNmePage()
     for (const char* item : PATH_ITEMS)
         nme_imagePath->Append(item);
     nme_imagePath->SetSelection(PATH_ENTITIES);
-    nme_image = new wxTextCtrl(nmeTab, wxID_ANY);
+    nme_image = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                               wxSize(NAME_WIDTH, -1));
     nme_image->SetMaxLength(CNmeFile::MAX_STRING);
     nme_getImage = new wxButton(nmeTab, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize,
                                 wxBU_EXACTFIT);
@@ -287,7 +297,8 @@ void TForm1::BuildNmePage()
         wxTextCtrl** edit;
     };
     wxStaticText* weaponLabel = new wxStaticText(nmeTab, wxID_ANY, "Weapon:");
-    nme_weapon = new wxTextCtrl(nmeTab, wxID_ANY);
+    nme_weapon = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxSize(NAME_WIDTH, -1));
     nme_weapon->SetMaxLength(CNmeFile::MAX_STRING);
 
     const Field left[] = {{"Min Speed:", &nme_minSpeed},
@@ -300,12 +311,14 @@ void TForm1::BuildNmePage()
     for (int i = 0; i < 4; ++i)
     {
         leftLabels[i] = new wxStaticText(nmeTab, wxID_ANY, left[i].label);
-        *left[i].edit = new wxTextCtrl(nmeTab, wxID_ANY);
+        *left[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                       wxSize(NUMBER_WIDTH, -1));
     }
     for (int i = 0; i < 2; ++i)
     {
         rightLabels[i] = new wxStaticText(nmeTab, wxID_ANY, right[i].label);
-        *right[i].edit = new wxTextCtrl(nmeTab, wxID_ANY);
+        *right[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                        wxSize(NUMBER_WIDTH, -1));
     }
     rightLabels[2] = new wxStaticText(nmeTab, wxID_ANY, "AI Index:");
     nme_ai = new wxSpinCtrl(nmeTab, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize,

@@ -17,6 +17,8 @@
 #include <wx/toolbar.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 namespace
 {
@@ -501,4 +503,28 @@ TEST_F(FormTest, ViewItemsShowAndHideTheBars)
     EXPECT_TRUE(m_form->Toolbar2->IsChecked());
     EXPECT_TRUE(m_form->StatusBar1->IsShown());
     EXPECT_TRUE(m_form->StatusBar2->IsChecked());
+}
+
+TEST_F(FormTest, AnErrorEscapingAHandlerIsShownAndTheFormRunsOn)
+{
+    struct Case
+    {
+        std::function<void()> raise;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {[] { throw std::runtime_error("Out of cheese"); }, "Out of cheese"},
+        {[] { throw 42; }, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        // A control of the form's own whose handler fails.
+        wxButton* probe = new wxButton(m_form->nmeTab, wxID_ANY, "probe");
+        probe->Bind(wxEVT_BUTTON, [&c](wxCommandEvent&) { c.raise(); });
+        wxTEST_DIALOG(Click(probe), ExpectMessage(c.shown, "ZepFileEdit", wxOK));
+        probe->Destroy();
+    }
+    Type(m_form->nme_weapon, "still here");
+    EXPECT_EQ(Text(m_form->nme_weapon), "still here");
 }
