@@ -2,6 +2,7 @@
 #include "FormHarness.h"
 
 #include "fileedit/MainForm.h"
+#include "fileedit/ZepFilesApp.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -121,6 +122,15 @@ TEST_F(FormTest, StartsAsDesignedWithItsTextsMenusAndPages)
     wxTEST_DIALOG(closed = Close(), ExpectMessage("Exit without saving Untitled.nme?", RASH, wxYES));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(LoggedMessages().empty());
+}
+
+TEST_F(FormTest, PicturesAreLookedForBesideTheRunningProgram)
+{
+    ZepFilesApp::SetProgramFolder(wxString());
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(ZepFilesApp::ProgramFolder().utf8_string(), program.parent_path().string() + "/");
+    ZepFilesApp::SetProgramFolder(wxString::FromUTF8(m_folder.string()));
+    EXPECT_EQ(ZepFilesApp::ProgramFolder().utf8_string(), m_folder.string() + "/");
 }
 
 TEST_F(FormTest, EnemyPageRoundTripWritesTheGameRecordAndReadsItBack)
