@@ -54,6 +54,8 @@ public:
     bool WasClicked(int* p_kind);
     void Press();
     void Unpress();
+    // Held down now (what WasClicked answers, without taking the clicks).
+    bool IsPressed() const { return m_pressed; }
 
     // Hit test on the button's rectangle.
     bool Contains(int p_x, int p_y) const;
