@@ -28,9 +28,11 @@ bool InputObject::ReadCursor(int& p_x, int& p_y) const
 
 bool InputObject::IsInside(int p_x, int p_y, double p_left, double p_top, uint32_t p_width, uint32_t p_height)
 {
-    const uint32_t x = static_cast<uint32_t>(p_x);
-    const uint32_t y = static_cast<uint32_t>(p_y);
-    const uint32_t left = static_cast<uint32_t>(static_cast<int>(p_left));
-    const uint32_t top = static_cast<uint32_t>(static_cast<int>(p_top));
+    // The point as unsigned (a point left of the screen is far right); the
+    // box may stand partly above or left of the screen.
+    const int64_t x = static_cast<uint32_t>(p_x);
+    const int64_t y = static_cast<uint32_t>(p_y);
+    const int64_t left = static_cast<int>(p_left);
+    const int64_t top = static_cast<int>(p_top);
     return left <= x && x < left + p_width && top <= y && y < top + p_height;
 }

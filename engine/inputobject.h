@@ -27,9 +27,10 @@ protected:
     // without a cursor sees (0, 0) and no button.
     bool ReadCursor(int& p_x, int& p_y) const;
 
-    // Hit test shared by the widgets: the point and the box's corner taken as
-    // unsigned 32-bit numbers, left <= x < left + width and top <= y < top +
-    // height (the left and top edges are inside, the right and bottom not).
+    // Hit test shared by the widgets: the point taken as unsigned 32-bit
+    // numbers, the corner cut to whole units; left <= x < left + width and
+    // top <= y < top + height (the left and top edges are inside, the right
+    // and bottom not).
     static bool IsInside(int p_x, int p_y, double p_left, double p_top, uint32_t p_width, uint32_t p_height);
 
     Cursor* m_pCursor;
