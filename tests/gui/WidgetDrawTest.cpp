@@ -158,6 +158,25 @@ TEST_F(WidgetDrawTest, LabelWiderThanItsButtonOverhangsBothSides)
     Host({});
 }
 
+TEST_F(WidgetDrawTest, HeldButtonShowsItsPressedImage)
+{
+    Button button(&g_cursor);
+    button.LoadImages("art\\button_up.bmp", "art\\button_down.bmp");
+    button.SetPosition(300, 300);
+    Host({&button});
+    Pass();
+    EXPECT_THAT(At(310, 310), IsColour(200, 40, 40));
+    WidgetHost::At(310, 310);
+    m_harness.MouseButton(SDL_BUTTON_LEFT, true);
+    Pass(2);
+    ASSERT_TRUE(button.IsPressed());
+    EXPECT_THAT(At(310, 310), IsColour(40, 40, 200));
+    m_harness.MouseButton(SDL_BUTTON_LEFT, false);
+    Pass(2);
+    EXPECT_THAT(At(310, 310), IsColour(200, 40, 40));
+    Host({});
+}
+
 // A menu that fills a square in its own colour and, once, opens another.
 class SquareMenu : public Menu
 {
