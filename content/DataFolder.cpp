@@ -3,6 +3,7 @@
 #include "content/BmpWriter.h"
 #include "content/Composer.h"
 #include "content/InterfaceArt.h"
+#include "content/MenuArt.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
 
@@ -57,6 +58,11 @@ bool DataFolder::WriteArt(const std::string& p_root, std::vector<std::string>& p
     bool ok = WriteBitmap(art + "/cursor.bmp", InterfaceArt::Cursor(), p_errors);
     ok = WriteBitmap(art + "/button_up.bmp", InterfaceArt::Button(false), p_errors) && ok;
     ok = WriteBitmap(art + "/button_down.bmp", InterfaceArt::Button(true), p_errors) && ok;
+    if (!MenuArt::WriteAll(art))
+    {
+        p_errors.push_back("cannot write the menu pictures into " + art);
+        ok = false;
+    }
     ok = WriteBitmap(art + "/menu/oakhurst_logo.bmp", SlideArt::MakersLogo(), p_errors) && ok;
     ok = WriteBitmap(art + "/menu/tallow_forge.bmp", SlideArt::TitleLogo(), p_errors) && ok;
     for (int page = 1; page <= 3; ++page)

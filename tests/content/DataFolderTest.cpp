@@ -37,6 +37,42 @@ const BitmapCase BITMAPS[] = {
     {"Art/credits/credits3.bmp", 1024, 768, false},
 };
 
+// The menu pictures: exact sizes where the game relies on them (the frame
+// pieces, the button pairs, the fills); flat on purpose in places, so they
+// are not held to the shading counts above.
+const BitmapCase MENU_BITMAPS[] = {
+    {"Art/box_topleft.bmp", 32, 32, true},
+    {"Art/box_topright.bmp", 32, 32, true},
+    {"Art/box_bottomleft.bmp", 32, 32, true},
+    {"Art/box_bottomright.bmp", 32, 32, true},
+    {"Art/box_top.bmp", 32, 32, false},
+    {"Art/box_left.bmp", 32, 32, false},
+    {"Art/box_right.bmp", 32, 32, false},
+    {"Art/box_bottom.bmp", 32, 32, false},
+    {"Art/menu_title_bg.bmp", 420, 72, true},
+    {"Art/ribbon.bmp", 176, 64, true},
+    {"Art/title.bmp", 650, 325, true},
+    {"Art/button_up2.bmp", 160, 36, true},
+    {"Art/button_down2.bmp", 160, 36, true},
+    {"Art/left_arrow_button_up.bmp", 40, 64, true},
+    {"Art/left_arrow_button_down.bmp", 40, 64, true},
+    {"Art/right_arrow_button_up.bmp", 40, 64, true},
+    {"Art/right_arrow_button_down.bmp", 40, 64, true},
+    {"Art/up_arrow_button_up.bmp", 80, 15, true},
+    {"Art/up_arrow_button_down.bmp", 80, 15, true},
+    {"Art/down_arrow_button_up.bmp", 80, 15, true},
+    {"Art/down_arrow_button_down.bmp", 80, 15, true},
+    {"Art/slider_bg.bmp", 200, 12, false},
+    {"Art/slider.bmp", 14, 24, true},
+    {"Art/clear_pix.bmp", 1, 1, true},
+    {"Art/grey_pix.bmp", 1, 1, false},
+    {"Art/check.bmp", 24, 24, true},
+    {"Art/hud_customize_screenshot.bmp", 300, 225, false},
+    {"Art/hud_customize_radar.bmp", 75, 56, true},
+    {"Art/hud_customize_status.bmp", 75, 56, true},
+    {"Art/hud_customize_comm.bmp", 75, 56, true},
+};
+
 // A sound or song and the range its length must fall in.
 struct TimedCase
 {
@@ -108,6 +144,8 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
         EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
     std::set<std::string> expected;
     for (const BitmapCase& bitmap : BITMAPS)
+        expected.insert(bitmap.path);
+    for (const BitmapCase& bitmap : MENU_BITMAPS)
         expected.insert(bitmap.path);
     for (const TimedCase& sound : SOUNDS)
         expected.insert(sound.path);
@@ -232,4 +270,24 @@ TEST(DataFolder, ReportsAnOutputFolderThatCannotBeMade)
     std::vector<std::string> errors;
     EXPECT_FALSE(DataFolder::Generate(blocker.string(), errors));
     EXPECT_FALSE(errors.empty());
+}
+
+TEST(GeneratedFolder, MenuPicturesHaveTheirSizesAndKeyOnlyWhereTransparent)
+{
+    for (const BitmapCase& c : MENU_BITMAPS)
+    {
+        SCOPED_TRACE(c.path);
+        ParsedBmp bmp;
+        ASSERT_TRUE(ParsesGenerated(c.path, ParseBmp, bmp));
+        EXPECT_EQ(bmp.bitsPerPixel, 24);
+        EXPECT_EQ(bmp.width, c.width);
+        EXPECT_EQ(std::abs(bmp.height), c.height);
+        size_t keyed = 0;
+        for (uint32_t pixel : bmp.pixels)
+            keyed += pixel == KEY ? 1 : 0;
+        if (c.keyed)
+            EXPECT_GT(keyed, 0u);
+        else
+            EXPECT_EQ(keyed, 0u);
+    }
 }
