@@ -23,7 +23,6 @@ constexpr int32_t STARS = 5000;
 constexpr int32_t ACTIVE_STARS = 2000;
 constexpr int32_t STAR_CENTRE_X = 512;
 constexpr int32_t STAR_CENTRE_Y = 610;
-constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
 constexpr float BOUNDARY_WIDTH = 5.0f;
 
 // The boundary's colour wanders a little every frame, kept from level to
@@ -245,7 +244,7 @@ bool Level::Update(float p_dt)
         const Vector2& side = physics->GetSideVelocity();
         m_pStarField->Update(static_cast<float>(velocity.m_x + side.m_x),
                              -static_cast<float>(velocity.m_y + side.m_y),
-                             physics->GetHeading() * RADIANS_PER_DEGREE);
+                             physics->GetHeading() * PhysicalDesc::DEG_TO_RAD);
     }
     if (!m_pRoot)
     {
