@@ -8,28 +8,13 @@
 #include "engine/PhysicalDesc.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
-#include "support/StubMode.h"
+#include "support/DrawingMode.h"
 #include "world/Camera.h"
 #include "world/Entity.h"
 #include "world/Level.h"
 
 namespace
 {
-class WorldMode : public StubMode
-{
-public:
-    explicit WorldMode(std::function<void()>* p_draw) : m_pDraw(p_draw) {}
-    bool Draw() override
-    {
-        if (*m_pDraw)
-            (*m_pDraw)();
-        return true;
-    }
-
-private:
-    std::function<void()>* m_pDraw;
-};
-
 // A 20 x 20 level seen through the camera following the player's ship: the
 // tiles come from the leaves' display lists, turned and moved by the camera.
 class WorldDrawTest : public ScratchFolder
@@ -38,7 +23,7 @@ protected:
     void SetUp() override
     {
         ScratchFolder::SetUp();
-        m_harness.SetModeFactory([this](int) { return new WorldMode(&m_draw); });
+        m_harness.SetModeFactory([this](int) { return new DrawingMode(&m_draw); });
         ASSERT_TRUE(m_harness.Start());
         ASSERT_TRUE(BmpWriter::Write24(PathOf("tile000.bmp"), RgbImage(128, 128, Rgb{255, 0, 0})));
         ASSERT_TRUE(BmpWriter::Write24(PathOf("tile001.bmp"), RgbImage(128, 128, Rgb{0, 0, 255})));
