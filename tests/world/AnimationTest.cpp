@@ -21,7 +21,7 @@ protected:
         WriteBitmap(p_base + "_long_still0000.bmp", 30, 40);
         for (int k = 0; k < p_grades; ++k)
         {
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof(number), "%04d", k);
             for (const char* side : {"_short_left", "_long_left", "_short_right", "_long_right"})
                 WriteBitmap(p_base + side + number + ".bmp", 30, 40);

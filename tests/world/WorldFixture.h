@@ -6,10 +6,10 @@
 
 #include "engine/TextureList.h"
 #include "support/ScratchFolder.h"
-#include "world/Entity.h"
+#include "world/Projectile.h"
 
-// An entity that records what is done to it. Counters live outside the
-// object so that a test can read them after the tree deleted it.
+// What was done to a probe. It lives outside the probe so that a test can
+// read it after the tree deleted the probe.
 struct ProbeLog
 {
     int m_updates = 0;
@@ -40,7 +40,10 @@ protected:
     TextureList* m_pSavedTextures = nullptr;
 };
 
-class Probe : public Entity
+// A world object that records what is done to it. A projectile (doing no
+// damage) so that it may stand in either list: the collision pass takes
+// whatever is in a projectile list for one.
+class Probe : public Projectile
 {
 public:
     // Shaped as a p_size box centred on its position, placed at (p_x, p_y).
