@@ -2,10 +2,12 @@
 
 #include "content/BmpWriter.h"
 #include "content/Composer.h"
+#include "content/ExplosionArt.h"
 #include "content/InterfaceArt.h"
 #include "content/MenuArt.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
+#include "content/TileArt.h"
 
 #include <filesystem>
 #include <system_error>
@@ -68,6 +70,11 @@ bool DataFolder::WriteArt(const std::string& p_root, std::vector<std::string>& p
     for (int page = 1; page <= 3; ++page)
         ok = WriteBitmap(art + "/credits/credits" + std::to_string(page) + ".bmp", SlideArt::Credits(page),
                          p_errors) && ok;
+    if (!TileArt::WriteAll(art) || !ExplosionArt::WriteAll(art + "/explosion"))
+    {
+        p_errors.push_back("cannot write the level tiles or the explosion into " + art);
+        ok = false;
+    }
     return ok;
 }
 

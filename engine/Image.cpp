@@ -27,21 +27,29 @@ Image::Image()
       m_textured(false),
       m_displayList(0),
       m_fileName(nullptr),
-      m_entry{this, g_imageList}
+      m_entry{this, g_imageList, nullptr}
 {
+    if (g_imageList)
+    {
+        g_imageList->m_pPrev = &m_entry;
+    }
     g_imageList = &m_entry;
 }
 
 Image::~Image()
 {
     SetName(nullptr);
-    for (ListEntry** link = &g_imageList; *link; link = &(*link)->m_pNext)
+    if (m_entry.m_pNext)
     {
-        if (*link == &m_entry)
-        {
-            *link = m_entry.m_pNext;
-            break;
-        }
+        m_entry.m_pNext->m_pPrev = m_entry.m_pPrev;
+    }
+    if (m_entry.m_pPrev)
+    {
+        m_entry.m_pPrev->m_pNext = m_entry.m_pNext;
+    }
+    else if (g_imageList == &m_entry)
+    {
+        g_imageList = m_entry.m_pNext;
     }
     Unload();
 }

@@ -60,11 +60,13 @@ public:
     uint32_t GetDisplayList() const { return m_displayList; }
 
     // Node of the image list; embedded in the image so that joining the list
-    // cannot fail.
+    // cannot fail. The back link lets an image leave the list without walking
+    // it: a level creates and destroys tens of thousands of tile images.
     struct ListEntry
     {
         Image* m_pImage;
         ListEntry* m_pNext;
+        ListEntry* m_pPrev;
     };
 
     // Display change: drop every image's display list while the old context

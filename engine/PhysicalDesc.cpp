@@ -50,7 +50,8 @@ PhysicalDesc::PhysicalDesc()
       m_boxX0(0),
       m_boxY0(0),
       m_boxWidth(0),
-      m_boxHeight(0)
+      m_boxHeight(0),
+      m_placed(false)
 {
     ReplaceShape(2);
     for (int i = 0; i < 2; ++i)
@@ -77,6 +78,7 @@ void PhysicalDesc::ReplaceShape(int p_count)
     m_pModelTriangles = new Triangle[p_count];
     m_pWorldTriangles = new Triangle[p_count];
     m_triangleCount = p_count;
+    m_placed = false;
 }
 
 void PhysicalDesc::SetPosition(double p_x, double p_y)
@@ -147,6 +149,7 @@ void PhysicalDesc::Update(float p_dt)
     }
 
     PlaceWorldTriangles(tableIndex);
+    m_placed = true;
 }
 
 void PhysicalDesc::PlaceWorldTriangles(int p_tableIndex)

@@ -36,7 +36,7 @@ public:
     // (p_x0, p_y0), as two triangles; model and world shapes are set at once.
     void SetBox(uint32_t p_width, uint32_t p_height, int16_t p_x0, int16_t p_y0);
     // Copies p_count triangles into the model shape. The world shape is
-    // zeroed (it matches nothing) until the next Update places it.
+    // unplaced (it matches nothing) until the next Update places it.
     void SetTriangles(const Triangle* p_triangles, int p_count);
     // Cuts the shape to its first p_count triangles (never grows it); 0 makes
     // the object hit nothing.
@@ -44,6 +44,10 @@ public:
     int GetTriangleCount() const { return m_triangleCount; }
     const Triangle* GetModelTriangles() const { return m_pModelTriangles; }
     const Triangle* GetWorldTriangles() const { return m_pWorldTriangles; }
+    // Whether an Update has placed the world shape at the position since the
+    // shape was last set. Unplaced corners are not where the object is (the
+    // point (0, 0) can lie inside a ship), so collision tests skip them.
+    bool IsPlaced() const { return m_placed; }
     int GetBoxX0() const { return m_boxX0; }
     int GetBoxY0() const { return m_boxY0; }
     uint32_t GetBoxWidth() const { return m_boxWidth; }
@@ -97,4 +101,5 @@ private:
     int32_t m_boxY0;
     uint32_t m_boxWidth;
     uint32_t m_boxHeight;
+    bool m_placed;
 };

@@ -2,6 +2,8 @@
 #include "support/TempFolder.h"
 
 #include "content/DataFolder.h"
+#include "content/ExplosionArt.h"
+#include "content/TileArt.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,18 @@ testing::AssertionResult ParsesGenerated(const std::string& p_relative,
     return testing::AssertionFailure() << p_relative << ": " << p_out.error;
 }
 
+// The level tiles, the star tile and the explosion frames.
+std::vector<std::string> WorldArtFiles()
+{
+    std::vector<std::string> paths = {"Art/startile000.bmp"};
+    for (const std::string& series : TileArt::SeriesNames())
+        for (int index = 0; index < TileArt::SERIES_LENGTH; ++index)
+            paths.push_back("Art/" + series + (index < 10 ? "00" : "0") + std::to_string(index) + ".bmp");
+    for (int frame = 0; frame < ExplosionArt::FRAMES; ++frame)
+        paths.push_back("Art/explosion/exp0" + std::to_string(frame) + ".bmp");
+    return paths;
+}
+
 // Every file under a folder, by relative path, with its bytes.
 std::map<std::string, std::vector<uint8_t>> Contents(const fs::path& p_root)
 {
@@ -151,6 +165,8 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
         expected.insert(sound.path);
     for (const TimedCase& song : SONGS)
         expected.insert(song.path);
+    for (const std::string& path : WorldArtFiles())
+        expected.insert(path);
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)

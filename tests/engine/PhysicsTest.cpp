@@ -138,7 +138,8 @@ TEST(PhysicalDescShape, NewTrianglesArePlacedOnlyByTheNextUpdate)
     desc.SetTriangles(shape, 3);
 
     ASSERT_EQ(desc.GetTriangleCount(), 3);
-    // Until then the world shape is all zero: degenerate, it matches nothing.
+    // Until then the world shape is unplaced: the collision tests skip it.
+    EXPECT_FALSE(desc.IsPlaced());
     for (int t = 0; t < 3; ++t)
     {
         ExpectTriangle(desc.GetWorldTriangles()[t], {});
@@ -146,6 +147,7 @@ TEST(PhysicalDescShape, NewTrianglesArePlacedOnlyByTheNextUpdate)
     }
 
     desc.Update(0.0f);
+    EXPECT_TRUE(desc.IsPlaced());
     ExpectTriangle(desc.GetWorldTriangles()[0], {{{10, 5}, {12, 7}, {12, 5}}});
     ExpectTriangle(desc.GetWorldTriangles()[2], {{{18, 21}, {18, 5}, {10, 21}}});
 }

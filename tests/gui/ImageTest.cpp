@@ -13,7 +13,7 @@
 #include "platform/GL.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
-#include "support/StubMode.h"
+#include "support/DrawingMode.h"
 
 // Colours in failure messages (internal, so other test files may print
 // colours their own way).
@@ -24,24 +24,6 @@ static std::ostream& operator<<(std::ostream& p_out, const Rgb& p_colour)
 
 namespace
 {
-// A mode that draws whatever the test gives it, every frame.
-class DrawingMode : public StubMode
-{
-public:
-    explicit DrawingMode(std::function<void()>* p_draw) : m_pDraw(p_draw) {}
-    bool Draw() override
-    {
-        if (*m_pDraw)
-        {
-            (*m_pDraw)();
-        }
-        return true;
-    }
-
-private:
-    std::function<void()>* m_pDraw;
-};
-
 const Rgb RED = {255, 0, 0};
 const Rgb GREEN_KEY = {0, 255, 0};
 const Rgb ALMOST_GREEN = {0, 254, 0};

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/BmpWriter.h"
+#include "engine/PhysicalDesc.h"
+#include "support/GuiHarness.h"
+#include "support/ScratchFolder.h"
+#include "support/DrawingMode.h"
+#include "world/Camera.h"
+#include "world/Entity.h"
+#include "world/Level.h"
+
+namespace
+{
+// A 20 x 20 level seen through the camera following the player's ship: the
+// tiles come from the leaves' display lists, turned and moved by the camera.
+class WorldDrawTest : public ScratchFolder
+{
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        m_harness.SetModeFactory([this](int) { return new DrawingMode(&m_draw); });
+        ASSERT_TRUE(m_harness.Start());
+        ASSERT_TRUE(BmpWriter::Write24(PathOf("tile000.bmp"), RgbImage(128, 128, Rgb{255, 0, 0})));
+        ASSERT_TRUE(BmpWriter::Write24(PathOf("tile001.bmp"), RgbImage(128, 128, Rgb{0, 0, 255})));
+    }
+
+    void TearDown() override
+    {
+        m_harness.Stop();
+        ScratchFolder::TearDown();
+    }
+
+    int Red(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).r; }
+    int Blue(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).b; }
+
+    GuiHarness m_harness;
+    std::function<void()> m_draw;
+};
+
+TEST_F(WorldDrawTest, TheShipsTileIsDrawnBelowTheScreenCentre)
+{
+    // Every tile blue but the one under the player's start (2020, 2020):
+    // column 15, row 15, the first value of the last leaf of the last quarter.
+    std::vector<uint16_t> tiles(400, 1);
+    tiles[300 + 75] = 0;
+    Entity player;
+    Camera camera;
+    {
+        Level level;
+        ASSERT_TRUE(level.BuildWorld(PathOf("tile000.bmp").c_str(), 20, tiles.data(), &camera, &player, 1024, 768));
+        for (double heading : {0.0, 90.0})
+        {
+            player.GetPhysicalDesc()->SetHeading(heading);
+            player.GetPhysicalDesc()->Update(0.0f);
+            m_draw = [&] {
+                camera.Follow(&player);
+                camera.SetHeading(player.GetHeading());
+                camera.Apply();
+                level.Draw();
+            };
+            ASSERT_TRUE(m_harness.RunPasses(1));
+            // The ship stands at (512, 594); its tile reaches 92 units to its
+            // right and 100 above it, whichever way the ship points.
+            EXPECT_GT(Red(512, 594), 200) << heading;
+            EXPECT_LT(Blue(512, 594), 50) << heading;
+            EXPECT_GT(Blue(512, 594 - 160), 200) << heading;
+            EXPECT_GT(Blue(512 + 160, 594), 200) << heading;
+        }
+        m_draw = nullptr;
+        ASSERT_TRUE(m_harness.RunPasses(1));
+    }
+    EXPECT_EQ(player.GetNext(), nullptr);
+}
+TEST_F(WorldDrawTest, EntitiesAreDrawnAtWholeUnitsTowardZero)
+{
+    ASSERT_TRUE(BmpWriter::Write24(PathOf("red.bmp"), RgbImage(4, 4, Rgb{255, 0, 0})));
+    Entity entity;
+    entity.LoadImage(PathOf("red.bmp").c_str());
+    entity.InitPhysics();
+    entity.SetPosition(12.9f, 20.7f);
+    m_draw = [&] { entity.Draw(); };
+    ASSERT_TRUE(m_harness.RunPasses(1));
+    // Drawn from (12, 20): pixels 12 to 15, not 13 to 16.
+    EXPECT_GT(Red(12, 21), 200);
+    EXPECT_GT(Red(15, 23), 200);
+    EXPECT_LT(Red(16, 21), 50);
+    EXPECT_LT(Red(12, 24), 50);
+}
+} // namespace

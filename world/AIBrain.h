@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+class Entity;
+class Level;
+
+// What drives one ship of the level: run once per ship update with the state
+// it returned the frame before. The base does nothing (state -1); the combat
+// and spawner brains derive from it. A brain never owns what it points at.
+class AIBrain
+{
+public:
+    // Construction: no owner, no target.
+    AIBrain();
+    // Entities delete their brains through the base.
+    virtual ~AIBrain();
+    AIBrain(const AIBrain&) = delete;
+    AIBrain& operator=(const AIBrain&) = delete;
+
+    // One update: given the last state and the frame time, the next state.
+    virtual int32_t Update(int32_t p_state, float p_dt);
+
+    // The entity pursued; null until set.
+    void SetTarget(Entity* p_target) { m_pTarget = p_target; }
+    Entity* GetTarget() const { return m_pTarget; }
+    // The ship that carries the brain; null for the level's plain holder.
+    void SetOwner(Entity* p_owner) { m_pOwner = p_owner; }
+    Entity* GetOwner() const { return m_pOwner; }
+
+    // The level that receives the shots fired and the ships spawned; kept
+    // when a level ends.
+    static void SetLevel(Level* p_level);
+
+protected:
+    Entity* m_pTarget;
+    Entity* m_pOwner;
+    uint32_t m_range;
+};
+
+// The level the brains act in.
+extern Level* g_currentLevel;

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/gameobject.h"
+
+class AIBrain;
+
+// An object of the game world: a game object that lives in the level's
+// lists, may carry a brain, belongs to a faction (0 friendly, 1 enemy),
+// counts its own updates so that the level updates it once a frame, and may
+// have a name under which the campaign finds it. Ships, projectiles and
+// animations derive from it; the static objects a level places are plain
+// entities with an image.
+class Entity : public GameObject
+{
+public:
+    static constexpr uint8_t FRIENDLY = 0;
+    static constexpr uint8_t ENEMY = 1;
+
+    // Construction: no brain, state 0, radar scale 5, enemy faction, never
+    // updated, no name, no image and no physical description.
+    Entity();
+    // Deletes the brain; a named entity sets its name's entry in the
+    // campaign's registry to no object (entering the name if it is missing),
+    // even when the name has since been given to another object.
+    ~Entity() override;
+
+    // Frame
+    // Counts the update, runs the brain with its last state, then moves.
+    bool Update(float p_dt) override;
+    // The image at the position truncated toward zero, not turned, blended.
+    bool Draw() override;
+    // The image at (p_x, p_y) turned p_angle degrees, blended; true, also
+    // without an image.
+    bool DrawAt(double p_x, double p_y, double p_angle);
+
+    // Shape and damage, for ships to override
+    virtual double GetCenterX() const;
+    virtual double GetCenterY() const;
+    // Ignored here: only ships take damage.
+    virtual void TakeDamage(uint32_t p_amount);
+
+    // Name (the caller enters it in the campaign's registry)
+    void SetName(const char* p_name);
+    const char* GetName() const { return m_pName.get(); }
+
+    // Brain
+    // Takes ownership; the previous brain is deleted.
+    void SetBrain(std::unique_ptr<AIBrain> p_brain);
+    AIBrain* GetBrain() const { return m_pBrain.get(); }
+    // Without a brain, nothing happens.
+    void SetBrainTarget(Entity* p_target);
+    int32_t GetBrainState() const { return m_brainState; }
+
+    // Once-a-frame bookkeeping of the level's tree
+    int32_t GetStamp() const { return m_stamp; }
+    void SetStamp(int32_t p_stamp) { m_stamp = p_stamp; }
+    void ResetStamp() { m_stamp = 0; }
+
+    // Faction
+    uint8_t GetFaction() const { return m_faction; }
+    bool IsFaction(uint8_t p_faction) const { return m_faction == p_faction; }
+    void SetFaction(uint8_t p_faction) { m_faction = p_faction; }
+
+    int32_t GetRadarScale() const { return m_radarScale; }
+
+private:
+    std::unique_ptr<AIBrain> m_pBrain;
+    int32_t m_brainState;
+    int32_t m_radarScale;
+    uint8_t m_faction;
+    int32_t m_stamp;
+    std::unique_ptr<char[]> m_pName;
+};

@@ -1,0 +1,137 @@
+#include "world/HullAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/PathResolver.h"
+
+namespace
+{
+// The frames of a still hull change so rarely that it looks steady; flight
+// shortens it.
+constexpr float STILL_FRAME_TIME = 57.6f;
+constexpr double FLICKER_SPEED = 57.6;
+constexpr double SMOOTH_STEP = 0.1;
+constexpr double SMOOTHING = 3.5;
+
+bool Exists(const std::string& p_path)
+{
+    FILE* file = PathResolver::Open(p_path.c_str(), "rb");
+    if (!file)
+    {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+// The base name followed by a suffix and a four-digit number; the base is
+// copied as it stands, never read as a format.
+std::string Numbered(const std::string& p_base, const char* p_suffix, int32_t p_number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof(digits), "%04d.bmp", static_cast<int>(p_number));
+    return p_base + p_suffix + digits;
+}
+} // namespace
+
+HullAnimation::HullAnimation() : m_n(0), m_previousTurn(0.0) {}
+
+HullAnimation::~HullAnimation() = default;
+
+void HullAnimation::Load(const char* p_base)
+{
+    m_left.reset();
+    m_right.reset();
+    m_n = 0;
+    const std::string base = p_base ? p_base : "";
+    const std::string shortStill = Numbered(base, "_short_still", 0);
+    if (!Exists(shortStill))
+    {
+        Setup(1, STILL_FRAME_TIME, 1);
+        AddFrame(base.c_str());
+        return;
+    }
+    const std::string longStill = Numbered(base, "_long_still", 0);
+    const bool hasLong = Exists(longStill);
+    Setup(hasLong ? 2 : 1, STILL_FRAME_TIME, 1);
+    AddFrame(shortStill.c_str());
+    if (hasLong)
+    {
+        AddFrame(longStill.c_str());
+    }
+
+    int32_t grades = 0;
+    while (Exists(Numbered(base, "_short_left", grades)) && Exists(Numbered(base, "_long_left", grades)) &&
+           Exists(Numbered(base, "_short_right", grades)) && Exists(Numbered(base, "_long_right", grades)))
+    {
+        ++grades;
+    }
+    if (grades > 0)
+    {
+        m_left = std::make_unique<Animation[]>(grades);
+        m_right = std::make_unique<Animation[]>(grades);
+        for (int32_t k = 0; k < grades; ++k)
+        {
+            m_left[k].Setup(2, STILL_FRAME_TIME, 1);
+            m_left[k].AddFrame(Numbered(base, "_short_left", k).c_str());
+            m_left[k].AddFrame(Numbered(base, "_long_left", k).c_str());
+            m_right[k].Setup(2, STILL_FRAME_TIME, 1);
+            m_right[k].AddFrame(Numbered(base, "_short_right", k).c_str());
+            m_right[k].AddFrame(Numbered(base, "_long_right", k).c_str());
+        }
+    }
+    m_n = grades;
+}
+
+bool HullAnimation::Update(float p_dt)
+{
+    Animation::Update(p_dt);
+    for (int32_t k = 0; k < m_n; ++k)
+    {
+        m_left[k].Update(p_dt);
+        m_right[k].Update(p_dt);
+    }
+    return true;
+}
+
+bool HullAnimation::Draw(double p_x, double p_y, double p_angle, double p_turn, double p_speed)
+{
+    const float frameTime = static_cast<float>(FLICKER_SPEED / std::max(p_speed, FLICKER_SPEED));
+    double turn = std::isfinite(p_turn) ? p_turn : 0.0;
+    const double change = turn - m_previousTurn;
+    if (change > SMOOTH_STEP || change < -SMOOTH_STEP)
+    {
+        turn = m_previousTurn + change / SMOOTHING;
+    }
+    m_previousTurn = turn;
+
+    if (turn == 0.0 || !m_left || !m_right)
+    {
+        SetFrameTime(frameTime);
+        return DrawAt(p_x, p_y, p_angle);
+    }
+    Animation* set = m_right.get();
+    if (turn < 0.0)
+    {
+        set = m_left.get();
+        turn = -turn;
+    }
+    // The last grade covers every faster turn.
+    const double scaled = m_n * turn;
+    const int32_t grade = scaled >= m_n ? m_n - 1 : static_cast<int32_t>(scaled);
+    set[grade].SetFrameTime(frameTime);
+    return set[grade].DrawAt(p_x, p_y, p_angle);
+}
+
+Animation* HullAnimation::GetLeft(int32_t p_grade) const
+{
+    return (m_left && p_grade >= 0 && p_grade < m_n) ? &m_left[p_grade] : nullptr;
+}
+
+Animation* HullAnimation::GetRight(int32_t p_grade) const
+{
+    return (m_right && p_grade >= 0 && p_grade < m_n) ? &m_right[p_grade] : nullptr;
+}

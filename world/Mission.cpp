@@ -1,0 +1,12 @@
+#include "world/Mission.h"
+
+Mission g_mission;
+
+Mission::Mission() = default;
+
+Mission::~Mission() = default;
+
+void Mission::ClearNames()
+{
+    m_registry.clear();
+}
