@@ -37,6 +37,19 @@ const BitmapCase BITMAPS[] = {
     {"Art/credits/credits3.bmp", 1024, 768, false},
 };
 
+// The pictures of the campaign, front-end and shop screens and of the
+// world's objects.
+const BitmapCase SCREEN_ART[] = {
+    {"Art/hudradar.bmp", 256, 164, true},
+    {"Art/hudstats.bmp", 160, 86, true},
+    {"Art/planets.bmp", 1024, 768, false},
+    {"Art/menugreenbg.bmp", 256, 288, true},
+    {"Art/victorybanner.bmp", 424, 112, true},
+    {"Art/defeatbanner.bmp", 424, 112, true},
+    {"Entity/beacon.bmp", 64, 64, true},
+    {"Entity/station.bmp", 256, 256, true},
+};
+
 // A sound or song and the range its length must fall in.
 struct TimedCase
 {
@@ -86,6 +99,12 @@ testing::AssertionResult ParsesGenerated(const std::string& p_relative,
     return testing::AssertionFailure() << p_relative << ": " << p_out.error;
 }
 
+bool Keyed(const ParsedBmp& p_bmp, int p_x, int p_y)
+{
+    return p_bmp.pixels[static_cast<size_t>(p_y) * static_cast<size_t>(p_bmp.width) + static_cast<size_t>(p_x)] ==
+           KEY;
+}
+
 // Every file under a folder, by relative path, with its bytes.
 std::map<std::string, std::vector<uint8_t>> Contents(const fs::path& p_root)
 {
@@ -109,6 +128,8 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     std::set<std::string> expected;
     for (const BitmapCase& bitmap : BITMAPS)
         expected.insert(bitmap.path);
+    for (const BitmapCase& bitmap : SCREEN_ART)
+        expected.insert(bitmap.path);
     for (const TimedCase& sound : SOUNDS)
         expected.insert(sound.path);
     for (const TimedCase& song : SONGS)
@@ -126,7 +147,9 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
 
 TEST(GeneratedFolder, BitmapsAreTwentyFourBitAndKeyedOnlyWhereTransparent)
 {
-    for (const BitmapCase& c : BITMAPS)
+    std::vector<BitmapCase> cases(std::begin(BITMAPS), std::end(BITMAPS));
+    cases.insert(cases.end(), std::begin(SCREEN_ART), std::end(SCREEN_ART));
+    for (const BitmapCase& c : cases)
     {
         SCOPED_TRACE(c.path);
         ParsedBmp bmp;
@@ -164,6 +187,78 @@ TEST(GeneratedFolder, CursorTipIsItsTopLeftPixel)
     EXPECT_NE(cursor.pixels[0], KEY);
     EXPECT_EQ(cursor.pixels[31], KEY) << "top-right corner";
     EXPECT_EQ(cursor.pixels[31 * 32 + 31], KEY) << "bottom-right corner";
+}
+
+TEST(GeneratedFolder, HeadsUpDisplayFitsWhereTheGameDrawsIt)
+{
+    ParsedBmp radar;
+    ParsedBmp stats;
+    ASSERT_TRUE(ParsesGenerated("Art/hudradar.bmp", ParseBmp, radar));
+    ASSERT_TRUE(ParsesGenerated("Art/hudstats.bmp", ParseBmp, stats));
+    // Blips land anywhere up to 75 units around (80, 82): the face is whole there.
+    EXPECT_GE(radar.width, 253);
+    size_t holes = 0;
+    for (int y = 82 - 75; y <= 82 + 75; ++y)
+        for (int x = 80 - 75; x <= 80 + 75; ++x)
+            if ((x - 80) * (x - 80) + (y - 82) * (y - 82) <= 75 * 75 && Keyed(radar, x, y))
+                ++holes;
+    EXPECT_EQ(holes, 0u);
+    // The status panel is placed radar width - 96 from the screen's right edge.
+    EXPECT_LE(stats.width, radar.width - 96) << "the status panel would run off the screen";
+    // Every bar, from its start to its full length, is drawn over the panel.
+    struct Bar
+    {
+        int x;
+        int y;
+        int length;
+    };
+    const Bar bars[] = {{59, 11, 98}, {59, 26, 98}, {62, 48, 95}, {62, 60, 95}, {62, 73, 95}};
+    for (const Bar& bar : bars)
+        for (int x = bar.x; x <= bar.x + bar.length; ++x)
+        {
+            ASSERT_LT(x, stats.width);
+            EXPECT_FALSE(Keyed(stats, x, bar.y)) << "bar at y " << bar.y << ", x " << x;
+        }
+}
+
+TEST(GeneratedFolder, BannersAndThePausePanelSitInTheMiddleOfTheScreen)
+{
+    // The banners are drawn from (300, 300).
+    for (const char* path : {"Art/victorybanner.bmp", "Art/defeatbanner.bmp"})
+    {
+        ParsedBmp banner;
+        ASSERT_TRUE(ParsesGenerated(path, ParseBmp, banner));
+        EXPECT_NEAR(300.0 + banner.width / 2.0, 512.0, 2.0) << path;
+    }
+    // The pause panel is centred; the game prints "Menu" 19 units tall at
+    // y 257 and puts button i at panel y + (i + 1) x 1.5 button heights.
+    ParsedBmp panel;
+    ParsedBmp button;
+    ASSERT_TRUE(ParsesGenerated("Art/menugreenbg.bmp", ParseBmp, panel));
+    const char* buttonPath =
+        fs::exists(fs::path(ZEP_DATA_DIR) / "Art/button_up2.bmp") ? "Art/button_up2.bmp" : "Art/button_up.bmp";
+    ASSERT_TRUE(ParsesGenerated(buttonPath, ParseBmp, button));
+    const int top = 384 - panel.height / 2;
+    EXPECT_LT(top, 257) << "the title above the panel";
+    EXPECT_LE(257 + 19, top + button.height * 3 / 2) << "the title over the first button";
+    EXPECT_LE(button.height * 7, panel.height) << "the last button below the panel";
+    EXPECT_LE(button.width, panel.width - 40);
+    EXPECT_FALSE(Keyed(panel, panel.width / 2, panel.height / 2));
+}
+
+TEST(GeneratedFolder, WorldObjectsAreSolidInTheMiddleAndClearAtTheCorners)
+{
+    for (const char* path : {"Entity/beacon.bmp", "Entity/station.bmp"})
+    {
+        SCOPED_TRACE(path);
+        ParsedBmp sprite;
+        ASSERT_TRUE(ParsesGenerated(path, ParseBmp, sprite));
+        EXPECT_FALSE(Keyed(sprite, sprite.width / 2, sprite.height / 2));
+        EXPECT_TRUE(Keyed(sprite, 0, 0));
+        EXPECT_TRUE(Keyed(sprite, sprite.width - 1, 0));
+        EXPECT_TRUE(Keyed(sprite, 0, sprite.height - 1));
+        EXPECT_TRUE(Keyed(sprite, sprite.width - 1, sprite.height - 1));
+    }
 }
 
 TEST(GeneratedFolder, SoundEffectsAreAudibleSixteenBitPcm)
