@@ -4,6 +4,7 @@
 #include "content/Composer.h"
 #include "content/HudArt.h"
 #include "content/InterfaceArt.h"
+#include "content/ProjectileArt.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
 
@@ -63,8 +64,9 @@ bool DataFolder::WriteArt(const std::string& p_root, std::vector<std::string>& p
     for (int page = 1; page <= 3; ++page)
         ok = WriteBitmap(art + "/credits/credits" + std::to_string(page) + ".bmp", SlideArt::Credits(page),
                          p_errors) && ok;
-    for (const NamedPicture& picture : HudArt::Pictures())
-        ok = WriteBitmap(p_root + "/" + picture.path, picture.image, p_errors) && ok;
+    for (const auto& family : {HudArt::Pictures(), ProjectileArt::Pictures()})
+        for (const NamedPicture& picture : family)
+            ok = WriteBitmap(p_root + "/" + picture.path, picture.image, p_errors) && ok;
     return ok;
 }
 

@@ -48,6 +48,10 @@ const BitmapCase SCREEN_ART[] = {
     {"Art/defeatbanner.bmp", 424, 112, true},
     {"Entity/beacon.bmp", 64, 64, true},
     {"Entity/station.bmp", 256, 256, true},
+    // Shots are as large as the shapes hits are tested with.
+    {"Art/bullet00.bmp", 6, 6, true},
+    {"Art/missile00.bmp", 8, 16, true},
+    {"Art/bomb00.bmp", 16, 16, true},
 };
 
 // A sound or song and the range its length must fall in.
@@ -248,7 +252,8 @@ TEST(GeneratedFolder, BannersAndThePausePanelSitInTheMiddleOfTheScreen)
 
 TEST(GeneratedFolder, WorldObjectsAreSolidInTheMiddleAndClearAtTheCorners)
 {
-    for (const char* path : {"Entity/beacon.bmp", "Entity/station.bmp"})
+    for (const char* path :
+         {"Entity/beacon.bmp", "Entity/station.bmp", "Art/bullet00.bmp", "Art/missile00.bmp", "Art/bomb00.bmp"})
     {
         SCOPED_TRACE(path);
         ParsedBmp sprite;
