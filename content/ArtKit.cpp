@@ -103,8 +103,8 @@ RgbImage ArtKit::ArrowButton(int p_width, int p_height, Direction p_direction, b
     // The arrow, shifted a pixel down and right when pressed, with a cyan
     // light behind it.
     const float shift = p_pressed ? 1.0f : 0.0f;
-    const float arrowW = across ? width * 0.5f : std::min(width * 0.35f, height * 1.6f);
-    const float arrowH = across ? std::min(height * 0.45f, width * 1.1f) : height * 0.5f;
+    const float arrowW = across ? width * 0.52f : std::min(width * 0.35f, height * 1.0f);
+    const float arrowH = across ? std::min(height * 0.45f, arrowW * 1.25f) : height * 0.55f;
     const float cx = width * 0.5f + shift;
     const float cy = height * 0.5f + shift;
     canvas.Glow(cx, cy, std::min(arrowW, arrowH) * 0.9f, ACCENT.Scaled(p_pressed ? 0.5f : 0.3f));

@@ -5,6 +5,7 @@
 #include "content/HudArt.h"
 #include "content/InterfaceArt.h"
 #include "content/ProjectileArt.h"
+#include "content/ShopArt.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
 
@@ -64,7 +65,7 @@ bool DataFolder::WriteArt(const std::string& p_root, std::vector<std::string>& p
     for (int page = 1; page <= 3; ++page)
         ok = WriteBitmap(art + "/credits/credits" + std::to_string(page) + ".bmp", SlideArt::Credits(page),
                          p_errors) && ok;
-    for (const auto& family : {HudArt::Pictures(), ProjectileArt::Pictures()})
+    for (const auto& family : {HudArt::Pictures(), ProjectileArt::Pictures(), ShopArt::Pictures()})
         for (const NamedPicture& picture : family)
             ok = WriteBitmap(p_root + "/" + picture.path, picture.image, p_errors) && ok;
     return ok;

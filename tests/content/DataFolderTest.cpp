@@ -52,6 +52,23 @@ const BitmapCase SCREEN_ART[] = {
     {"Art/bullet00.bmp", 6, 6, true},
     {"Art/missile00.bmp", 8, 16, true},
     {"Art/bomb00.bmp", 16, 16, true},
+    {"Art/menu/ship_display.bmp", 320, 300, true},
+    {"Art/up_arrow_button_up.bmp", 80, 15, true},
+    {"Art/up_arrow_button_down.bmp", 80, 15, true},
+    {"Art/down_arrow_button_up.bmp", 80, 15, true},
+    {"Art/down_arrow_button_down.bmp", 80, 15, true},
+};
+
+// One-pixel fills that the game stretches behind the rows of its part lists.
+struct FillCase
+{
+    const char* path;
+    uint32_t colour;
+};
+
+const FillCase FILLS[] = {
+    {"Art/clear_pix.bmp", KEY}, // a row at rest shows what lies behind it
+    {"Art/grey_pix.bmp", 0xFF586274u},
 };
 
 // A sound or song and the range its length must fall in.
@@ -134,6 +151,8 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
         expected.insert(bitmap.path);
     for (const BitmapCase& bitmap : SCREEN_ART)
         expected.insert(bitmap.path);
+    for (const FillCase& fill : FILLS)
+        expected.insert(fill.path);
     for (const TimedCase& sound : SOUNDS)
         expected.insert(sound.path);
     for (const TimedCase& song : SONGS)
@@ -248,6 +267,42 @@ TEST(GeneratedFolder, BannersAndThePausePanelSitInTheMiddleOfTheScreen)
     EXPECT_LE(button.height * 7, panel.height) << "the last button below the panel";
     EXPECT_LE(button.width, panel.width - 40);
     EXPECT_FALSE(Keyed(panel, panel.width / 2, panel.height / 2));
+}
+
+TEST(GeneratedFolder, FillsAreOnePixelOfTheirColour)
+{
+    for (const FillCase& c : FILLS)
+    {
+        SCOPED_TRACE(c.path);
+        ParsedBmp fill;
+        ASSERT_TRUE(ParsesGenerated(c.path, ParseBmp, fill));
+        EXPECT_EQ(fill.bitsPerPixel, 24);
+        ASSERT_EQ(fill.pixels.size(), 1u);
+        EXPECT_EQ(fill.pixels[0], c.colour);
+    }
+}
+
+TEST(GeneratedFolder, ShipDisplayHoldsEveryPartNameAndStaysClearOfTheOtherPanels)
+{
+    ParsedBmp ship;
+    ASSERT_TRUE(ParsesGenerated("Art/menu/ship_display.bmp", ParseBmp, ship));
+    // The panel stands at (455, 130); the details panel begins at y 450 and
+    // the parts for sale at x 800.
+    EXPECT_LE(455 + ship.width, 800);
+    EXPECT_LE(130 + ship.height, 450);
+    // Each slot's name is printed from these offsets, 16 units tall: it
+    // lies on the picture (drops there count as drops on the ship) and on
+    // something drawn, never over a hole.
+    const int slots[][2] = {{90, 135}, {90, 220}, {90, 155}, {90, 2}, {2, 100}, {220, 100}, {90, 200}};
+    for (const auto& slot : slots)
+    {
+        SCOPED_TRACE(testing::Message() << "slot at " << slot[0] << ", " << slot[1]);
+        ASSERT_LT(slot[0] + 90, ship.width);
+        ASSERT_LT(slot[1] + 16, ship.height);
+        for (int x = slot[0]; x < slot[0] + 90; x += 4)
+            for (int y = slot[1]; y < slot[1] + 16; y += 3)
+                ASSERT_FALSE(Keyed(ship, x, y)) << x << ", " << y;
+    }
 }
 
 TEST(GeneratedFolder, WorldObjectsAreSolidInTheMiddleAndClearAtTheCorners)
