@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -57,7 +58,20 @@ const BitmapCase SCREEN_ART[] = {
     {"Art/up_arrow_button_down.bmp", 80, 15, true},
     {"Art/down_arrow_button_up.bmp", 80, 15, true},
     {"Art/down_arrow_button_down.bmp", 80, 15, true},
+    {"Art/title.bmp", 650, 325, true},
+    {"Art/left_arrow_button_up.bmp", 50, 100, true},
+    {"Art/left_arrow_button_down.bmp", 50, 100, true},
+    {"Art/right_arrow_button_up.bmp", 50, 100, true},
+    {"Art/right_arrow_button_down.bmp", 50, 100, true},
+    {"Art/portrait_cutout.bmp", 125, 156, true},
+    {"Art/portrait_border.bmp", 125, 156, true},
 };
+
+// The pilots a new recruit chooses from; the menu proposes the file title as
+// the pilot's name.
+const char* const PORTRAITS[] = {"Portraits/Ace.bmp",   "Portraits/Blaze.bmp", "Portraits/Ghost.bmp",
+                                 "Portraits/Nova.bmp",  "Portraits/Raven.bmp", "Portraits/Talon.bmp",
+                                 "Portraits/Vega.bmp",  "Portraits/Viper.bmp"};
 
 // One-pixel fills that the game stretches behind the rows of its part lists.
 struct FillCase
@@ -153,6 +167,8 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
         expected.insert(bitmap.path);
     for (const FillCase& fill : FILLS)
         expected.insert(fill.path);
+    for (const char* portrait : PORTRAITS)
+        expected.insert(portrait);
     for (const TimedCase& sound : SOUNDS)
         expected.insert(sound.path);
     for (const TimedCase& song : SONGS)
@@ -172,6 +188,8 @@ TEST(GeneratedFolder, BitmapsAreTwentyFourBitAndKeyedOnlyWhereTransparent)
 {
     std::vector<BitmapCase> cases(std::begin(BITMAPS), std::end(BITMAPS));
     cases.insert(cases.end(), std::begin(SCREEN_ART), std::end(SCREEN_ART));
+    for (const char* portrait : PORTRAITS)
+        cases.push_back({portrait, 125, 156, false});
     for (const BitmapCase& c : cases)
     {
         SCOPED_TRACE(c.path);
@@ -198,7 +216,9 @@ TEST(GeneratedFolder, BitmapsAreTwentyFourBitAndKeyedOnlyWhereTransparent)
             EXPECT_GT(keyed, 0u) << "transparent parts are pure green";
         else
             EXPECT_EQ(keyed, 0u) << "a pure green pixel would be a hole in the picture";
-        EXPECT_GT(colours, c.keyed ? 12u : 5000u) << "shaded art, not flat fills";
+        // Opaque pictures: thousands of colours, or one in eight pixels for the small ones.
+        const size_t opaqueColours = std::min<size_t>(5000u, bmp.pixels.size() / 8u);
+        EXPECT_GT(colours, c.keyed ? 12u : opaqueColours) << "shaded art, not flat fills";
     }
 }
 
@@ -303,6 +323,46 @@ TEST(GeneratedFolder, ShipDisplayHoldsEveryPartNameAndStaysClearOfTheOtherPanels
             for (int y = slot[1]; y < slot[1] + 16; y += 3)
                 ASSERT_FALSE(Keyed(ship, x, y)) << x << ", " << y;
     }
+}
+
+TEST(GeneratedFolder, PortraitsAreSixOrMoreDifferentPilotsWithNames)
+{
+    EXPECT_GE(std::size(PORTRAITS), 6u);
+    std::set<std::vector<uint32_t>> faces;
+    for (const char* path : PORTRAITS)
+    {
+        SCOPED_TRACE(path);
+        ParsedBmp portrait;
+        ASSERT_TRUE(ParsesGenerated(path, ParseBmp, portrait));
+        EXPECT_TRUE(faces.insert(portrait.pixels).second) << "the same picture twice";
+        // A name to type: a capital and small letters.
+        const std::string title = fs::path(path).stem().string();
+        ASSERT_GE(title.size(), 3u);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(title[0])));
+        EXPECT_TRUE(std::all_of(title.begin() + 1, title.end(),
+                                [](char p_c) { return std::islower(static_cast<unsigned char>(p_c)) != 0; }));
+    }
+}
+
+TEST(GeneratedFolder, PortraitCellsFrameThePictureWithoutHidingIt)
+{
+    // The cutout and the border are laid over every 125 x 156 portrait: the
+    // middle of the picture shows through both, the cutout's corners cover
+    // the portrait's and the border draws something of its own.
+    ParsedBmp cutout;
+    ParsedBmp border;
+    ASSERT_TRUE(ParsesGenerated("Art/portrait_cutout.bmp", ParseBmp, cutout));
+    ASSERT_TRUE(ParsesGenerated("Art/portrait_border.bmp", ParseBmp, border));
+    for (int y = 20; y < 136; y += 5)
+        for (int x = 20; x < 105; x += 5)
+        {
+            ASSERT_TRUE(Keyed(cutout, x, y)) << x << ", " << y;
+            ASSERT_TRUE(Keyed(border, x, y)) << x << ", " << y;
+        }
+    EXPECT_FALSE(Keyed(cutout, 0, 0));
+    EXPECT_FALSE(Keyed(cutout, 124, 155));
+    EXPECT_GT(std::count_if(border.pixels.begin(), border.pixels.end(), [](uint32_t p_pixel) { return p_pixel != KEY; }),
+              300);
 }
 
 TEST(GeneratedFolder, WorldObjectsAreSolidInTheMiddleAndClearAtTheCorners)
