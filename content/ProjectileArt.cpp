@@ -1,11 +1,15 @@
 #include "content/ProjectileArt.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::vector<NamedPicture> ProjectileArt::Pictures()
 {
     std::vector<NamedPicture> pictures;
     pictures.push_back({"Art/bullet00.bmp", Bullet()});
     pictures.push_back({"Art/missile00.bmp", Missile()});
     pictures.push_back({"Art/bomb00.bmp", Bomb()});
+    pictures.push_back({"Art/menu/shield.bmp", Shield()});
     return pictures;
 }
 
@@ -65,5 +69,32 @@ RgbImage ProjectileArt::Bomb()
     canvas.FillCircle(c, c, 1.8f, Paint::Radial(c - 0.4f, c - 0.4f, 2.0f, Colour{1.0f, 0.85f, 0.8f},
                                                 Colour{0.9f, 0.12f, 0.08f}));
     canvas.AddNoise(0.015f, 63);
+    return canvas.ToKeyedImage();
+}
+
+RgbImage ProjectileArt::Shield()
+{
+    const float c = SHIELD_SIZE * 0.5f;
+    const float outer = c - 4.0f;
+    const float inner = outer - 11.0f;
+    const Colour energy = Colour{0.55f, 0.92f, 1.0f};
+    Canvas canvas(SHIELD_SIZE, SHIELD_SIZE);
+    // A band of triangular cells: three families of lines 60 degrees apart.
+    const float spacing = 10.0f;
+    const Paint lattice = Paint::Custom([=](float p_x, float p_y) {
+        float nearest = spacing;
+        for (int k = 0; k < 3; ++k)
+        {
+            const float angle = static_cast<float>(k) * 1.0471976f;
+            const float along = ((p_x - c) * std::cos(angle) + (p_y - c) * std::sin(angle)) / spacing;
+            nearest = std::min(nearest, std::abs(along - std::round(along)) * spacing);
+        }
+        const float light = std::clamp(1.0f - (std::hypot(p_x - c, p_y - c) - inner) / (outer - inner), 0.0f, 1.0f);
+        return Colour::Mix(energy, Colour{0.85f, 1.0f, 1.0f}, 1.0f - light).WithAlpha(nearest < 0.55f ? 1.0f : 0.0f);
+    });
+    canvas.StrokeCircle(c, c, (outer + inner) * 0.5f, outer - inner, lattice);
+    canvas.StrokeCircle(c, c, outer, 2.6f,
+                        Paint::Linear(c - outer, c - outer, Colour{1.0f, 1.0f, 1.0f}, c + outer, c + outer, energy));
+    canvas.StrokeCircle(c, c, inner, 1.2f, energy.Scaled(0.8f));
     return canvas.ToKeyedImage();
 }

@@ -5,9 +5,10 @@
 
 #include <vector>
 
-// The sprites of the shots: the machine gun's tracer, the missile and the
-// bomb. They are drawn nose up with their top-left corner at the shot's
-// position, so each is as large as the shape the game tests hits with.
+// The sprites of combat: the machine gun's tracer, the missile and the bomb,
+// and the shield flash shown over a ship that takes a hit. Shots are drawn
+// nose up with their top-left corner at the shot's position, so each is as
+// large as the shape the game tests hits with.
 class ProjectileArt
 {
 public:
@@ -15,6 +16,7 @@ public:
     static constexpr int MISSILE_WIDTH = 8;
     static constexpr int MISSILE_HEIGHT = 16;
     static constexpr int BOMB_SIZE = 16;
+    static constexpr int SHIELD_SIZE = 128;
 
     // Every picture with its place in the data folder.
     static std::vector<NamedPicture> Pictures();
@@ -23,4 +25,6 @@ public:
     static RgbImage Bullet();
     static RgbImage Missile();
     static RgbImage Bomb();
+    // A lattice of light round an open middle, through which the ship shows.
+    static RgbImage Shield();
 };

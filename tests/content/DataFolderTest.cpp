@@ -53,6 +53,7 @@ const BitmapCase SCREEN_ART[] = {
     {"Art/bullet00.bmp", 6, 6, true},
     {"Art/missile00.bmp", 8, 16, true},
     {"Art/bomb00.bmp", 16, 16, true},
+    {"Art/menu/shield.bmp", 128, 128, true},
     {"Art/menu/ship_display.bmp", 320, 300, true},
     {"Art/up_arrow_button_up.bmp", 80, 15, true},
     {"Art/up_arrow_button_down.bmp", 80, 15, true},
