@@ -66,7 +66,8 @@ bool DataFolder::WriteArt(const std::string& p_root, std::vector<std::string>& p
     for (int page = 1; page <= 3; ++page)
         ok = WriteBitmap(art + "/credits/credits" + std::to_string(page) + ".bmp", SlideArt::Credits(page),
                          p_errors) && ok;
-    for (const auto& family : {HudArt::Pictures(), FrontEndArt::Pictures(), ShopArt::Pictures(), ProjectileArt::Pictures()})
+    for (const auto& family :
+         {HudArt::Pictures(), FrontEndArt::Pictures(), ShopArt::Pictures(), ProjectileArt::Pictures()})
         for (const NamedPicture& picture : family)
             ok = WriteBitmap(p_root + "/" + picture.path, picture.image, p_errors) && ok;
     return ok;

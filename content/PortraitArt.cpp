@@ -338,7 +338,8 @@ void PortraitArt::Mask(Canvas& p_canvas, const Pilot& p_pilot)
                           Colour{0.10f, 0.10f, 0.12f, 0.9f});
     p_canvas.FillEllipse(CX, 99.0f, 13.5f, 11.5f, ArtKit::OUTLINE.WithAlpha(0.9f));
     p_canvas.FillEllipse(CX, 99.0f, 12.5f, 10.5f,
-                         Paint::Radial(CX - 4.0f, 94.0f, 17.0f, Colour{0.60f, 0.63f, 0.68f}, Colour{0.14f, 0.15f, 0.18f}));
+                         Paint::Radial(CX - 4.0f, 94.0f, 17.0f, Colour{0.60f, 0.63f, 0.68f},
+                                       Colour{0.14f, 0.15f, 0.18f}));
     p_canvas.FillCircle(CX, 104.0f, 3.6f, Colour{0.09f, 0.09f, 0.11f});
     for (float dx : {-1.5f, 0.0f, 1.5f})
         p_canvas.DrawLine(CX + dx, 102.0f, CX + dx, 106.0f, 0.6f, Colour{0.5f, 0.52f, 0.58f, 0.6f});
@@ -447,9 +448,10 @@ void PortraitArt::Headgear(Canvas& p_canvas, const Pilot& p_pilot)
     {
         const float x = CX + side * cupX;
         p_canvas.FillCircle(x, cupY, cap ? 8.5f : 9.5f, ArtKit::OUTLINE.WithAlpha(0.85f));
-        p_canvas.FillCircle(x, cupY, cap ? 7.3f : 8.2f,
-                            Shaded(cap ? dark.Scaled(2.2f) : p_pilot.helmet.Scaled(0.7f), x - 3.0f, cupY - 3.0f, 11.0f));
-        p_canvas.StrokeCircle(x, cupY, 4.2f, 1.0f, cap ? ArtKit::ACCENT.WithAlpha(0.6f) : ArtKit::OUTLINE.WithAlpha(0.5f));
+        const Colour shell = cap ? dark.Scaled(2.2f) : p_pilot.helmet.Scaled(0.7f);
+        p_canvas.FillCircle(x, cupY, cap ? 7.3f : 8.2f, Shaded(shell, x - 3.0f, cupY - 3.0f, 11.0f));
+        p_canvas.StrokeCircle(x, cupY, 4.2f, 1.0f,
+                              cap ? ArtKit::ACCENT.WithAlpha(0.6f) : ArtKit::OUTLINE.WithAlpha(0.5f));
     }
     // A microphone boom to the mouth, unless a mask or a closed visor is worn.
     if (!p_pilot.mask && p_pilot.helmetStyle != Helmet::VISOR_DOWN)

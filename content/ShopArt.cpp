@@ -14,12 +14,14 @@ std::vector<NamedPicture> ShopArt::Pictures()
     pictures.push_back({"Art/menu/ship_display.bmp", ShipDisplay()});
     pictures.push_back({"Art/clear_pix.bmp", Fill(Rgb{0, 255, 0})});
     pictures.push_back({"Art/grey_pix.bmp", Fill(ROW_PRESSED)});
-    pictures.push_back({"Art/up_arrow_button_up.bmp", ArtKit::ArrowButton(ARROW_WIDTH, ARROW_HEIGHT, Direction::UP, false)});
-    pictures.push_back({"Art/up_arrow_button_down.bmp", ArtKit::ArrowButton(ARROW_WIDTH, ARROW_HEIGHT, Direction::UP, true)});
-    pictures.push_back(
-        {"Art/down_arrow_button_up.bmp", ArtKit::ArrowButton(ARROW_WIDTH, ARROW_HEIGHT, Direction::DOWN, false)});
-    pictures.push_back(
-        {"Art/down_arrow_button_down.bmp", ArtKit::ArrowButton(ARROW_WIDTH, ARROW_HEIGHT, Direction::DOWN, true)});
+    for (const bool pressed : {false, true})
+    {
+        const std::string state = pressed ? "_down.bmp" : "_up.bmp";
+        pictures.push_back(
+            {"Art/up_arrow_button" + state, ArtKit::ArrowButton(ARROW_WIDTH, ARROW_HEIGHT, Direction::UP, pressed)});
+        pictures.push_back({"Art/down_arrow_button" + state,
+                            ArtKit::ArrowButton(ARROW_WIDTH, ARROW_HEIGHT, Direction::DOWN, pressed)});
+    }
     return pictures;
 }
 

@@ -362,8 +362,9 @@ TEST(GeneratedFolder, PortraitCellsFrameThePictureWithoutHidingIt)
         }
     EXPECT_FALSE(Keyed(cutout, 0, 0));
     EXPECT_FALSE(Keyed(cutout, 124, 155));
-    EXPECT_GT(std::count_if(border.pixels.begin(), border.pixels.end(), [](uint32_t p_pixel) { return p_pixel != KEY; }),
-              300);
+    const auto drawn = std::count_if(border.pixels.begin(), border.pixels.end(),
+                                     [](uint32_t p_pixel) { return p_pixel != KEY; });
+    EXPECT_GT(drawn, 300);
 }
 
 TEST(GeneratedFolder, WorldObjectsAreSolidInTheMiddleAndClearAtTheCorners)
