@@ -68,6 +68,18 @@ void ShopArt::Ship(Canvas& p_canvas)
         p_canvas.DrawLine(mid + side * 60.0f, 118.0f, mid + side * 146.0f, 128.0f, 3.0f,
                           ArtKit::ACCENT.WithAlpha(0.45f));
     }
+    // Air intakes beside the canopy, lights on the wing tips, a lit ridge
+    // along the spine.
+    for (float side : {-1.0f, 1.0f})
+    {
+        p_canvas.FillRoundedRect(mid + side * 21.0f - 4.0f, 96.0f, 8.0f, 26.0f, 3.0f, ArtKit::OUTLINE.WithAlpha(0.9f));
+        p_canvas.FillRoundedRect(mid + side * 21.0f - 2.5f, 98.0f, 5.0f, 22.0f, 2.0f,
+                                 Paint::Linear(0.0f, 98.0f, Colour{0.02f, 0.03f, 0.06f}, 0.0f, 120.0f,
+                                               Colour{0.18f, 0.22f, 0.32f}));
+        p_canvas.FillCircle(mid + side * 150.0f, 148.0f, 2.6f,
+                            side < 0.0f ? Colour{1.0f, 0.3f, 0.25f} : Colour{0.35f, 1.0f, 0.78f});
+    }
+    p_canvas.DrawLine(mid - 1.5f, 96.0f, mid - 1.5f, 266.0f, 1.0f, Colour{1.0f, 1.0f, 1.0f, 0.22f});
     // The canopy.
     p_canvas.FillEllipse(mid, 72.0f, 10.0f, 22.0f, ArtKit::OUTLINE);
     p_canvas.FillEllipse(mid, 72.0f, 8.5f, 20.5f,
