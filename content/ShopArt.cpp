@@ -145,10 +145,10 @@ RgbImage ShopArt::ShipDisplay()
     Mount(canvas, 20.0f, 140.0f);
     Mount(canvas, SHIP_WIDTH - 20.0f, 140.0f);
     Mount(canvas, mid, 256.0f);
-    // The shop prints each part's name 4 units right of and 1 below a
-    // plate's corner: forward weapon at (90, 2), left (2, 100), right
-    // (220, 100), hull (90, 135), shield (90, 155), rear weapon (90, 200),
-    // engine (90, 220).
+    // The shop prints the part names from these points, 16 units tall:
+    // forward weapon (90, 2), left (2, 100), right (220, 100), hull
+    // (90, 135), shield (90, 155), rear weapon (90, 200), engine (90, 220).
+    // Each plate holds its names beside a caption, or above it on the wings.
     Plate(canvas, 42.0f, 0.0f, 212.0f, {"FRONT"}, 90.0f, false);
     Plate(canvas, 0.0f, 98.0f, 122.0f, {"LEFT WEAPON"}, 4.0f, true);
     Plate(canvas, 216.0f, 98.0f, 320.0f, {"RIGHT WEAPON"}, 222.0f, true);
