@@ -3,8 +3,12 @@
 #include "content/BmpWriter.h"
 #include "content/Composer.h"
 #include "content/ExplosionArt.h"
+#include "content/FrontEndArt.h"
+#include "content/HudArt.h"
 #include "content/InterfaceArt.h"
 #include "content/MenuArt.h"
+#include "content/ProjectileArt.h"
+#include "content/ShopArt.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
 #include "content/TileArt.h"
@@ -75,6 +79,10 @@ bool DataFolder::WriteArt(const std::string& p_root, std::vector<std::string>& p
         p_errors.push_back("cannot write the level tiles or the explosion into " + art);
         ok = false;
     }
+    for (const auto& family :
+         {HudArt::Pictures(), FrontEndArt::Pictures(), ShopArt::Pictures(), ProjectileArt::Pictures()})
+        for (const NamedPicture& picture : family)
+            ok = WriteBitmap(p_root + "/" + picture.path, picture.image, p_errors) && ok;
     return ok;
 }
 

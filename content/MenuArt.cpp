@@ -3,7 +3,6 @@
 #include "content/BmpWriter.h"
 #include "content/Canvas.h"
 #include "content/SpaceBackdrop.h"
-#include "content/TextRenderer.h"
 
 #include <cmath>
 #include <vector>
@@ -16,8 +15,6 @@ const Colour ACCENT = Colour{0.45f, 0.85f, 1.0f};
 const Colour STEEL_LIGHT = Colour{0.40f, 0.53f, 0.72f};
 const Colour STEEL = Colour{0.24f, 0.34f, 0.52f};
 const Colour STEEL_DARK = Colour{0.14f, 0.20f, 0.34f};
-const char* const BOLD = "DejaVu Sans:style=Bold";
-const char* const BOOK = "DejaVu Sans:style=Book";
 // The frame's inside matches the fill the game draws between the pieces.
 const float FILL_GREY = 150.0f / 255.0f;
 
@@ -123,43 +120,6 @@ RgbImage MenuArt::Ribbon()
     return canvas.ToKeyedImage();
 }
 
-RgbImage MenuArt::Title()
-{
-    const float w = TITLE_WIDTH;
-    Canvas canvas(TITLE_WIDTH, TITLE_HEIGHT);
-    TextRenderer title(BOLD, 120);
-    const float spacing = 10.0f;
-    if (title.IsLoaded() && title.Measure("ZEPHRANE", spacing) > w - 40.0f)
-        title.Load(BOLD, static_cast<int>(120.0f * (w - 40.0f) / title.Measure("ZEPHRANE", spacing)));
-    const float baseline = 190.0f;
-    if (title.IsLoaded())
-    {
-        // A dark rim all round keeps the letters clear on any background.
-        for (int dy = -4; dy <= 4; dy += 2)
-            for (int dx = -4; dx <= 4; dx += 2)
-                title.DrawCentred(canvas, w * 0.5f + dx, baseline + dy, "ZEPHRANE", OUTLINE, spacing);
-        title.DrawCentred(canvas, w * 0.5f, baseline, "ZEPHRANE",
-                          Paint::Linear(0.0f, baseline - 90.0f, 0.0f, baseline,
-                                        {{0.0f, Colour{1.0f, 1.0f, 1.0f}},
-                                         {0.48f, Colour{0.80f, 0.90f, 1.0f}},
-                                         {0.52f, Colour{0.40f, 0.58f, 0.86f}},
-                                         {1.0f, Colour{0.70f, 0.84f, 1.0f}}}),
-                          spacing);
-    }
-    canvas.FillRoundedRect(60.0f, 214.0f, w - 120.0f, 8.0f, 4.0f, OUTLINE);
-    canvas.FillRoundedRect(62.0f, 216.0f, w - 124.0f, 4.0f, 2.0f,
-                           Paint::Linear(62.0f, 0.0f, STEEL, w - 62.0f, 0.0f, ACCENT));
-    const TextRenderer subtitle(BOOK, 24);
-    if (subtitle.IsLoaded())
-    {
-        for (int dy = -2; dy <= 2; dy += 2)
-            for (int dx = -2; dx <= 2; dx += 2)
-                subtitle.DrawCentred(canvas, w * 0.5f + dx, 262.0f + dy, "SPACE COMBAT", OUTLINE, 12.0f);
-        subtitle.DrawCentred(canvas, w * 0.5f, 262.0f, "SPACE COMBAT", ACCENT, 12.0f);
-    }
-    return canvas.ToKeyedImage();
-}
-
 RgbImage MenuArt::PillButton(bool p_pressed)
 {
     Canvas canvas(PILL_WIDTH, PILL_HEIGHT);
@@ -170,42 +130,6 @@ RgbImage MenuArt::PillButton(bool p_pressed)
                                Paint::Linear(0.0f, 4.0f, Colour{1.0f, 1.0f, 1.0f, 0.25f}, 0.0f, PILL_HEIGHT * 0.45f,
                                              Colour{1.0f, 1.0f, 1.0f, 0.0f}));
     canvas.AddNoise(0.01f, p_pressed ? 52 : 51);
-    return canvas.ToKeyedImage();
-}
-
-RgbImage MenuArt::ArrowButton(Arrow p_direction, bool p_pressed)
-{
-    const bool sideways = p_direction == Arrow::LEFT || p_direction == Arrow::RIGHT;
-    const int width = sideways ? SIDE_ARROW_WIDTH : UPDOWN_ARROW_WIDTH;
-    const int height = sideways ? SIDE_ARROW_HEIGHT : UPDOWN_ARROW_HEIGHT;
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    Canvas canvas(width, height);
-    Face(canvas, w, h, sideways ? 7.0f : 5.0f, STEEL_LIGHT, STEEL_DARK, p_pressed);
-    // The arrow head, pushed in with the button.
-    const float shift = p_pressed ? 1.0f : 0.0f;
-    const float cx = w * 0.5f + shift;
-    const float cy = h * 0.5f + shift;
-    const float r = sideways ? 9.0f : 4.0f;
-    std::vector<Canvas::Point> head;
-    switch (p_direction)
-    {
-    case Arrow::LEFT:
-        head = {{cx - r, cy}, {cx + r * 0.6f, cy - r}, {cx + r * 0.6f, cy + r}};
-        break;
-    case Arrow::RIGHT:
-        head = {{cx + r, cy}, {cx - r * 0.6f, cy - r}, {cx - r * 0.6f, cy + r}};
-        break;
-    case Arrow::UP:
-        head = {{cx, cy - r}, {cx - 2.2f * r, cy + r * 0.8f}, {cx + 2.2f * r, cy + r * 0.8f}};
-        break;
-    case Arrow::DOWN:
-        head = {{cx, cy + r}, {cx - 2.2f * r, cy - r * 0.8f}, {cx + 2.2f * r, cy - r * 0.8f}};
-        break;
-    }
-    canvas.FillPolygon(head, OUTLINE, Canvas::Blend::OVER, 1.0f);
-    canvas.FillPolygon(head, p_pressed ? ACCENT : Colour{0.92f, 0.97f, 1.0f});
-    canvas.AddNoise(0.01f, 60 + static_cast<int>(p_direction) * 2 + (p_pressed ? 1 : 0));
     return canvas.ToKeyedImage();
 }
 
@@ -231,16 +155,6 @@ RgbImage MenuArt::SliderKnob()
     for (float y : {h * 0.5f - 4.0f, h * 0.5f, h * 0.5f + 4.0f})
         canvas.DrawLine(4.0f, y, w - 4.0f, y, 1.0f, Colour{0.10f, 0.14f, 0.24f, 0.8f});
     return canvas.ToKeyedImage();
-}
-
-RgbImage MenuArt::ClearPixel()
-{
-    return RgbImage(1, 1, Rgb{0, 255, 0});
-}
-
-RgbImage MenuArt::GreyPixel()
-{
-    return RgbImage(1, 1, Rgb{128, 128, 128});
 }
 
 RgbImage MenuArt::CheckMark()
@@ -346,23 +260,10 @@ bool MenuArt::WriteAll(const std::string& p_artFolder)
         write(BOX_NAMES[i], BoxPiece(i));
     write("menu_title_bg", TitlePlate());
     write("ribbon", Ribbon());
-    write("title", Title());
     write("button_up2", PillButton(false));
     write("button_down2", PillButton(true));
-    const struct
-    {
-        const char* m_name;
-        Arrow m_direction;
-    } arrows[] = {{"left", Arrow::LEFT}, {"right", Arrow::RIGHT}, {"up", Arrow::UP}, {"down", Arrow::DOWN}};
-    for (const auto& arrow : arrows)
-    {
-        write(std::string(arrow.m_name) + "_arrow_button_up", ArrowButton(arrow.m_direction, false));
-        write(std::string(arrow.m_name) + "_arrow_button_down", ArrowButton(arrow.m_direction, true));
-    }
     write("slider_bg", SliderTrack());
     write("slider", SliderKnob());
-    write("clear_pix", ClearPixel());
-    write("grey_pix", GreyPixel());
     write("check", CheckMark());
     write("hud_customize_screenshot", HudScreenshot());
     write("hud_customize_radar", HudLayoutPiece(HudPiece::RADAR));

@@ -6,10 +6,9 @@
 
 // The pictures of the menus and their widgets, in the steel-blue style of the
 // cursor and the push buttons: the nine pieces of the framed box, the title
-// plate and the ribbon behind the button column, the game's title, the second
-// pair of push buttons, arrow buttons, the slider's track and knob, the
-// one-pixel fills, the check mark, and the heads-up display layout preview
-// with its three pieces. Keyed pictures are pure green where transparent.
+// plate and the ribbon behind the button column, the second pair of push
+// buttons, the slider's track and knob, the check mark, and the heads-up
+// display layout preview with its three pieces. Keyed pictures are pure green where transparent.
 //
 // The frame pieces and the layout pieces are drawn light, because the game
 // tints them with the colour it gives them.
@@ -21,14 +20,8 @@ public:
     static constexpr int TITLE_PLATE_HEIGHT = 72;
     static constexpr int RIBBON_WIDTH = 176;
     static constexpr int RIBBON_HEIGHT = 64;
-    static constexpr int TITLE_WIDTH = 650;
-    static constexpr int TITLE_HEIGHT = 325;
     static constexpr int PILL_WIDTH = 160;
     static constexpr int PILL_HEIGHT = 36;
-    static constexpr int SIDE_ARROW_WIDTH = 40;
-    static constexpr int SIDE_ARROW_HEIGHT = 64;
-    static constexpr int UPDOWN_ARROW_WIDTH = 80;
-    static constexpr int UPDOWN_ARROW_HEIGHT = 15;
     static constexpr int TRACK_WIDTH = 200;
     static constexpr int TRACK_HEIGHT = 12;
     static constexpr int KNOB_WIDTH = 14;
@@ -39,14 +32,6 @@ public:
     static constexpr int HUD_PIECE_WIDTH = 75;
     static constexpr int HUD_PIECE_HEIGHT = 56;
 
-    // Arrow directions.
-    enum class Arrow
-    {
-        LEFT,
-        RIGHT,
-        UP,
-        DOWN
-    };
     // The three layout pieces.
     enum class HudPiece
     {
@@ -61,14 +46,9 @@ public:
     static RgbImage BoxPiece(int p_piece);
     static RgbImage TitlePlate();
     static RgbImage Ribbon();
-    static RgbImage Title();
     static RgbImage PillButton(bool p_pressed);
-    static RgbImage ArrowButton(Arrow p_direction, bool p_pressed);
     static RgbImage SliderTrack();
     static RgbImage SliderKnob();
-    // One pixel: transparent, or mid grey.
-    static RgbImage ClearPixel();
-    static RgbImage GreyPixel();
     static RgbImage CheckMark();
     static RgbImage HudScreenshot();
     static RgbImage HudLayoutPiece(HudPiece p_piece);

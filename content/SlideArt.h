@@ -23,7 +23,7 @@ public:
     // p_page 1..3.
     static RgbImage Credits(int p_page);
 
-private:
+    // Drawing shared with the other generated screens
     // Text with a soft coloured halo behind it.
     static void GlowingText(Canvas& p_canvas, const TextRenderer& p_font, float p_centreX, float p_baseline,
                             const std::string& p_text, const Paint& p_fill, const Colour& p_glow, int p_glowRadius,
@@ -37,8 +37,11 @@ private:
     static void Emblem(Canvas& p_canvas, float p_cx, float p_cy, float p_size);
     // A small fighter with its engines lit, pointing up and to the right.
     static void Fighter(Canvas& p_canvas, float p_cx, float p_cy, float p_size, float p_angle);
+    // The deep-space sky of a full-screen picture, in a nebula of two colours.
+    static SpaceBackdrop::Style Sky(uint64_t p_seed, const Colour& p_inner, const Colour& p_outer);
+
+private:
     // One credit: a role in small capitals over a name.
     static void CreditBlock(Canvas& p_canvas, float p_y, const std::string& p_role, const std::string& p_name);
     static void CreditsHeading(Canvas& p_canvas, const std::string& p_text);
-    static SpaceBackdrop::Style Sky(uint64_t p_seed, const Colour& p_inner, const Colour& p_outer);
 };
