@@ -3,6 +3,7 @@
 #include "content/BmpWriter.h"
 #include "content/Composer.h"
 #include "content/InterfaceArt.h"
+#include "content/ShipParts.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
 
@@ -31,7 +32,8 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
         return false;
     const bool art = WriteArt(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
-    return art && sound;
+    const bool parts = ShipParts::WriteAll(p_root, p_errors);
+    return art && sound && parts;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)
