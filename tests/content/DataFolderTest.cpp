@@ -86,6 +86,15 @@ testing::AssertionResult ParsesGenerated(const std::string& p_relative,
     return testing::AssertionFailure() << p_relative << ": " << p_out.error;
 }
 
+// The ship parts and their pictures, which their own test lists.
+bool IsShipPartFile(const std::string& p_path)
+{
+    for (const char* folder : {"GOB/Parts/", "Art/ships/", "Art/parts/"})
+        if (p_path.rfind(folder, 0) == 0)
+            return true;
+    return false;
+}
+
 // Every file under a folder, by relative path, with its bytes.
 std::map<std::string, std::vector<uint8_t>> Contents(const fs::path& p_root)
 {
@@ -116,7 +125,10 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)
-        written.insert(entry.first);
+    {
+        if (!IsShipPartFile(entry.first))
+            written.insert(entry.first);
+    }
     EXPECT_EQ(written, expected);
     EXPECT_FALSE(fs::exists(root / "config.ini")) << "its absence means the default bindings";
     // The build's own run of the generator wrote the same bytes.
