@@ -159,6 +159,21 @@ bool Check(bool p_written, const std::string& p_what, std::vector<std::string>& 
     return p_written;
 }
 
+// Writes one record per file, numbered from 000 in the table's order.
+template <typename DATA, size_t COUNT>
+bool WriteSeries(const DATA (&p_records)[COUNT], bool (*p_write)(const DATA&, const char*),
+                 const std::string& p_root, const char* p_stem, const char* p_extension,
+                 std::vector<std::string>& p_errors)
+{
+    bool ok = true;
+    for (size_t number = 0; number < COUNT; ++number)
+    {
+        const std::string file = Numbered(p_root + "/GOB/Parts", p_stem, static_cast<int>(number), p_extension);
+        ok = Check(p_write(p_records[number], file.c_str()), file, p_errors) && ok;
+    }
+    return ok;
+}
+
 bool MakeFolder(const std::string& p_path, std::vector<std::string>& p_errors)
 {
     std::error_code error;
@@ -215,26 +230,12 @@ bool ShipParts::WriteHulls(const std::string& p_root, std::vector<std::string>& 
 
 bool ShipParts::WriteEngines(const std::string& p_root, std::vector<std::string>& p_errors)
 {
-    bool ok = true;
-    int number = 0;
-    for (const EngineData& engine : ENGINES)
-    {
-        const std::string file = Numbered(p_root + "/GOB/Parts", "engine", number++, "eng");
-        ok = Check(WriteEngineData(engine, file.c_str()), file, p_errors) && ok;
-    }
-    return ok;
+    return WriteSeries(ENGINES, WriteEngineData, p_root, "engine", "eng", p_errors);
 }
 
 bool ShipParts::WriteShields(const std::string& p_root, std::vector<std::string>& p_errors)
 {
-    bool ok = true;
-    int number = 0;
-    for (const ShieldData& shield : SHIELDS)
-    {
-        const std::string file = Numbered(p_root + "/GOB/Parts", "shield", number++, "sgr");
-        ok = Check(WriteShieldData(shield, file.c_str()), file, p_errors) && ok;
-    }
-    return ok;
+    return WriteSeries(SHIELDS, WriteShieldData, p_root, "shield", "sgr", p_errors);
 }
 
 bool ShipParts::WritePowerPlants(const std::string& p_root, std::vector<std::string>& p_errors)

@@ -3,57 +3,26 @@
 // an open file.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 
 #include "engine/BinaryFile.h"
+#include "fuzz/FuzzInput.h"
 #include "world/PartFiles.h"
-
-namespace
-{
-// One scratch file per run, removed when the run ends.
-struct Scratch
-{
-    Scratch()
-    {
-        char name[] = "/tmp/zep_part_fuzz_XXXXXX";
-        const int descriptor = mkstemp(name);
-        if (descriptor >= 0)
-            close(descriptor);
-        path = name;
-    }
-    ~Scratch() { unlink(path.c_str()); }
-    std::string path;
-};
-
-const std::string& ScratchPath()
-{
-    static const Scratch scratch;
-    return scratch.path;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    const std::string& path = ScratchPath();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
+    const char* path = FuzzInput::Write(p_data, p_size);
+    if (path == nullptr)
         return 0;
-    std::fwrite(p_data, 1, p_size, file);
-    std::fclose(file);
-
     HullData hull;
-    ReadHullData(hull, path.c_str());
+    ReadHullData(hull, path);
     EngineData engine;
-    ReadEngineData(engine, path.c_str());
+    ReadEngineData(engine, path);
     ShieldData shield;
-    ReadShieldData(shield, path.c_str());
+    ReadShieldData(shield, path);
     PowerPlantData plant;
-    ReadPowerPlantData(plant, path.c_str());
+    ReadPowerPlantData(plant, path);
     BinaryFile weaponFile;
-    if (weaponFile.Open(path.c_str(), "rb"))
+    if (weaponFile.Open(path, "rb"))
     {
         WeaponData weapon;
         ReadWeaponData(weapon, weaponFile);

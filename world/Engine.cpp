@@ -4,13 +4,7 @@ Engine::Engine() = default;
 
 bool Engine::Load(const char* p_path)
 {
-    EngineData data;
-    if (!ReadEngineData(data, p_path))
-        return false;
-    m_data = data;
-    SetName(m_data.name);
-    m_price = m_data.price;
-    return true;
+    return LoadRecord(m_data, ReadEngineData, p_path);
 }
 
 int Engine::GetType() const

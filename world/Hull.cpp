@@ -6,14 +6,10 @@ Hull::Hull() = default;
 
 bool Hull::Load(const char* p_path)
 {
-    HullData data;
-    if (!ReadHullData(data, p_path))
+    if (!LoadRecord(m_data, ReadHullData, p_path))
         return false;
-    m_data = data;
-    SetName(m_data.name);
     for (int slot = 0; slot < HullData::MOUNT_POINTS; ++slot)
         m_mounts[slot] = m_data.mounts[slot];
-    m_price = m_data.price;
     return true;
 }
 

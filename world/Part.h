@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/gameobject.h"
 
@@ -45,8 +46,24 @@ public:
 
 protected:
     void SetName(const std::string& p_name);
+    // Reads a part file's record with p_read into p_data and takes its name
+    // and price; false, with nothing changed, when the file does not open.
+    template <typename DATA>
+    bool LoadRecord(DATA& p_data, bool (*p_read)(DATA&, const char*), const char* p_path);
 
     std::optional<std::string> m_name;
     int32_t m_number;
     int32_t m_price;
 };
+
+template <typename DATA>
+bool Part::LoadRecord(DATA& p_data, bool (*p_read)(DATA&, const char*), const char* p_path)
+{
+    DATA data;
+    if (!p_read(data, p_path))
+        return false;
+    p_data = std::move(data);
+    SetName(p_data.name);
+    m_price = p_data.price;
+    return true;
+}

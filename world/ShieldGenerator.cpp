@@ -4,13 +4,7 @@ ShieldGenerator::ShieldGenerator() = default;
 
 bool ShieldGenerator::Load(const char* p_path)
 {
-    ShieldData data;
-    if (!ReadShieldData(data, p_path))
-        return false;
-    m_data = data;
-    SetName(m_data.name);
-    m_price = m_data.price;
-    return true;
+    return LoadRecord(m_data, ReadShieldData, p_path);
 }
 
 int ShieldGenerator::GetType() const

@@ -12,23 +12,17 @@
 namespace
 {
 // A catalogue of a few parts as the global one, for the list to look in.
-class CargoListTest : public PartFolder
+class CargoListTest : public CatalogFolder
 {
 protected:
     void SetUp() override
     {
-        PartFolder::SetUp();
+        CatalogFolder::SetUp();
         PutHull(0, "Cargo Hull");
         PutEngine(0, "Cargo Thrusters");
         PutEngine(1, "Ion Drive");
         PutWeapon(0, "Machine Gun");
-        g_partCatalog = std::make_unique<PartCatalog>();
-    }
-
-    void TearDown() override
-    {
-        g_partCatalog.reset();
-        PartFolder::TearDown();
+        InstallCatalog();
     }
 
     // The entries from the first: name and quantity.

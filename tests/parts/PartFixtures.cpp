@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+
+#include "world/PartCatalog.h"
 
 void PartFolder::SetUp()
 {
@@ -69,4 +72,15 @@ void PartFolder::PutWeapon(int p_number, const std::string& p_name, int p_minDam
     data.minDamage = p_minDamage;
     data.maxDamage = p_maxDamage;
     ASSERT_TRUE(WriteWeaponData(data, PartPath("weapon", p_number, "wpn").c_str()));
+}
+
+void CatalogFolder::TearDown()
+{
+    g_partCatalog.reset();
+    PartFolder::TearDown();
+}
+
+void CatalogFolder::InstallCatalog()
+{
+    g_partCatalog = std::make_unique<PartCatalog>();
 }

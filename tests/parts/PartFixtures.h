@@ -27,3 +27,13 @@ protected:
     // "GOB\Parts\hull007.hul" for ("hull", 7, "hul").
     static std::string PartPath(const char* p_stem, int p_number, const char* p_extension);
 };
+
+// A part folder whose catalogue is the game's global one while the test runs.
+class CatalogFolder : public PartFolder
+{
+protected:
+    void TearDown() override;
+
+    // Loads the catalogue from the part files written so far.
+    static void InstallCatalog();
+};

@@ -17,23 +17,17 @@
 namespace
 {
 // A working folder with a catalogue that knows the new pilot's parts.
-class PilotProfileTest : public PartFolder
+class PilotProfileTest : public CatalogFolder
 {
 protected:
     void SetUp() override
     {
-        PartFolder::SetUp();
+        CatalogFolder::SetUp();
         PutHull(0, "Cargo Hull");
         PutEngine(0, "Cargo Thrusters");
         PutShield(0, "Tin-foil Plating");
         PutWeapon(0, "Machine Gun");
-        g_partCatalog = std::make_unique<PartCatalog>();
-    }
-
-    void TearDown() override
-    {
-        g_partCatalog.reset();
-        PartFolder::TearDown();
+        InstallCatalog();
     }
 
     // A profile file: the fields before the cargo, then the cargo bytes.
