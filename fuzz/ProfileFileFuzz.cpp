@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the pilot profile reader, with and without the
-// cargo, and writes back what it read.
+// Pilot profiles can be edited by players: any bytes must load without a
+// crash, with or without the cargo, and what loads must save and load back
+// unchanged (but for the spare text, which is always saved empty).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
@@ -13,10 +15,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     if (path == nullptr)
         return 0;
     ProfileFile::Record plain;
-    ProfileFile::Read(path, plain, nullptr);
+    if (ProfileFile::Read(path, plain, nullptr) == ProfileFile::ReadResult::NOT_OPENED)
+        std::abort();
     ProfileFile::Record record;
     std::vector<ProfileFile::CargoEntry> cargo;
-    if (ProfileFile::Read(path, record, &cargo) != ProfileFile::ReadResult::NOT_OPENED)
-        ProfileFile::Write(path, record, cargo);
+    if (ProfileFile::Read(path, record, &cargo) == ProfileFile::ReadResult::NOT_OPENED)
+        std::abort();
+    if (!ProfileFile::Write(path, record, cargo))
+        std::abort();
+    ProfileFile::Record again;
+    std::vector<ProfileFile::CargoEntry> cargoAgain;
+    record.spare.clear();
+    if (ProfileFile::Read(path, again, &cargoAgain) != ProfileFile::ReadResult::WHOLE || !(again == record) ||
+        cargoAgain != cargo)
+    {
+        std::abort();
+    }
     return 0;
 }

@@ -22,6 +22,8 @@ struct HullData
     {
         uint16_t x = 0;
         uint16_t y = 0;
+
+        bool operator==(const MountPoint&) const = default;
     };
 
     static constexpr int MOUNT_POINTS = 4;
@@ -39,6 +41,8 @@ struct HullData
     int16_t boxY = 0;
     uint16_t boxWidth = 0;
     uint16_t boxHeight = 0;
+
+    bool operator==(const HullData&) const = default;
 };
 
 // An engine (.eng).
@@ -49,6 +53,8 @@ struct EngineData
     uint16_t minSpeed = 0;
     uint16_t maxSpeed = 0;
     uint16_t maxAcceleration = 0;
+
+    bool operator==(const EngineData&) const = default;
 };
 
 // A shield generator (.sgr).
@@ -58,6 +64,8 @@ struct ShieldData
     int32_t price = 0;
     int32_t strength = 0;
     uint16_t absorption = 0;
+
+    bool operator==(const ShieldData&) const = default;
 };
 
 // A power plant (.pwp). The last three numbers are kept but mean nothing to
@@ -71,6 +79,8 @@ struct PowerPlantData
     int32_t extra = 0;
     uint8_t extraByte1 = 0;
     uint8_t extraByte2 = 0;
+
+    bool operator==(const PowerPlantData&) const = default;
 };
 
 // A machine gun (.wpn). Only the damage range is used in play; the price is
@@ -88,6 +98,8 @@ struct WeaponData
     int32_t maxDamage = 0;
     uint32_t gunNumber = 0;
     uint8_t gunByte = 0;
+
+    bool operator==(const WeaponData&) const = default;
 };
 
 // Readers and writers by path (a game path, resolved)

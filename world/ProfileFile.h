@@ -30,6 +30,8 @@ public:
         std::string spare;
         std::string shield;
         std::string weapons[WEAPON_SLOTS];
+
+        bool operator==(const Record&) const = default;
     };
 
     // One spare part: how many, its kind code and its name.
@@ -38,6 +40,8 @@ public:
         uint16_t quantity = 0;
         uint8_t kind = 0;
         std::string name;
+
+        bool operator==(const CargoEntry&) const = default;
     };
 
     enum class ReadResult
