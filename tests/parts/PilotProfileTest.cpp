@@ -291,16 +291,53 @@ TEST_F(PilotProfileTest, ASaveThatCannotBeWrittenWholeKeepsTheOldPilot)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2); // GOB and the pilot
 }
 
+// Folder permissions do not bind the superuser: while it lives, a test run
+// as root acts as an ordinary user.
+class Unprivileged
+{
+public:
+    static constexpr uid_t NOBODY = 65534;
+
+    Unprivileged() : m_wasRoot(geteuid() == 0)
+    {
+        if (m_wasRoot)
+            m_dropped = seteuid(NOBODY) == 0;
+    }
+    ~Unprivileged()
+    {
+        if (m_dropped)
+            static_cast<void>(seteuid(0));
+    }
+    bool Ready() const { return !m_wasRoot || m_dropped; }
+
+private:
+    bool m_wasRoot;
+    bool m_dropped = false;
+};
+
 TEST_F(PilotProfileTest, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldPilot)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    namespace fs = std::filesystem;
     const Bytes old = ProfileBytes("", {0, 0});
     Put("Saves/pilot.sav", old);
-    std::filesystem::permissions("Saves", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Anyone may enter the folders; nobody may write into "Saves".
+    const fs::perms enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(m_folder, enter | fs::perms::owner_write);
+    fs::permissions("Saves", enter);
+
     PilotProfile profile("Saves\\pilot.sav");
-    EXPECT_FALSE(profile.Save(nullptr));
-    std::filesystem::permissions("Saves", std::filesystem::perms::owner_all);
+    profile.SetMoney(1);
+    bool saved = false;
+    {
+        const Unprivileged user;
+        if (!user.Ready())
+            GTEST_SKIP() << "cannot act as an ordinary user";
+        saved = profile.Save(nullptr);
+    }
+    fs::permissions("Saves", fs::perms::owner_all);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(Get("Saves/pilot.sav"), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator("Saves"), {}), 1) << "a temporary file was left";
 }
 }
