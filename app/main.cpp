@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 #include "engine/Mode.h"
 #include "frontend/SlideShowMode.h"
+#include "world/PartCatalog.h"
 
 namespace
 {
@@ -28,12 +29,24 @@ Mode* CreateMode(int p_code)
         return nullptr;
     }
 }
+
+// The catalogue reads every part file once, when the window is up.
+void BuildPartCatalog()
+{
+    g_partCatalog = std::make_unique<PartCatalog>();
+}
+
+void FreePartCatalog()
+{
+    g_partCatalog.reset();
+}
 }
 
 int main()
 {
     Application app;
     Application::SetModeFactory(CreateMode);
+    Application::SetRunDataHooks(BuildPartCatalog, FreePartCatalog);
     if (app.Init(1024, 768, 32))
     {
         app.Run();

@@ -8,6 +8,7 @@
 #include "content/InterfaceArt.h"
 #include "content/MenuArt.h"
 #include "content/ProjectileArt.h"
+#include "content/ShipParts.h"
 #include "content/ShopArt.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
@@ -38,7 +39,8 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
         return false;
     const bool art = WriteArt(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
-    return art && sound;
+    const bool parts = ShipParts::WriteAll(p_root, p_errors);
+    return art && sound && parts;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)

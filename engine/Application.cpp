@@ -12,6 +12,8 @@ Application* g_app = nullptr;
 namespace
 {
 Application::ModeFactory s_modeFactory = nullptr;
+Application::RunDataHook s_buildRunData = nullptr;
+Application::RunDataHook s_freeRunData = nullptr;
 
 // A pass never advances the game by more than this many seconds.
 constexpr float MAX_FRAME_SECONDS = 5.0f;
@@ -61,6 +63,8 @@ bool Application::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPix
     m_pFont = g_fontList.Get("Arial", 12, 0);
     g_fontList.Get("Tahoma", 12, 0);
     g_fontList.Get("Tahoma", 24, 1);
+    if (s_buildRunData != nullptr)
+        s_buildRunData();
     return true;
 }
 
@@ -77,6 +81,8 @@ int Application::Shutdown()
 {
     delete m_pMode;
     m_pMode = nullptr;
+    if (s_freeRunData != nullptr)
+        s_freeRunData();
     if (m_pFont != nullptr)
     {
         g_fontList.Release(m_pFont);
@@ -170,6 +176,12 @@ int Application::GetModeId()
 void Application::SetModeFactory(ModeFactory p_factory)
 {
     s_modeFactory = p_factory;
+}
+
+void Application::SetRunDataHooks(RunDataHook p_build, RunDataHook p_free)
+{
+    s_buildRunData = p_build;
+    s_freeRunData = p_free;
 }
 
 int Application::GetScreenWidth()

@@ -18,6 +18,10 @@ public:
     // 2 mission play, 3 logos, 255 credits); null when there is none. The
     // application owns what it returns.
     using ModeFactory = Mode* (*)(int p_code);
+    // Builds or frees the program-wide data the game keeps for the whole run
+    // (the parts catalogue): built at the end of start-up, freed at shutdown
+    // right after the last mode.
+    using RunDataHook = void (*)();
 
     // The logical screen, whatever the display mode.
     static constexpr int SCREEN_WIDTH = GLContext::LOGICAL_WIDTH;
@@ -45,6 +49,7 @@ public:
     Mode* GetMode() override;
     int GetModeId();
     static void SetModeFactory(ModeFactory p_factory);
+    static void SetRunDataHooks(RunDataHook p_build, RunDataHook p_free);
 
     // The logical screen: always 1024 x 768
     int GetScreenWidth();

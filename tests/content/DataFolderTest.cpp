@@ -180,6 +180,15 @@ bool Keyed(const ParsedBmp& p_bmp, int p_x, int p_y)
            KEY;
 }
 
+// The ship parts and their pictures, which their own test lists.
+bool IsShipPartFile(const std::string& p_path)
+{
+    for (const char* folder : {"GOB/Parts/", "Art/ships/", "Art/parts/"})
+        if (p_path.rfind(folder, 0) == 0)
+            return true;
+    return false;
+}
+
 // Every file under a folder, by relative path, with its bytes.
 std::map<std::string, std::vector<uint8_t>> Contents(const fs::path& p_root)
 {
@@ -220,7 +229,10 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)
-        written.insert(entry.first);
+    {
+        if (!IsShipPartFile(entry.first))
+            written.insert(entry.first);
+    }
     EXPECT_EQ(written, expected);
     EXPECT_FALSE(fs::exists(root / "config.ini")) << "its absence means the default bindings";
     // The build's own run of the generator wrote the same bytes.

@@ -205,3 +205,42 @@ TEST_F(ApplicationTest, ALostWindowEndsTheLoopAndTheRunFails)
     EXPECT_EQ(m_harness.Boxes()[0].text, "Unable to re-create window");
     EXPECT_EQ(m_harness.Boxes()[0].caption, "ERROR!");
 }
+
+namespace
+{
+// Where the run-data hooks (plain functions) write their calls.
+std::vector<std::string>* s_runDataEvents = nullptr;
+
+void BuildRunData()
+{
+    s_runDataEvents->push_back("build");
+}
+
+void FreeRunData()
+{
+    s_runDataEvents->push_back("free");
+}
+}
+
+// The parts catalogue is made once the first mode and the fonts exist, and
+// goes right after the last mode, before the window.
+TEST(ApplicationRunData, IsBuiltAtTheEndOfStartUpAndFreedAfterTheLastMode)
+{
+    Journal journal;
+    s_runDataEvents = &journal.events;
+    Application::SetRunDataHooks(BuildRunData, FreeRunData);
+    {
+        GuiHarness harness;
+        harness.SetModeFactory([&journal](int p_code) -> Mode* { return new ScriptedMode(journal, p_code); });
+        ASSERT_TRUE(harness.Start());
+        EXPECT_EQ(journal.events, (std::vector<std::string>{"construct 3", "build"}));
+        journal.codes = {0};
+        ASSERT_TRUE(harness.RunPasses(1));
+        EXPECT_EQ(harness.Stop(), 0);
+    }
+    Application::SetRunDataHooks(nullptr, nullptr);
+    s_runDataEvents = nullptr;
+    const std::vector<std::string> expected = {"construct 3", "build", "update 3", "delete 3", "construct 0",
+                                               "draw 0",      "input 0", "delete 0", "free"};
+    EXPECT_EQ(journal.events, expected);
+}

@@ -1,0 +1,35 @@
+// Pilot profiles can be edited by players: any bytes must load without a
+// crash, with or without the cargo, and what loads must save and load back
+// unchanged (but for the spare text, which is always saved empty).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "fuzz/FuzzInput.h"
+#include "world/ProfileFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
+{
+    const char* path = FuzzInput::Write(p_data, p_size);
+    if (path == nullptr)
+        return 0;
+    ProfileFile::Record plain;
+    if (ProfileFile::Read(path, plain, nullptr) == ProfileFile::ReadResult::NOT_OPENED)
+        std::abort();
+    ProfileFile::Record record;
+    std::vector<ProfileFile::CargoEntry> cargo;
+    if (ProfileFile::Read(path, record, &cargo) == ProfileFile::ReadResult::NOT_OPENED)
+        std::abort();
+    if (!ProfileFile::Write(path, record, cargo))
+        std::abort();
+    ProfileFile::Record again;
+    std::vector<ProfileFile::CargoEntry> cargoAgain;
+    record.spare.clear();
+    if (ProfileFile::Read(path, again, &cargoAgain) != ProfileFile::ReadResult::WHOLE || !(again == record) ||
+        cargoAgain != cargo)
+    {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "world/Weapon.h"
+
+// The one weapon kind read from files: every weapon file the catalogue finds
+// becomes a machine gun. It fires bullets; whatever price its file names, the
+// shop sells it at the machine gun's fixed price.
+class MachineGun : public Weapon
+{
+public:
+    static constexpr int INDEX = 0;
+
+    MachineGun();
+
+    // Reads the weapon record from the open file; a short file leaves zeros.
+    bool Load(BinaryFile* p_file) override;
+    float GetFireRate() const override;
+
+private:
+    // Kept from the file, never read by the game.
+    float m_storedFloat;
+    uint8_t m_storedByte;
+};
