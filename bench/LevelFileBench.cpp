@@ -16,7 +16,14 @@ namespace
 {
 // A full-size level with a crowded map: 25,600 tiles, 2,000 static objects
 // and 1,000 enemies, written once per run to a temporary file.
-void RemoveBigLevel();
+// Kept as plain characters so the clean-up at exit does not depend on the
+// order in which static strings are destroyed.
+char s_bigLevelPath[128];
+
+void RemoveBigLevel()
+{
+    std::remove(s_bigLevelPath);
+}
 
 const std::string& BigLevelPath()
 {
@@ -33,15 +40,11 @@ const std::string& BigLevelPath()
             level.m_enemies.push_back({LevelFile::EnemyDigits(i % 12), "raider" + std::to_string(i), i * 11, i * 17});
         if (!level.Write(path.c_str()))
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::snprintf(s_bigLevelPath, sizeof s_bigLevelPath, "%s", path.c_str());
         std::atexit(RemoveBigLevel);
         return path;
     }();
     return s_path;
-}
-
-void RemoveBigLevel()
-{
-    std::remove(BigLevelPath().c_str());
 }
 
 void BM_ReadLevelFile(benchmark::State& p_state)
