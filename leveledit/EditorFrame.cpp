@@ -339,7 +339,7 @@ void EditorFrame::OnOpen(wxCommandEvent&)
     wxFileDialog dialog(this, "Load File", wxGetApp().GetDirectory(2), wxString(), "Levels (*.lvl)|*.lvl", wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    SetStatusText(OpenLevel(dialog.GetPath()) != nullptr ? "Level loaded successfully" : "Error loading level");
+    SetStatusText(OpenLevel(EditorPath::ChosenPath(dialog)) != nullptr ? "Level loaded successfully" : "Error loading level");
 }
 
 void EditorFrame::OnCloseLevel(wxCommandEvent&)
@@ -362,7 +362,7 @@ void EditorFrame::OnSaveAs(wxCommandEvent&)
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    SetStatusText(m_level->SaveTo(dialog.GetPath()) ? "Level saved successfully to disk"
+    SetStatusText(m_level->SaveTo(EditorPath::ChosenPath(dialog)) ? "Level saved successfully to disk"
                                                     : "Error saving level to disk");
 }
 

@@ -17,7 +17,7 @@ wxString EditorPath::FromBytes(const std::string& p_bytes)
     wxString text;
     text.reserve(p_bytes.size());
     for (char c : p_bytes)
-        text += wxUniChar(static_cast<unsigned char>(c));
+        text += wxUniChar(static_cast<unsigned int>(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -91,4 +91,12 @@ bool EditorPath::LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap)
         return false;
     p_bitmap = wxBitmap(image);
     return p_bitmap.IsOk();
+}
+
+wxString EditorPath::ChosenPath(const wxFileDialog& p_dialog)
+{
+    const wxString path = p_dialog.GetPath();
+    if (!path.empty() || p_dialog.GetFilename().empty())
+        return path;
+    return p_dialog.GetDirectory() + "/" + p_dialog.GetFilename();
 }

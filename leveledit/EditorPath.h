@@ -1,5 +1,6 @@
 #pragma once
 #include <wx/bitmap.h>
+#include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -27,6 +28,10 @@ public:
     static wxString FileName(const wxString& p_path);
     // The file names in p_folder matching p_pattern ("*.nme") ignoring case, sorted by name.
     static wxArrayString List(const wxString& p_folder, const wxString& p_pattern);
+
+    // The file chosen in a file dialog that ended with OK. The GTK dialog
+    // knows its folder and name before it knows the joined path.
+    static wxString ChosenPath(const wxFileDialog& p_dialog);
 
     // Pictures (quietly: a failure is only the false result)
     // Reads an image of p_type (wxBITMAP_TYPE_ANY for any) from p_path.

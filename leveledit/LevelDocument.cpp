@@ -269,7 +269,7 @@ bool LevelDocument::Save()
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    m_fileName = dialog.GetPath();
+    m_fileName = EditorPath::ChosenPath(dialog);
     return SaveTo(m_fileName);
 }
 

@@ -1,6 +1,7 @@
 #include "leveledit/LevelPropertiesDialog.h"
 
 #include "leveledit/EditorApp.h"
+#include "leveledit/EditorPath.h"
 #include "leveledit/LevelDocument.h"
 #include "leveledit/TileImageList.h"
 
@@ -124,5 +125,5 @@ void LevelPropertiesDialog::OnBrowse(wxCommandEvent&)
     wxFileDialog dialog(this, "Load Tileset", wxGetApp().GetDirectory(1), wxString(), "Tiles (*.bmp)|*.bmp",
                         wxFD_OPEN | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() == wxID_OK)
-        m_fields[TILE_SET_ID]->SetValue(dialog.GetPath());
+        m_fields[TILE_SET_ID]->SetValue(EditorPath::ChosenPath(dialog));
 }
