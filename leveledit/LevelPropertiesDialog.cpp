@@ -1,5 +1,6 @@
 #include "leveledit/LevelPropertiesDialog.h"
 
+#include "leveledit/DialogLayout.h"
 #include "leveledit/EditorApp.h"
 #include "leveledit/EditorPath.h"
 #include "leveledit/LevelDocument.h"
@@ -23,7 +24,7 @@ enum
     TILE_SET_ID = 2,
     BROWSE_ID = 3
 };
-constexpr int BORDER = 10;
+constexpr int BORDER = DialogLayout::BORDER;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(LevelPropertiesDialog, wxDialog)
@@ -62,11 +63,7 @@ LevelPropertiesDialog::LevelPropertiesDialog(wxWindow* p_parent, LevelDocument* 
     tileSet->Add(new wxButton(tileSet->GetStaticBox(), BROWSE_ID, "Browse"));
     top->Add(tileSet, 0, wxGROW | wxALL, BORDER);
 
-    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_CENTER);
-    buttons->Add(25, 10);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALIGN_CENTER);
-    top->Add(buttons, 0, wxALIGN_CENTER | wxALL, BORDER);
+    DialogLayout::AddButtonRow(this, top);
     SetSizerAndFit(top);
 }
 

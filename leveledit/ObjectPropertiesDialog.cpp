@@ -1,5 +1,6 @@
 #include "leveledit/ObjectPropertiesDialog.h"
 
+#include "leveledit/DialogLayout.h"
 #include "leveledit/LevelDocument.h"
 #include "leveledit/PlacedObject.h"
 
@@ -12,7 +13,7 @@
 namespace
 {
 constexpr int NAME_FIELD_ID = 0;
-constexpr int BORDER = 10;
+constexpr int BORDER = DialogLayout::BORDER;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(ObjectPropertiesDialog, wxDialog)
@@ -40,11 +41,7 @@ ObjectPropertiesDialog::ObjectPropertiesDialog(wxWindow* p_parent, const wxStrin
     nameBox->Add(m_nameField);
     top->Add(nameBox, 0, wxGROW | wxALL, BORDER);
 
-    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_CENTER);
-    buttons->Add(25, 10);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALIGN_CENTER);
-    top->Add(buttons, 0, wxALIGN_CENTER | wxALL, BORDER);
+    DialogLayout::AddButtonRow(this, top);
     SetSizerAndFit(top);
 }
 

@@ -7,11 +7,8 @@
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "EditorHarness.h"
+#include "support/FileSizeLimit.h"
 
 namespace
 {
@@ -296,15 +293,11 @@ TEST_F(LevelDocumentTest, FailedSavesReportFalseKeepTheFlagAndTheOldFile)
     EXPECT_FALSE(level->SaveTo("No such folder/x.lvl"));
 
     // The disk fills up part-way.
-    rlimit old;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    result = level->SaveTo("Campaign/old.lvl");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.IsActive());
+        result = level->SaveTo("Campaign/old.lvl");
+    }
     EXPECT_FALSE(result);
 
     EXPECT_TRUE(level->IsModified());

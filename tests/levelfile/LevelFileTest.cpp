@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace
@@ -300,15 +298,12 @@ TEST_F(LevelFileTest, AFailedSaveLeavesTheOldFileWhole)
     MakeFile("level.lvl", "the old level");
     const LevelFile level = SampleLevel(160);
 
-    rlimit old;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = level.Write("level.lvl");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsActive());
+        written = level.Write("level.lvl");
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile("level.lvl"), "the old level");
