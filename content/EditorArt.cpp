@@ -31,6 +31,8 @@ RgbImage EditorArt::BlankTile()
     canvas.StrokeCircle(size / 2, size / 2, 18.0f, 3.0f, AMBER);
     canvas.DrawLine(size / 2 - 9.0f, size / 2 - 9.0f, size / 2 + 9.0f, size / 2 + 9.0f, 4.0f, AMBER);
     canvas.DrawLine(size / 2 - 9.0f, size / 2 + 9.0f, size / 2 + 9.0f, size / 2 - 9.0f, 4.0f, AMBER);
+    // A little grain, like worn paint, so it does not read as a flat fill.
+    canvas.AddNoise(0.035f, 0x5EEDB1A4ull);
     return canvas.ToImage();
 }
 

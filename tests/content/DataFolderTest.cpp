@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -35,6 +35,7 @@ const BitmapCase BITMAPS[] = {
     {"Art/credits/credits1.bmp", 1024, 768, false},
     {"Art/credits/credits2.bmp", 1024, 768, false},
     {"Art/credits/credits3.bmp", 1024, 768, false},
+    {"Art/blanktile.bmp", 128, 128, false},
 };
 
 // A sound or song and the range its length must fall in.
@@ -113,6 +114,7 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
         expected.insert(sound.path);
     for (const TimedCase& song : SONGS)
         expected.insert(song.path);
+    expected.insert("ZepEdit.ico");
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)
@@ -152,7 +154,9 @@ TEST(GeneratedFolder, BitmapsAreTwentyFourBitAndKeyedOnlyWhereTransparent)
             EXPECT_GT(keyed, 0u) << "transparent parts are pure green";
         else
             EXPECT_EQ(keyed, 0u) << "a pure green pixel would be a hole in the picture";
-        EXPECT_GT(colours, c.keyed ? 12u : 5000u) << "shaded art, not flat fills";
+        // Full-screen pictures hold thousands of shades; smaller opaque art fewer.
+        const size_t shades = std::min<size_t>(5000u, static_cast<size_t>(c.width * c.height) / 32u);
+        EXPECT_GT(colours, c.keyed ? 12u : shades) << "shaded art, not flat fills";
     }
 }
 
