@@ -16,23 +16,22 @@ TEST(EditorSmokeTest, ZepEditShowsItsWindowAndExitsWhenClosed)
     GameProcess editor(ZEP_EDITOR_BINARY, "ZepEdit");
     ASSERT_TRUE(editor.Start(true));
     ASSERT_TRUE(editor.WaitForWindow(GameProcess::POLLS)) << editor.Stderr();
-    // The log window is modal and comes up when the editor is first idle: it
-    // is closed first, and alone, as a user would, or the frame does not hear
-    // the close.
-    bool closed = false;
-    for (int i = 0; i < GameProcess::POLLS / 10 && !closed; ++i)
+    // The log window is modal and may come up whenever the editor is idle,
+    // even while it closes: it is answered first, and alone, as a user would,
+    // or the frame does not hear the close.
+    for (int i = 0; i < GameProcess::POLLS / 10 && !editor.HasEnded(); ++i)
     {
-        const bool logShown = !editor.WaitForNoWindow(LOG_WINDOW, 1);
-        if (logShown)
+        if (!editor.WaitForNoWindow(LOG_WINDOW, 1))
         {
             editor.RequestClose(LOG_WINDOW);
             editor.WaitForNoWindow(LOG_WINDOW, 10);
-            continue;
         }
-        editor.RequestClose();
-        closed = editor.WaitForNoWindow("ZepEdit", 10) && editor.WaitForNoWindow(LOG_WINDOW, 1);
+        else if (!editor.WaitForNoWindow("ZepEdit", 1))
+        {
+            editor.RequestClose();
+            editor.WaitForNoWindow("ZepEdit", 10);
+        }
     }
-    EXPECT_TRUE(closed);
     EXPECT_EQ(editor.WaitForExit(GameProcess::POLLS), 0) << editor.Stderr();
 }
 } // namespace

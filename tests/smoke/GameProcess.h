@@ -39,7 +39,8 @@ public:
     // The exit code; -1 when the game did not end within p_polls (it is
     // killed then) or did not exit normally.
     int WaitForExit(int p_polls);
-    bool HasEnded() const;
+    // Looks without waiting.
+    bool HasEnded();
 
     // What the game said
     std::string Stderr() const;
