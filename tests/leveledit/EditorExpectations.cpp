@@ -21,9 +21,22 @@ ExpectLevelProperties ExpectLevelProperties::Showing(const wxString& p_width, co
     return copy;
 }
 
+ExpectLevelProperties ExpectLevelProperties::Browsing() const
+{
+    ExpectLevelProperties copy(*this);
+    copy.m_browse = true;
+    return copy;
+}
+
 int ExpectLevelProperties::OnInvoked(LevelPropertiesDialog* p_dialog) const
 {
     EXPECT_EQ(p_dialog->GetTitle(), "Level Properties");
+    if (m_browse)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, 3);
+        click.SetEventObject(p_dialog->FindWindow(3));
+        p_dialog->GetEventHandler()->ProcessEvent(click);
+    }
     for (int id = 0; id < 3; ++id)
     {
         if (m_checkShown)

@@ -13,6 +13,8 @@ public:
                           int p_answer = wxID_OK);
     // Also checks the texts the dialog starts with.
     ExpectLevelProperties Showing(const wxString& p_width, const wxString& p_height, const wxString& p_tileSet) const;
+    // Presses "Browse" first (its file dialog is the next expectation).
+    ExpectLevelProperties Browsing() const;
 
 protected:
     int OnInvoked(LevelPropertiesDialog* p_dialog) const override;
@@ -21,6 +23,7 @@ private:
     wxString m_texts[3];
     wxString m_shown[3];
     bool m_checkShown = false;
+    bool m_browse = false;
     int m_answer;
 };
 

@@ -13,6 +13,8 @@
 #include <wx/menu.h>
 #include <wx/splitter.h>
 
+#include <climits>
+
 #include "EditorExpectations.h"
 #include "EditorHarness.h"
 
@@ -144,6 +146,24 @@ TEST_F(EditorFrameTest, NewLevelsTakeTheirSizeAndTileSetFromTheDialog)
     // A new level asks before it is replaced, even untouched.
     wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectMessage(SAVE_QUESTION, "Save?", wxCANCEL));
     EXPECT_EQ(m_frame->GetLevel()->GetSize(), wxSize(20, 20));
+}
+
+TEST_F(EditorFrameTest, BrowseFillsInTheTileSet)
+{
+    MakeFrame();
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", wxString()).Browsing(),
+                  wxExpectModal<wxFileDialog>(Path("Art/rock002.bmp")));
+    ASSERT_TRUE(m_frame->HasLevel());
+    EXPECT_EQ(m_frame->GetTileImages()->GetPath(), Path("Art/rock002.bmp"));
+}
+
+TEST(LevelPropertiesNumbers, SizesReadLikeAtoiWithoutOverflow)
+{
+    const std::pair<const char*, int> cases[] = {{"20", 20},   {"10x", 10},        {"abc", 0},
+                                                 {"", 0},      {" 40", 40},        {"-5", -5},
+                                                 {"+160", 160}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    for (auto [text, number] : cases)
+        EXPECT_EQ(LevelPropertiesDialog::ReadNumber(text), number) << text;
 }
 
 TEST_F(EditorFrameTest, RefusedNewLevelsLeaveNoLevel)
