@@ -97,22 +97,26 @@ int LevelFile::EnemyNumber(const std::string& p_digits)
     return negative ? -value : value;
 }
 
-void LevelFile::ReadTileBlock(BinaryFile& p_file, int p_x0, int p_y0, int p_x1, int p_y1)
+void LevelFile::ReadTileBlock(const unsigned char*& p_stream, int p_x0, int p_y0, int p_x1, int p_y1)
 {
     if (p_x1 - p_x0 >= SPLIT_WIDTH)
     {
         const int mx = (p_x0 + p_x1) / 2;
         const int my = (p_y0 + p_y1) / 2;
-        ReadTileBlock(p_file, p_x0, p_y0, mx, my);
-        ReadTileBlock(p_file, mx, p_y0, p_x1, my);
-        ReadTileBlock(p_file, p_x0, my, mx, p_y1);
-        ReadTileBlock(p_file, mx, my, p_x1, p_y1);
+        ReadTileBlock(p_stream, p_x0, p_y0, mx, my);
+        ReadTileBlock(p_stream, mx, p_y0, p_x1, my);
+        ReadTileBlock(p_stream, p_x0, my, mx, p_y1);
+        ReadTileBlock(p_stream, mx, my, p_x1, p_y1);
         return;
     }
     for (int row = p_y0; row < p_y0 + LEAF_SIDE; ++row)
     {
         for (int column = p_x0; column < p_x0 + LEAF_SIDE; ++column)
-            m_tiles[static_cast<size_t>(column + row * m_side)] = p_file.ReadShort();
+        {
+            m_tiles[static_cast<size_t>(column + row * m_side)] =
+                static_cast<uint16_t>(p_stream[0] | (p_stream[1] << 8));
+            p_stream += 2;
+        }
     }
 }
 
@@ -156,9 +160,11 @@ LevelFile::ReadResult LevelFile::Read(const char* p_path)
         return ReadResult::BAD_SIDE;
     m_side = side;
     m_tiles.assign(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
-    ReadTileBlock(file, 0, 0, side, side);
+    // The whole stream in one read, then laid out cell by cell.
+    const auto* stream = reinterpret_cast<const unsigned char*>(file.ReadChars(2u * m_tiles.size()));
     if (file.HadShortRead())
         return ReadResult::SHORT_TILES;
+    ReadTileBlock(stream, 0, 0, side, side);
     return ReadObjects(file);
 }
 

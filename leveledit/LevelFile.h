@@ -86,8 +86,9 @@ public:
     static int EnemyNumber(const std::string& p_digits);
 
 private:
-    // The recursive tile-stream walkers, over columns x0..x1-1 and rows y0..y1-1.
-    void ReadTileBlock(BinaryFile& p_file, int p_x0, int p_y0, int p_x1, int p_y1);
+    // The recursive tile-stream walkers, over columns x0..x1-1 and rows
+    // y0..y1-1; the reader takes the stream's bytes, little-endian pairs.
+    void ReadTileBlock(const unsigned char*& p_stream, int p_x0, int p_y0, int p_x1, int p_y1);
     bool WriteTileBlock(BinaryFile& p_file, int p_x0, int p_y0, int p_x1, int p_y1) const;
     static void OrderBlock(int p_side, int p_x0, int p_y0, int p_x1, int p_y1, std::vector<int>& p_order);
     ReadResult ReadObjects(BinaryFile& p_file);
