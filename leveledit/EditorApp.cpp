@@ -1,8 +1,8 @@
 #include "leveledit/EditorApp.h"
 
 #include "leveledit/EditorFrame.h"
+#include "leveledit/EditorPath.h"
 
-#include <wx/filefn.h>
 #include <wx/image.h>
 
 wxIMPLEMENT_APP_NO_MAIN(EditorApp);
@@ -20,7 +20,7 @@ void EditorApp::FindDirectories()
 {
     if (wxImage::FindHandler(wxBITMAP_TYPE_ICO) == nullptr)
         wxInitAllImageHandlers();
-    m_baseDir = wxGetCwd();
+    m_baseDir = EditorPath::WorkingFolder();
     if (m_baseDir.length() > 1 && m_baseDir.Last() == '/')
         m_baseDir.RemoveLast();
     m_artDir = m_baseDir + "/Art";

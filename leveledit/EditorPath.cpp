@@ -11,6 +11,9 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 wxString EditorPath::FromBytes(const std::string& p_bytes)
 {
@@ -95,8 +98,22 @@ bool EditorPath::LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap)
 
 wxString EditorPath::ChosenPath(const wxFileDialog& p_dialog)
 {
-    const wxString path = p_dialog.GetPath();
-    if (!path.empty() || p_dialog.GetFilename().empty())
-        return path;
-    return p_dialog.GetDirectory() + "/" + p_dialog.GetFilename();
+    wxString path = p_dialog.GetPath();
+    if (path.empty() && !p_dialog.GetFilename().empty())
+        path = p_dialog.GetDirectory() + "/" + p_dialog.GetFilename();
+    // Back to the bytes the file system holds, one character per byte.
+    const wxCharBuffer bytes = path.fn_str();
+    return bytes.data() != nullptr ? FromBytes(std::string(bytes.data(), bytes.length())) : path;
+}
+
+wxString EditorPath::WorkingFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr)
+    {
+        if (errno != ERANGE)
+            return wxString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return FromBytes(buffer.data());
 }

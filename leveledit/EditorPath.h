@@ -29,9 +29,11 @@ public:
     // The file names in p_folder matching p_pattern ("*.nme") ignoring case, sorted by name.
     static wxArrayString List(const wxString& p_folder, const wxString& p_pattern);
 
-    // The file chosen in a file dialog that ended with OK. The GTK dialog
-    // knows its folder and name before it knows the joined path.
+    // The file chosen in a file dialog that ended with OK, as bytes. The GTK
+    // dialog knows its folder and name before it knows the joined path.
     static wxString ChosenPath(const wxFileDialog& p_dialog);
+    // The absolute working folder, as bytes.
+    static wxString WorkingFolder();
 
     // Pictures (quietly: a failure is only the false result)
     // Reads an image of p_type (wxBITMAP_TYPE_ANY for any) from p_path.

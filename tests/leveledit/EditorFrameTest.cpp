@@ -236,6 +236,19 @@ TEST_F(EditorFrameTest, SaveAndSaveAsKeepTheLevelsOwnFile)
     EXPECT_FALSE(m_frame->HasLevel());
 }
 
+TEST_F(EditorFrameTest, ChosenFileNamesKeepTheirBytes)
+{
+    MakeLevel("Campaign/first.lvl");
+    MakeFrame();
+    Open("Campaign/first.lvl");
+    const wxString name = Path("Campaign/") + wxString::FromUTF8("caf\xc3\xa9.lvl");
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(name));
+    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_TRUE(std::filesystem::exists("Campaign/caf\xc3\xa9.lvl"));
+    wxTEST_DIALOG(Command(EditorFrame::ID_OPEN), wxExpectModal<wxFileDialog>(name));
+    EXPECT_EQ(Status(), "Level loaded successfully");
+}
+
 TEST_F(EditorFrameTest, FailedSavesSayErrorAndKeepTheLevelModified)
 {
     MakeLevel("Campaign/first.lvl");
