@@ -71,7 +71,6 @@ TEST_F(EditorFrameTest, StartsWithFullPalettesAndNothingLogged)
 {
     MakeFrame();
     EXPECT_EQ(Status(), "Ready");
-    EXPECT_EQ(m_frame->GetTitle(), "ZepEdit");
     EXPECT_FALSE(m_frame->HasLevel());
     EXPECT_EQ(m_frame->GetActivePage(), 0);
     EXPECT_EQ(m_frame->GetPalette(1)->GetList()->GetItemCount(), 2);

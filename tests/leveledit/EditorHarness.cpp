@@ -177,7 +177,9 @@ void EditorTest::MakeDataFolder()
 
 EditorFrame* EditorTest::MakeFrame(int p_width, int p_height)
 {
-    m_frame = new EditorFrame("ZepEdit");
+    // Not the real program's title: the smoke test finds the real editor by it
+    // on the display these tests share.
+    m_frame = new EditorFrame("ZepEdit under test");
     m_frame->SetClientSize(p_width, p_height);
     m_frame->Show();
     m_frame->SendSizeEvent();
