@@ -131,7 +131,7 @@ TEST(ListNode, LongTailIsDeletedWithoutDeepRecursion)
 class PlainObject : public GameObject
 {
 public:
-    bool Update(float p_dt) override { return true; }
+    bool Update(float) override { return true; }
     bool Draw() override { return true; }
 };
 

@@ -37,7 +37,7 @@ public:
         m_journal.frameTimes.push_back(p_dt);
         if (m_journal.codes.empty())
         {
-            return 6;
+            return Mode::CODE_STAY;
         }
         int code = m_journal.codes.front();
         m_journal.codes.pop_front();
@@ -88,8 +88,8 @@ protected:
 
 TEST_F(ApplicationTest, StartsWithTheLogosAndTheLogicalScreen)
 {
-    EXPECT_EQ(m_factoryCodes, std::vector<int>{3});
-    EXPECT_EQ(m_harness.App().GetModeId(), 3);
+    EXPECT_EQ(m_factoryCodes, std::vector<int>{Mode::CODE_LOGOS});
+    EXPECT_EQ(m_harness.App().GetModeId(), Mode::CODE_LOGOS);
     EXPECT_NE(m_harness.App().GetMode(), nullptr);
     EXPECT_EQ(m_harness.App().GetScreenWidth(), 1024);
     EXPECT_EQ(m_harness.App().GetScreenHeight(), 768);

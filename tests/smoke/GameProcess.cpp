@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 
 #include "support/DisplayServerKeeper.h"
+#include "support/TestDisplay.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -103,6 +104,7 @@ GameProcess::~GameProcess()
 
 bool GameProcess::Start(bool p_withDisplay)
 {
+    TestDisplay::Require();
     DisplayServerKeeper::Hold();
     char path[] = "/tmp/zephrane-smoke-XXXXXX";
     int errorFile = mkstemp(path);

@@ -2,6 +2,7 @@
 
 #include "engine/gfxopengl.h"
 #include "support/DisplayServerKeeper.h"
+#include "support/TestDisplay.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
@@ -37,6 +38,7 @@ int64_t ToTicks(double p_seconds)
 
 GuiHarness::GuiHarness() : m_pState(std::make_unique<State>())
 {
+    TestDisplay::Require();
     DisplayServerKeeper::Hold();
     State* state = m_pState.get();
     MessageBox::SetSink([state](const std::string& p_text, const std::string& p_caption) {
