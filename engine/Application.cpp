@@ -5,6 +5,7 @@
 #include "engine/InputSystem.h"
 #include "engine/Mode.h"
 #include "engine/gfxopengl.h"
+#include "engine/sound.h"
 #include "engine/fontlist.h"
 
 Application* g_app = nullptr;
@@ -128,6 +129,9 @@ bool Application::RunOnePass()
     GetContext()->BeginFrame();
     m_pMode->Draw();
     GetContext()->EndFrame();
+
+    if (g_soundSystem != nullptr)
+        g_soundSystem->Update();
 
     // The devices are polled once per pass, after drawing.
     if (m_pInput != nullptr)

@@ -323,6 +323,35 @@ TEST_F(SoundSystemTest, SetLoopingOnPlayingMusicKeepsItPlaying)
     EXPECT_TRUE(m_sound.IsLooping(MUSIC));
 }
 
+// Looping music is started again by the game's frame, never by the mixer's
+// endless loop, which a synthesizer stuck on a file would hold forever.
+TEST_F(SoundSystemTest, LoopingMusicStartsAgainFromTheFrameWhenItEnds)
+{
+    // 10 ticks of silence at 96 ticks a beat and 120 beats a minute: 52 ms,
+    // with no note to ring out past the end.
+    const std::vector<uint8_t> shortMusic = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                             'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x0A, 0xFF, 0x2F, 0x00};
+    MakeFile("sound/title_screen.mid", Text(shortMusic));
+    constexpr int TITLE_MUSIC = 5;
+    ASSERT_TRUE(m_sound.Init());
+    MixedFrames mixed;
+    ASSERT_TRUE(m_sound.Play(TITLE_MUSIC));
+    ASSERT_TRUE(m_sound.SetLooping(TITLE_MUSIC));
+    // The synthesizer flushes for a while after the last event.
+    double waited = 0.0;
+    for (; waited < 5.0 && Mix_PlayingMusic() != 0; waited += 0.1)
+        ASSERT_TRUE(mixed.WaitForMixed(0.1));
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "the mixer looped the music itself";
+    EXPECT_TRUE(m_sound.IsPlaying(TITLE_MUSIC)) << "looping music counts as playing until the next frame";
+    m_sound.Update();
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    // Stopped, it stays stopped.
+    EXPECT_TRUE(m_sound.Stop(TITLE_MUSIC));
+    m_sound.Update();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(m_sound.IsPlaying(TITLE_MUSIC));
+}
+
 // The volume setting reaches the mixer's effect channels and music stream.
 TEST_F(SoundSystemTest, VolumeInHundredthsOfADecibelReachesTheMixer)
 {
