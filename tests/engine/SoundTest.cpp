@@ -13,7 +13,9 @@
 #include "content/WavWriter.h"
 #include "engine/sound.h"
 #include "platform/MessageBox.h"
+#include "support/AssertionWatch.h"
 #include "support/ScratchFolder.h"
+#include "support/StderrCapture.h"
 #include "support/StubMode.h"
 
 namespace
@@ -265,10 +267,9 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
     for (int number : {CUT_HEADER, GARBAGE, MISSING})
     {
         SCOPED_TRACE(SoundSystem::SOUND_FILES[number]);
-        testing::internal::CaptureStderr();
+        AssertionWatch reports;
         ExpectRefused(number);
-        std::string report = testing::internal::GetCapturedStderr();
-        EXPECT_NE(report.find(LOAD_FAILURE), std::string::npos) << report;
+        EXPECT_TRUE(reports.Saw(LOAD_FAILURE));
         EXPECT_TRUE(Entries().empty());
     }
     // A file cut short in its samples plays what it holds.
@@ -280,10 +281,12 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
 TEST_F(SoundSystemTest, NumbersOutsideTheTableAreRefused)
 {
     ASSERT_TRUE(m_sound.Init());
-    testing::internal::CaptureStderr();
     for (int number : {-1, SoundSystem::NUM_SOUNDS, 255})
+    {
+        AssertionWatch reports;
         ExpectRefused(number);
-    testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(reports.Reports().empty()) << number;
+    }
     EXPECT_TRUE(Entries().empty());
 }
 
@@ -389,13 +392,14 @@ TEST_F(SoundSystemTest, WithoutAnAudioOutputTheGameGoesOnSilently)
     EXPECT_FALSE(opened);
     EXPECT_EQ(m_boxes, (std::vector<std::string>{"Zephrane: Error Initializing Sound"}));
 
-    testing::internal::CaptureStderr();
+    // Nothing is reported either: an assertion report would fail the test.
+    StderrCapture written;
     ExpectRefused(LONG_EFFECT);
     ExpectRefused(MUSIC);
     m_sound.SetVolume(-600);
     m_sound.SetTempoParam();
     m_sound.UnloadAll();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(written.Text(), "");
     EXPECT_TRUE(Entries().empty());
 }
 }

@@ -1,7 +1,7 @@
 // The environment every test program runs in, built into the program so that
 // a test behaves the same from ctest, from a debugger or run by hand: silent
-// audio, and the sanitizers' options (also handed down to the game processes
-// the smoke tests start). Linked into each test program directly: nothing
+// audio, the sanitizers' options (also handed down to the game processes the
+// smoke tests start), and assertion reports that fail the running test. Linked into each test program directly: nothing
 // calls into it, so a library would drop it.
 //
 // intercept_tls_get_addr=0: the sanitizer runtime guesses where a dynamic TLS
@@ -11,6 +11,8 @@
 // blocks are simply not scanned as roots, which can only add leak reports,
 // never hide one.
 #include <cstdlib>
+
+#include "support/AssertionWatch.h"
 
 #define ZEP_LSAN_OPTIONS                                                                              \
     "suppressions=" ZEP_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
@@ -40,6 +42,7 @@ const bool s_environment = [] {
     setenv("LSAN_OPTIONS", ZEP_LSAN_OPTIONS, 0);
     setenv("ASAN_OPTIONS", ZEP_ASAN_OPTIONS, 0);
     setenv("UBSAN_OPTIONS", ZEP_UBSAN_OPTIONS, 0);
+    AssertionWatch::FailOnReports();
     return true;
 }();
 }
