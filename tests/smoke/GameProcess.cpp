@@ -31,7 +31,33 @@ int IgnoreXError(::Display*, XErrorEvent*)
     return static_cast<::Display*>(p_display);
 }
 
-bool IsGameWindow(::Display* p_display, Window p_window)
+// Whether the window says it is a dialog (a message box).
+bool IsDialog(::Display* p_display, Window p_window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(p_display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(p_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    bool isDialog = false;
+    if (XGetWindowProperty(p_display, p_window, property, 0, 16, False, XA_ATOM, &type, &format, &count,
+                           &remaining, &data) == Success &&
+        data != nullptr)
+    {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            isDialog = isDialog || atoms[i] == dialog;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return isDialog;
+}
+
+// A mapped window named p_caption: the game's own window, or (p_dialog) a
+// message box.
+bool IsWanted(::Display* p_display, Window p_window, const char* p_caption, bool p_dialog)
 {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(p_display, p_window, &attributes) == 0 ||
@@ -39,19 +65,22 @@ bool IsGameWindow(::Display* p_display, Window p_window)
     {
         return false;
     }
-    char* name = nullptr;
-    bool match = XFetchName(p_display, p_window, &name) != 0 && name != nullptr &&
-                 std::strcmp(name, "Zephrane") == 0;
-    if (name != nullptr)
+    // The name as stored, in whatever encoding (SDL's boxes store UTF-8,
+    // which XFetchName does not return).
+    XTextProperty name = {};
+    bool match = XGetWMName(p_display, p_window, &name) != 0 && name.value != nullptr &&
+                 name.nitems == std::strlen(p_caption) &&
+                 std::memcmp(name.value, p_caption, name.nitems) == 0;
+    if (name.value != nullptr)
     {
-        XFree(name);
+        XFree(name.value);
     }
-    return match;
+    return match && IsDialog(p_display, p_window) == p_dialog;
 }
 
-Window FindIn(::Display* p_display, Window p_window)
+Window FindIn(::Display* p_display, Window p_window, const char* p_caption = "Zephrane", bool p_dialog = false)
 {
-    if (IsGameWindow(p_display, p_window))
+    if (IsWanted(p_display, p_window, p_caption, p_dialog))
     {
         return p_window;
     }
@@ -66,7 +95,7 @@ Window FindIn(::Display* p_display, Window p_window)
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i)
     {
-        found = FindIn(p_display, children[i]);
+        found = FindIn(p_display, children[i], p_caption, p_dialog);
     }
     if (children != nullptr)
     {
@@ -102,6 +131,11 @@ GameProcess::~GameProcess()
     }
 }
 
+void GameProcess::SetEnvironment(const std::string& p_name, const std::string& p_value)
+{
+    m_environment.emplace_back(p_name, p_value);
+}
+
 bool GameProcess::Start(bool p_withDisplay)
 {
     TestDisplay::Require();
@@ -129,6 +163,10 @@ bool GameProcess::Start(bool p_withDisplay)
             _exit(126);
         }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [name, value] : m_environment)
+        {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
         if (!p_withDisplay)
         {
             unsetenv("DISPLAY");
@@ -166,22 +204,65 @@ bool GameProcess::WaitForWindow(int p_polls)
 
 bool GameProcess::RequestClose()
 {
+    return CloseWindow(FindWindow());
+}
+
+bool GameProcess::CloseWindow(unsigned long p_window)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    if (display == nullptr || p_window == 0)
+    {
+        return false;
+    }
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = p_window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, p_window, False, NoEventMask, &event);
+    XSync(display, False);
+    return true;
+}
+
+bool GameProcess::PressKey(unsigned long p_keySymbol)
+{
     ::Display* display = AsX(m_pXDisplay);
     Window window = FindWindow();
     if (display == nullptr || window == 0)
     {
         return false;
     }
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    for (int type : {KeyPress, KeyRelease})
+    {
+        XEvent event = {};
+        event.xkey.type = type;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display, p_keySymbol);
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
     XSync(display, False);
     return true;
+}
+
+unsigned long GameProcess::WaitForDialog(const char* p_caption, int p_polls)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    for (int i = 0; i < p_polls && display != nullptr && !Reap(); ++i)
+    {
+        Window found = FindIn(display, DefaultRootWindow(display), p_caption, true);
+        if (found != 0)
+        {
+            return found;
+        }
+        Pause();
+    }
+    return 0;
 }
 
 void GameProcess::Terminate()

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The real game program run as a child process for smoke tests: started in the
 // generated data folder with silent audio, found on the X display by its
@@ -23,6 +25,9 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     // Running
+    // An environment variable the game gets on top of the usual ones (set
+    // before Start).
+    void SetEnvironment(const std::string& p_name, const std::string& p_value);
     // Starts the game; p_withDisplay false takes DISPLAY (and Wayland's) away.
     bool Start(bool p_withDisplay);
     // Polls until the game's window is mapped; false when the game ended
@@ -32,6 +37,15 @@ public:
     bool RequestClose();
     // SIGTERM, which the game takes as a request to quit.
     void Terminate();
+    // A key pressed and let go on the game's window (an X key symbol, XK_...).
+    bool PressKey(unsigned long p_keySymbol);
+
+    // Message boxes
+    // Polls until a dialog window captioned p_caption is mapped; 0 when none
+    // came within p_polls.
+    unsigned long WaitForDialog(const char* p_caption, int p_polls);
+    // Sends a window's close request, as the window manager does.
+    bool CloseWindow(unsigned long p_window);
     // The exit code; -1 when the game did not end within p_polls (it is
     // killed then) or did not exit normally.
     int WaitForExit(int p_polls);
@@ -53,5 +67,6 @@ private:
     bool m_ended;
     int m_status;
     std::string m_stderrPath;
+    std::vector<std::pair<std::string, std::string>> m_environment;
     void* m_pXDisplay;
 };

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <X11/keysym.h>
+
 #include "GameProcess.h"
 
 namespace
@@ -26,9 +28,9 @@ bool ScreenShowsSomething(GameProcess& p_game)
 }
 }
 
-// The game opens with the logo slides, fading in from black, and with no
-// menus to go to after them it ends by itself with exit code 0.
-TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndThenEnds)
+// The game opens with the logo slides, fading in from black; a key skips
+// them, and with no menus to go to after them it ends with exit code 0.
+TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
 {
     GameProcess game;
     ASSERT_TRUE(game.Start(true));
@@ -43,7 +45,7 @@ TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndThenEnds)
     }
     EXPECT_TRUE(shown) << "the logo never appeared";
 
-    // Both logos take about ten seconds; the bound is three times that.
+    ASSERT_TRUE(game.PressKey(XK_space));
     int code = game.WaitForExit(GameProcess::POLLS);
     std::string errors = game.Stderr();
     EXPECT_EQ(code, 0) << errors;
