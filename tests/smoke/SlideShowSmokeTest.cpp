@@ -5,12 +5,69 @@
 
 #include <unistd.h>
 
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <dlfcn.h>
 
 #include "GameProcess.h"
 
 namespace
 {
+// A key held down on the test display's own keyboard, through the XTEST
+// extension (loaded at run time: only its library is installed), as a player
+// holding it would, with the keyboard's auto-repeat off.
+class HeldKey
+{
+public:
+    explicit HeldKey(KeySym p_key) : m_display(XOpenDisplay(nullptr)), m_library(dlopen("libXtst.so.6", RTLD_NOW))
+    {
+        if (m_display == nullptr || m_library == nullptr)
+            return;
+        // Without auto-repeat a held key sends nothing after its press.
+        XAutoRepeatOff(m_display);
+        m_fake = reinterpret_cast<FakeKey>(dlsym(m_library, "XTestFakeKeyEvent"));
+        m_keycode = XKeysymToKeycode(m_display, p_key);
+        m_held = m_fake != nullptr && m_keycode != 0 && Send(True);
+    }
+    ~HeldKey()
+    {
+        Release();
+        if (m_display != nullptr)
+        {
+            XAutoRepeatOn(m_display);
+            XCloseDisplay(m_display);
+        }
+        if (m_library != nullptr)
+            dlclose(m_library);
+    }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+    bool IsHeld() const { return m_held; }
+    void Release()
+    {
+        if (m_held)
+            Send(False);
+        m_held = false;
+    }
+
+private:
+    using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
+
+    bool Send(Bool p_down)
+    {
+        const bool sent = m_fake(m_display, m_keycode, p_down, 0) != 0;
+        XSync(m_display, False);
+        return sent;
+    }
+
+    Display* m_display;
+    void* m_library;
+    FakeKey m_fake = nullptr;
+    unsigned int m_keycode = 0;
+    bool m_held = false;
+};
+
 // Points spread over the screen: the logo is full screen, so while it shows,
 // some of them are not black.
 bool ScreenShowsSomething(GameProcess& p_game)
@@ -51,4 +108,20 @@ TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
     EXPECT_EQ(code, 0) << errors;
     EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("Error Initializing Sound"), std::string::npos) << errors;
+}
+
+// A key held since before the game started sends no key event; the keyboard
+// still reads it as down at the first poll, so the logos are skipped at once
+// (they last ten seconds; the bound here is half that).
+TEST(SlideShowSmokeTest, AKeyHeldFromStartUpSkipsTheLogosAtOnce)
+{
+    HeldKey space(XK_space);
+    ASSERT_TRUE(space.IsHeld());
+    GameProcess game;
+    ASSERT_TRUE(game.Start(true));
+    const int code = game.WaitForExit(GameProcess::POLLS / 6);
+    space.Release();
+    const std::string errors = game.Stderr();
+    EXPECT_EQ(code, 0) << errors;
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;
 }
