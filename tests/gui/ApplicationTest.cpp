@@ -194,7 +194,8 @@ TEST_F(ApplicationTest, ALostWindowEndsTheLoopAndTheRunFails)
     ASSERT_TRUE(m_harness.RunPasses(1));
     m_journal.events.clear();
 
-    g_errorLog.Add("Unable to re-create window", true);
+    g_errorLog.Add("Unable to re-create window", false);
+    m_harness.LoseWindow();
     EXPECT_FALSE(m_harness.App().HasDisplay());
     EXPECT_FALSE(m_harness.RunPasses(3));
 

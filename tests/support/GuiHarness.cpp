@@ -7,9 +7,20 @@
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
 
+namespace
+{
+// The application with its window reachable, so a test can take it away the
+// way a failed display change does.
+class HarnessApplication : public Application
+{
+public:
+    using Window::CloseWindow;
+};
+}
+
 struct GuiHarness::State
 {
-    Application app;
+    HarnessApplication app;
     std::vector<Box> boxes;
     int64_t counter = 1000;
     int64_t frameTicks = static_cast<int64_t>(FRAME_SECONDS * CLOCK_FREQUENCY);
@@ -111,6 +122,11 @@ bool GuiHarness::RunPasses(int p_count)
         }
     }
     return !m_pState->ended;
+}
+
+void GuiHarness::LoseWindow()
+{
+    m_pState->app.CloseWindow();
 }
 
 bool GuiHarness::LoopEnded() const
