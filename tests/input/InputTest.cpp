@@ -13,6 +13,7 @@
 #include "engine/Keyboard.h"
 #include "engine/mouse.h"
 #include "platform/MessageBox.h"
+#include "support/InjectedEvents.h"
 #include "support/ScratchFolder.h"
 
 namespace
@@ -33,42 +34,14 @@ public:
     EventQueue& operator=(const EventQueue&) = delete;
 
     void PushEvent(SDL_Event p_event) { SDL_PushEvent(&p_event); }
-    void KeyDown(SDL_Scancode p_key) { PushKey(p_key, true); }
-    void KeyUp(SDL_Scancode p_key) { PushKey(p_key, false); }
-    // p_button: SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, ...
-    void MouseButton(uint8_t p_button, bool p_down)
-    {
-        SDL_Event event = {};
-        event.type = p_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = p_button;
-        event.button.state = p_down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        PushEvent(event);
-    }
-    // Positive is away from the user.
-    void MouseWheel(int p_dy)
-    {
-        SDL_Event event = {};
-        event.type = SDL_MOUSEWHEEL;
-        event.wheel.y = p_dy;
-        event.wheel.preciseY = static_cast<float>(p_dy);
-        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        PushEvent(event);
-    }
+    void KeyDown(SDL_Scancode p_key) { PushEvent(InjectedEvents::Key(p_key, true)); }
+    void KeyUp(SDL_Scancode p_key) { PushEvent(InjectedEvents::Key(p_key, false)); }
+    void MouseButton(uint8_t p_button, bool p_down) { PushEvent(InjectedEvents::MouseButton(p_button, p_down, 0, 0)); }
+    void MouseWheel(int p_dy) { PushEvent(InjectedEvents::MouseWheel(p_dy)); }
     // The message boxes shown, as "caption: text".
     const std::vector<std::string>& Boxes() const { return m_boxes; }
 
 private:
-    void PushKey(SDL_Scancode p_key, bool p_down)
-    {
-        SDL_Event event = {};
-        event.type = p_down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = p_down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = p_key;
-        event.key.keysym.sym = SDL_GetKeyFromScancode(p_key);
-        PushEvent(event);
-    }
-
     std::vector<std::string> m_boxes;
 };
 

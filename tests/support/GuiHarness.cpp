@@ -2,6 +2,7 @@
 
 #include "engine/gfxopengl.h"
 #include "support/DisplayServerKeeper.h"
+#include "support/InjectedEvents.h"
 #include "support/TestDisplay.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
@@ -144,27 +145,14 @@ void GuiHarness::AdvanceClock(double p_seconds)
     m_pState->counter += ToTicks(p_seconds);
 }
 
-namespace
-{
-SDL_Event KeyEvent(SDL_Scancode p_key, bool p_down)
-{
-    SDL_Event event = {};
-    event.type = p_down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = p_down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = p_key;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(p_key);
-    return event;
-}
-}
-
 void GuiHarness::KeyDown(SDL_Scancode p_key)
 {
-    PushEvent(KeyEvent(p_key, true));
+    PushEvent(InjectedEvents::Key(p_key, true));
 }
 
 void GuiHarness::KeyUp(SDL_Scancode p_key)
 {
-    PushEvent(KeyEvent(p_key, false));
+    PushEvent(InjectedEvents::Key(p_key, false));
 }
 
 void GuiHarness::TextInput(const char* p_text)
@@ -190,24 +178,12 @@ void GuiHarness::MouseMove(int p_dx, int p_dy)
 
 void GuiHarness::MouseButton(uint8_t p_button, bool p_down)
 {
-    SDL_Event event = {};
-    event.type = p_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = p_button;
-    event.button.state = p_down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = m_pState->mouseX;
-    event.button.y = m_pState->mouseY;
-    PushEvent(event);
+    PushEvent(InjectedEvents::MouseButton(p_button, p_down, m_pState->mouseX, m_pState->mouseY));
 }
 
 void GuiHarness::MouseWheel(int p_dy)
 {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.y = p_dy;
-    event.wheel.preciseY = static_cast<float>(p_dy);
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    PushEvent(event);
+    PushEvent(InjectedEvents::MouseWheel(p_dy));
 }
 
 void GuiHarness::RequestClose()
