@@ -2,7 +2,7 @@
 # Runs one fuzz target for a while: scripts/fuzz.sh TARGET SECONDS
 # (TARGET is the name of a file in fuzz/, without ".cpp"). The target is built
 # with the fuzz preset (clang, libFuzzer, AddressSanitizer, UBSan); its corpus
-# starts from the files of the generated data folder that the target's
+# starts from the files of the generated data folder (build/data) that the target's
 # "Seeds:" line names (file patterns, or "paths" for the folder's file names),
 # and from every input kept in fuzz/regressions/TARGET.
 # Those kept inputs are replayed first. An input that makes the target fail is
@@ -23,8 +23,13 @@ if [ ! -f "$source" ]; then
   exit 2
 fi
 
+# The seeds come from the default build's generated data folder.
+if [ ! -d build/data ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target content >/dev/null
+fi
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "$target" content >/dev/null
+cmake --build --preset fuzz --target "$target" >/dev/null
 
 binary="$root/build-fuzz/fuzz/$target"
 read -r -a seeds <<<"$(sed -n 's|^// Seeds: *||p' "$source" | head -n 1)"
@@ -38,12 +43,12 @@ for pattern in "${seeds[@]}"; do
     # The data folder's file names, written the way the game writes them.
     while IFS= read -r name; do
       printf '%s' "$name" | tr '/' '\\' >"$corpus/seed-$(printf '%s' "$name" | sha1sum | cut -c1-16)"
-    done < <(cd build-fuzz/data && find . -mindepth 1 | sed 's|^\./||')
+    done < <(cd build/data && find . -mindepth 1 | sed 's|^\./||')
     continue
   fi
   while IFS= read -r -d '' file; do
     cp "$file" "$corpus/seed-$(sha1sum <"$file" | cut -c1-16)"
-  done < <(find build-fuzz/data -type f -iname "$pattern" -print0)
+  done < <(find build/data -type f -iname "$pattern" -print0)
 done
 
 export SDL_AUDIODRIVER=dummy

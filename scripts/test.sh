@@ -29,10 +29,15 @@ run_suite default
 run_suite asan
 
 echo "== fuzz"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+# Only the fuzz targets: their seeds come from the default build's data folder.
+targets=()
 for source in fuzz/*.cpp; do
-  bash scripts/fuzz.sh "$(basename "$source" .cpp)" "${ZEP_FUZZ_SECONDS:-20}"
+  targets+=("$(basename "$source" .cpp)")
+done
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
+for target in "${targets[@]}"; do
+  bash scripts/fuzz.sh "$target" "${ZEP_FUZZ_SECONDS:-20}"
 done
 
 echo "== all passed in $((SECONDS - started)) s"
