@@ -289,9 +289,9 @@ int GameProcess::WaitForExit(int p_polls)
     return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
 }
 
-bool GameProcess::HasEnded() const
+bool GameProcess::HasEnded()
 {
-    return m_ended;
+    return Reap();
 }
 
 std::string GameProcess::Stderr() const

@@ -49,7 +49,8 @@ public:
     // The exit code; -1 when the game did not end within p_polls (it is
     // killed then) or did not exit normally.
     int WaitForExit(int p_polls);
-    bool HasEnded() const;
+    // Whether the game has ended by now; never waits, never kills.
+    bool HasEnded();
 
     // What the game said
     std::string Stderr() const;

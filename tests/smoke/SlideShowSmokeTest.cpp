@@ -111,19 +111,22 @@ TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
 }
 
 // A key held since before the game started sends no key event; the keyboard
-// still reads it as down at the first poll, so the logos are skipped at once
-// (they last ten seconds; the bound here is half that, from the window on).
+// still reads it as down at the first poll, so the logos are skipped before
+// they ever fade in: the screen stays black until the game ends.
 TEST(SlideShowSmokeTest, AKeyHeldFromStartUpSkipsTheLogosAtOnce)
 {
     HeldKey space(XK_space);
     ASSERT_TRUE(space.IsHeld());
     GameProcess game;
     ASSERT_TRUE(game.Start(true));
-    // Start-up takes what it takes (much more in a sanitizer build); from its
-    // first frame the game must be gone well inside the logos' time. A game
-    // that is gone before its window was seen has skipped them too.
-    const bool windowSeen = game.WaitForWindow(GameProcess::POLLS);
-    const int code = game.WaitForExit(windowSeen ? GameProcess::POLLS / 6 : GameProcess::POLLS);
+    bool logoSeen = false;
+    for (int poll = 0; poll < GameProcess::POLLS && !logoSeen && !game.HasEnded(); ++poll)
+    {
+        logoSeen = ScreenShowsSomething(game);
+        usleep(GameProcess::POLL_MILLISECONDS * 1000);
+    }
+    EXPECT_FALSE(logoSeen) << "the logos showed with the key held";
+    const int code = game.WaitForExit(GameProcess::POLLS);
     space.Release();
     const std::string errors = game.Stderr();
     EXPECT_EQ(code, 0) << errors;
