@@ -111,7 +111,8 @@ bool FourthByteIsAlpha(const uint8_t* p_data, size_t p_size, const Header& p_hea
     if (p_header.compression != COMPRESSION_BITFIELDS || FILE_HEADER_SIZE + INFO_HEADER_SIZE + 12 > p_size)
         return false;
     const uint8_t* masks = p_data + FILE_HEADER_SIZE + INFO_HEADER_SIZE;
-    const bool plain = Read32(masks) == 0x00FF0000u && Read32(masks + 4) == 0x0000FF00u && Read32(masks + 8) == 0x000000FFu;
+    const bool plain =
+        Read32(masks) == 0x00FF0000u && Read32(masks + 4) == 0x0000FF00u && Read32(masks + 8) == 0x000000FFu;
     // A header long enough to name an alpha mask must name the fourth byte.
     const bool alphaNamed = p_header.infoSize >= 56 && FILE_HEADER_SIZE + 56 <= p_size;
     return plain && (!alphaNamed || Read32(masks + 12) == 0xFF000000u || Read32(masks + 12) == 0);
@@ -165,7 +166,8 @@ bool Bitmap::LoadFromMemory(const uint8_t* p_data, size_t p_size)
     if (header.compression == COMPRESSION_RGB || header.compression == COMPRESSION_BITFIELDS)
     {
         const uint64_t stride = (static_cast<uint64_t>(header.width) * header.bitsPerPixel + 31) / 32 * 4;
-        const uint64_t start = header.pixelOffset != 0 ? header.pixelOffset : FILE_HEADER_SIZE + uint64_t{header.infoSize};
+        const uint64_t start =
+            header.pixelOffset != 0 ? header.pixelOffset : FILE_HEADER_SIZE + uint64_t{header.infoSize};
         if (start > p_size || stride * static_cast<uint64_t>(height) > p_size - start)
             return false;
     }

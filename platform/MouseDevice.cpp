@@ -10,8 +10,10 @@ namespace
 // system is down, or up again with no window yet, SDL crashed inside.
 bool HasWindow()
 {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
-           (SDL_GL_GetCurrentWindow() != nullptr || SDL_GetKeyboardFocus() != nullptr || SDL_GetMouseFocus() != nullptr);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return false;
+    return SDL_GL_GetCurrentWindow() != nullptr || SDL_GetKeyboardFocus() != nullptr ||
+           SDL_GetMouseFocus() != nullptr;
 }
 
 // The game's button number of a platform button; -1 for buttons it does not read.

@@ -123,7 +123,8 @@ bool IsReadMode(const char* p_mode)
 // Opens without waiting on a FIFO or a device, then keeps only a regular file.
 FILE* OpenRegularForReading(const std::string& p_path, const char* p_mode)
 {
-    int flags = O_CLOEXEC | O_NONBLOCK | (std::string_view(p_mode).find('+') != std::string_view::npos ? O_RDWR : O_RDONLY);
+    const bool update = std::string_view(p_mode).find('+') != std::string_view::npos;
+    int flags = O_CLOEXEC | O_NONBLOCK | (update ? O_RDWR : O_RDONLY);
     int descriptor = ::open(p_path.c_str(), flags);
     if (descriptor < 0)
         return nullptr;
