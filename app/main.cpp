@@ -5,9 +5,6 @@
 
 namespace
 {
-constexpr int CODE_LOGOS = 3;
-constexpr int CODE_CREDITS = 255;
-
 Mode* CreateSlideShow(const char* p_name)
 {
     SlideShowMode* show = new SlideShowMode;
@@ -20,10 +17,10 @@ Mode* CreateMode(int p_code)
 {
     switch (p_code)
     {
-    case CODE_LOGOS:
+    case Mode::CODE_LOGOS:
         // Any name but the credits' shows the logos, at start-up as later.
         return CreateSlideShow(nullptr);
-    case CODE_CREDITS:
+    case Mode::CODE_CREDITS:
         return CreateSlideShow(SlideShowMode::CREDITS_NAME);
     default:
         return nullptr;

@@ -1,6 +1,8 @@
 #include "content/TextRenderer.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/FaceLookup.h"
+
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -53,28 +55,8 @@ void TextRenderer::Release()
 
 std::string TextRenderer::FindFontFile(const std::string& p_pattern)
 {
-    std::string file;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr)
-        return file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(p_pattern.c_str()));
-    if (pattern != nullptr)
-    {
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config, pattern, &result);
-        if (match != nullptr)
-        {
-            FcChar8* path = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
-                file = reinterpret_cast<const char*>(path);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
-    FcConfigDestroy(config);
-    return file;
+    FaceLookup::Face face;
+    return FaceLookup::MatchPattern(p_pattern.c_str(), face) ? face.path : std::string();
 }
 
 bool TextRenderer::Load(const std::string& p_pattern, int p_pixelSize)

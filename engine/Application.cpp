@@ -5,6 +5,7 @@
 #include "engine/InputSystem.h"
 #include "engine/Mode.h"
 #include "engine/gfxopengl.h"
+#include "engine/sound.h"
 #include "engine/fontlist.h"
 
 Application* g_app = nullptr;
@@ -17,14 +18,6 @@ Application::RunDataHook s_freeRunData = nullptr;
 
 // A pass never advances the game by more than this many seconds.
 constexpr float MAX_FRAME_SECONDS = 5.0f;
-
-// Mode codes that the loop acts on itself.
-constexpr int CODE_MENUS = 0;
-constexpr int CODE_BRIEFING = 1;
-constexpr int CODE_MISSION = 2;
-constexpr int CODE_LOGOS = 3;
-constexpr int CODE_QUIT = 7;
-constexpr int CODE_CREDITS = 255;
 }
 
 Application::Application()
@@ -54,8 +47,8 @@ bool Application::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPix
         m_failed = true;
         return false;
     }
-    m_modeId = CODE_LOGOS;
-    m_pMode = s_modeFactory != nullptr ? s_modeFactory(CODE_LOGOS) : nullptr;
+    m_modeId = Mode::CODE_LOGOS;
+    m_pMode = s_modeFactory != nullptr ? s_modeFactory(Mode::CODE_LOGOS) : nullptr;
     // Fonts kept from an earlier window of this process get lists in this
     // context. The two Tahoma fonts are taken once so that they exist before
     // the first menu asks for them; their users share them from then on.
@@ -121,7 +114,7 @@ bool Application::RunOnePass()
     }
 
     int code = m_pMode->Update(dt);
-    if (code == CODE_QUIT)
+    if (code == Mode::CODE_QUIT)
     {
         quit = true;
     }
@@ -142,6 +135,9 @@ bool Application::RunOnePass()
     GetContext()->BeginFrame();
     m_pMode->Draw();
     GetContext()->EndFrame();
+
+    if (g_soundSystem != nullptr)
+        g_soundSystem->Update();
 
     // The devices are polled once per pass, after drawing.
     if (m_pInput != nullptr)
@@ -198,11 +194,11 @@ bool Application::SwitchMode(int p_code)
 {
     switch (p_code)
     {
-    case CODE_MENUS:
-    case CODE_BRIEFING:
-    case CODE_MISSION:
-    case CODE_LOGOS:
-    case CODE_CREDITS:
+    case Mode::CODE_MENUS:
+    case Mode::CODE_BRIEFING:
+    case Mode::CODE_MISSION:
+    case Mode::CODE_LOGOS:
+    case Mode::CODE_CREDITS:
         break;
     default:
         return false;
@@ -211,7 +207,7 @@ bool Application::SwitchMode(int p_code)
     // must not find.
     delete m_pMode;
     m_pMode = nullptr;
-    m_modeId = p_code == CODE_CREDITS ? CODE_LOGOS : p_code;
+    m_modeId = p_code == Mode::CODE_CREDITS ? Mode::CODE_LOGOS : p_code;
     m_pMode = s_modeFactory != nullptr ? s_modeFactory(p_code) : nullptr;
     return true;
 }

@@ -23,8 +23,6 @@ bool BinaryFile::Open(const char* p_name, const char* p_mode)
 {
     Close();
     m_shortRead = false;
-    m_name = p_name != nullptr ? p_name : "";
-    m_mode = p_mode != nullptr ? p_mode : "";
     if (p_name == nullptr || p_mode == nullptr)
         return false;
     m_pFile = PathResolver::Open(p_name, p_mode);
@@ -36,8 +34,6 @@ bool BinaryFile::Create(const char* p_name)
     Close();
     m_shortRead = false;
     m_writeFailed = false;
-    m_name = p_name != nullptr ? p_name : "";
-    m_mode = "wb";
     if (p_name == nullptr || !m_replacement.Begin(PathResolver::Resolve(p_name)))
         return false;
     m_pFile = m_replacement.Stream();

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 // The one way the game reads and writes its binary data files (enemies, ship
@@ -75,8 +74,6 @@ private:
     FILE* m_pFile;
     AtomicFile m_replacement;
     bool m_writeFailed;
-    std::string m_name;
-    std::string m_mode;
     std::vector<char> m_stringBuffer;
     bool m_shortRead;
 };

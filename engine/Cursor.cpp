@@ -40,7 +40,7 @@ Cursor::Cursor() : m_hotSpotX(0.0), m_hotSpotY(0.0), m_pMouse(nullptr), m_loaded
 {
 }
 
-bool Cursor::Load(const char* p_name, float p_hotSpotX, float p_hotSpotY, Mouse* p_mouse)
+bool Cursor::Load(const char*, float p_hotSpotX, float p_hotSpotY, Mouse* p_mouse)
 {
     if (m_loaded)
         return false;
@@ -77,7 +77,7 @@ bool Cursor::HasMouse() const
     return m_pMouse != nullptr;
 }
 
-bool Cursor::Update(float p_dt)
+bool Cursor::Update(float)
 {
     if (m_pPhysicalDesc == nullptr || m_pMouse == nullptr)
         return true;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/Application.h"
 #include "platform/MessageBox.h"
 
 ErrorLog g_errorLog;
@@ -22,7 +21,7 @@ ErrorLog::~ErrorLog()
     }
 }
 
-void ErrorLog::Add(const char* p_message, bool p_destroyWindow)
+void ErrorLog::Add(const char* p_message, bool)
 {
     if (m_count >= CAPACITY || p_message == nullptr)
     {
@@ -33,10 +32,6 @@ void ErrorLog::Add(const char* p_message, bool p_destroyWindow)
     std::memcpy(copy, p_message, length + 1);
     m_messages[m_count] = copy;
     ++m_count;
-    if (p_destroyWindow && g_app != nullptr)
-    {
-        g_app->DestroyDisplayWindow();
-    }
 }
 
 void ErrorLog::ShowAll()

@@ -16,8 +16,8 @@ public:
     ErrorLog& operator=(const ErrorLog&) = delete;
 
     // Collecting
-    // Keeps a copy of p_message in the next free slot; p_destroyWindow also
-    // destroys the application's window (no caller asks for that).
+    // Keeps a copy of p_message in the next free slot. Every caller passes
+    // false for p_destroyWindow and the log never destroys a window.
     void Add(const char* p_message, bool p_destroyWindow);
 
     // Showing

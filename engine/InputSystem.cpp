@@ -100,8 +100,7 @@ bool InputSystem::IsAnyKeyDown() const
 
 void InputSystem::LoadBindings()
 {
-    for (int action = 0; action < NUM_ACTIONS; ++action)
-        m_bindings[static_cast<size_t>(action)] = g_keyConfig.ReadBinding(action);
+    m_bindings = g_keyConfig.ReadAllBindings();
 }
 
 InputSystem::ActionState InputSystem::ReadAction(int p_action) const

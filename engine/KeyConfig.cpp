@@ -1,5 +1,6 @@
 #include "engine/KeyConfig.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -7,6 +8,7 @@
 #include <cstring>
 
 #include "engine/KeyNameTable.h"
+#include "platform/IniFile.h"
 #include "platform/Profile.h"
 
 namespace
@@ -79,14 +81,34 @@ const std::string& KeyConfig::GetFile() const
 
 Binding KeyConfig::ReadBinding(int p_action) const
 {
+    IniFile file;
+    file.Load(m_file.c_str());
+    return ReadBinding(p_action, file);
+}
+
+std::array<Binding, KeyNameTable::NUM_ACTIONS> KeyConfig::ReadAllBindings() const
+{
+    IniFile file;
+    file.Load(m_file.c_str());
+    std::array<Binding, KeyNameTable::NUM_ACTIONS> bindings;
+    for (int action = 0; action < KeyNameTable::NUM_ACTIONS; ++action)
+        bindings[static_cast<size_t>(action)] = ReadBinding(action, file);
+    return bindings;
+}
+
+Binding KeyConfig::ReadBinding(int p_action, const IniFile& p_file)
+{
     const char* fallback = DefaultKeyName(p_action);
     const char* action = g_keyNames.GetActionName(p_action);
     if (*action == '\0')
         return ParseKeyName(fallback);
 
-    char value[VALUE_SIZE];
-    Profile::GetString(SECTION, action, fallback, value, VALUE_SIZE, m_file.c_str());
-    Binding binding = ParseKeyName(value);
+    // Values are cut where the game's fixed read buffer always cut them.
+    std::string value;
+    if (!p_file.Find(SECTION, action, value))
+        value = fallback;
+    value.resize(std::min<size_t>(value.size(), VALUE_SIZE - 1));
+    Binding binding = ParseKeyName(value.c_str());
     if (binding.m_device == Binding::INVALID)
         binding = ParseKeyName(fallback);
     return binding;

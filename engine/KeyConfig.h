@@ -1,7 +1,11 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/Binding.h"
+#include "engine/KeyNameTable.h"
+
+class IniFile;
 
 // The action bindings as the player keeps them: section "Keys" of an ini file
 // ("./config.ini" unless told otherwise), one line per action name, the value
@@ -23,6 +27,8 @@ public:
 
     // Bindings in the file
     Binding ReadBinding(int p_action) const;
+    // Every action's binding, by action number, from one reading of the file.
+    std::array<Binding, KeyNameTable::NUM_ACTIONS> ReadAllBindings() const;
     // Stores the binding's name for the action and keeps the rest of the file;
     // false when the file cannot be written.
     bool WriteBinding(int p_action, const Binding& p_binding) const;
@@ -39,6 +45,8 @@ public:
     static Binding ParseKeyName(const char* p_text);
 
 private:
+    static Binding ReadBinding(int p_action, const IniFile& p_file);
+
     std::string m_file;
 };
 

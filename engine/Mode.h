@@ -12,6 +12,15 @@ class InputSystem;
 class Mode
 {
 public:
+    // Mode codes: what Update returns, what the application switches on.
+    static constexpr int CODE_MENUS = 0;
+    static constexpr int CODE_BRIEFING = 1;
+    static constexpr int CODE_MISSION = 2;
+    static constexpr int CODE_LOGOS = 3;
+    static constexpr int CODE_STAY = 6;
+    static constexpr int CODE_QUIT = 7;
+    static constexpr int CODE_CREDITS = 255;
+
     // Lifetime
     Mode();
     virtual ~Mode();

@@ -6,7 +6,7 @@ Picture::Picture() = default;
 
 Picture::~Picture() = default;
 
-bool Picture::Update(float p_dt)
+bool Picture::Update(float)
 {
     return true;
 }

@@ -162,11 +162,6 @@ bool Window::HasDisplay() const
            m_pContext->IsCreated();
 }
 
-void Window::DestroyDisplayWindow()
-{
-    CloseWindow();
-}
-
 bool Window::TakeQuitMessage()
 {
     if (m_pDisplay == nullptr)

@@ -43,14 +43,12 @@ public:
     // change that could not be undone.
     bool HasDisplay() const;
 
-    // Destroys the window with its context (what the error log may ask
-    // for); with nothing left to draw into, the main loop then ends.
-    void DestroyDisplayWindow();
-
 protected:
     // The window system's messages: at most one per call; true when it was
     // the request to close the window.
     bool TakeQuitMessage();
+    // Releases the context and destroys the window; the display stays.
+    void CloseWindow();
 
     InputSystem* m_pInput;
 
@@ -60,8 +58,6 @@ private:
     bool OpenWindow(const char* p_windowError);
     // Switches the display to p_width x p_height and opens the window there.
     bool ReopenWindow(uint16_t p_width, uint16_t p_height);
-    // Releases the context and destroys the window; the display stays.
-    void CloseWindow();
 
     Display* m_pDisplay;
     GLContext* m_pContext;

@@ -18,10 +18,6 @@ constexpr int CHARACTER_COUNT = 256;
 constexpr int DOTS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
 
-// The logical space the widths are measured in, and the display it equals.
-constexpr int LOGICAL_WIDTH = Application::SCREEN_WIDTH;
-constexpr int LOGICAL_HEIGHT = Application::SCREEN_HEIGHT;
-
 // What an inkless character (a space) hands glBitmap: some drivers drop a
 // bitmap call without data from a display list, and the pen with it.
 const GLubyte NO_INK = 0;
@@ -33,8 +29,8 @@ char s_text[Font::MAX_TEXT_LENGTH + 1];
 // while there is no window yet.
 void GetDisplaySize(int& p_width, int& p_height)
 {
-    p_width = LOGICAL_WIDTH;
-    p_height = LOGICAL_HEIGHT;
+    p_width = Application::SCREEN_WIDTH;
+    p_height = Application::SCREEN_HEIGHT;
     if (g_app != nullptr && g_app->GetWidth() > 0 && g_app->GetHeight() > 0)
     {
         p_width = g_app->GetWidth();
@@ -262,12 +258,12 @@ int Font::LogicalHeight(int p_size)
 
 int Font::PixelHeight(int p_logicalHeight, int p_displayHeight)
 {
-    return (p_logicalHeight * p_displayHeight + LOGICAL_HEIGHT / 2) / LOGICAL_HEIGHT;
+    return (p_logicalHeight * p_displayHeight + Application::SCREEN_HEIGHT / 2) / Application::SCREEN_HEIGHT;
 }
 
 float Font::LogicalWidth(int p_pixels, int p_displayWidth)
 {
-    return static_cast<float>(p_pixels) * LOGICAL_WIDTH / static_cast<float>(p_displayWidth);
+    return static_cast<float>(p_pixels) * Application::SCREEN_WIDTH / static_cast<float>(p_displayWidth);
 }
 
 size_t Font::PrepareLiteral(const char* p_text, char* p_out, size_t p_outSize)

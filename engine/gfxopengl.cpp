@@ -17,14 +17,14 @@ GLContext::~GLContext()
     }
 }
 
-bool GLContext::Create(Display* p_display, uint8_t p_bitsPerPixel)
+bool GLContext::Create(Display* p_display, uint8_t)
 {
     if (p_display == nullptr)
     {
         return false;
     }
     m_pDisplay = p_display;
-    m_context = p_display->CreateContext(p_bitsPerPixel);
+    m_context = p_display->CreateContext();
     if (m_context == nullptr)
     {
         Release(p_display);

@@ -113,6 +113,12 @@ bool SoundSystem::Stop(int p_number)
     return true;
 }
 
+void SoundSystem::Update()
+{
+    if (m_pDevice != nullptr)
+        m_pDevice->Update();
+}
+
 bool SoundSystem::SetLooping(int p_number)
 {
     SoundEntry* entry = FindEntry(p_number);

@@ -43,6 +43,8 @@ public:
     // The sound repeats without end, including a play under way; false when it
     // is not loaded.
     bool SetLooping(int p_number);
+    // Once per frame: keeps looping music going.
+    void Update();
     // Attenuation in hundredths of a decibel: 0 full, -10000 silent.
     void SetVolume(long p_volume);
     // Objectives call this when completed; it carries no tempo, so nothing

@@ -20,8 +20,6 @@ public:
     static constexpr int LOGO_SECONDS = 5;
     static constexpr int CREDITS_SECONDS = 10;
     // Mode codes the show answers with.
-    static constexpr int CODE_MENUS = 0;
-    static constexpr int CODE_STAY = 6;
 
     // Lifetime
     SlideShowMode();

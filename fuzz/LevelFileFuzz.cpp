@@ -1,9 +1,10 @@
+// Seeds: *.lvl
 // Level files are made by level makers and edited by hand: any bytes must
 // load, be cut at the first short record or be refused, without a crash;
 // whatever loads must write back and read again to the same level.
 #include "leveledit/LevelFile.h"
 
-#include "FuzzInput.h"
+#include "support/FuzzFile.h"
 
 #include <unistd.h>
 
@@ -61,9 +62,8 @@ bool SameLevel(const LevelFile& p_a, const LevelFile& p_b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static const WriteBack s_output;
-    const char* input = FuzzInput::Write(p_data, p_size);
-    if (input == nullptr)
-        return 0;
+    const std::string file = WriteFuzzFile(p_data, p_size, ".lvl");
+    const char* input = file.c_str();
     LevelFile level;
     const LevelFile::ReadResult result = level.Read(input);
     if (result != LevelFile::ReadResult::LOADED && result != LevelFile::ReadResult::CUT_SHORT)

@@ -1,39 +1,17 @@
+// Seeds: *.nme
 // Enemy files are written by players and modders: any bytes must load or be
 // refused without a crash, and a record that loads must save and load back
 // to the same ten fields.
 #include "fileedit/Fileio.h"
-
-#include <unistd.h>
+#include "support/FuzzFile.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-namespace
-{
-// One scratch file per run, beside the replacement the save writes.
-const std::string& ScratchPath()
-{
-    static const std::string path = [] {
-        char name[] = "/tmp/zep-nme-fuzz-XXXXXX";
-        int descriptor = ::mkstemp(name);
-        if (descriptor >= 0)
-            ::close(descriptor);
-        return std::string(name);
-    }();
-    return path;
-}
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    const std::string& path = ScratchPath();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return 0;
-    std::fwrite(p_data, 1, p_size, file);
-    std::fclose(file);
+    const std::string path = WriteFuzzFile(p_data, p_size, ".nme");
 
     CNmeFile record;
     if (!record.load(path))

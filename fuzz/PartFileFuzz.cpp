@@ -1,3 +1,4 @@
+// Seeds: *.hul *.eng *.sgr *.pwp *.wpn
 // Part files are written by modders: any bytes must load without a crash,
 // and every record that loads must write and read back unchanged. Covers the
 // hull, engine, shield generator and power plant records and the weapon
@@ -5,9 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engine/BinaryFile.h"
-#include "fuzz/FuzzInput.h"
+#include "support/FuzzFile.h"
 #include "world/PartFiles.h"
 
 namespace
@@ -38,7 +40,11 @@ bool ReadWeapon(WeaponData& p_data, const char* p_path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     // Each round trip rewrites the file, so each reader gets the input afresh.
-    auto input = [p_data, p_size] { return FuzzInput::Write(p_data, p_size); };
+    std::string file;
+    auto input = [p_data, p_size, &file] {
+        file = WriteFuzzFile(p_data, p_size, ".part");
+        return file.c_str();
+    };
     RoundTrip(input(), ReadHullData, WriteHullData);
     RoundTrip(input(), ReadEngineData, WriteEngineData);
     RoundTrip(input(), ReadShieldData, WriteShieldData);

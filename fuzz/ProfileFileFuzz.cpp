@@ -1,3 +1,4 @@
+// Seeds: *.sav
 // Pilot profiles can be edited by players: any bytes must load without a
 // crash, with or without the cargo, and what loads must save and load back
 // unchanged (but for the spare text, which is always saved empty).
@@ -6,14 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "fuzz/FuzzInput.h"
+#include "support/FuzzFile.h"
 #include "world/ProfileFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    const char* path = FuzzInput::Write(p_data, p_size);
-    if (path == nullptr)
-        return 0;
+    const std::string file = WriteFuzzFile(p_data, p_size, ".sav");
+    const char* path = file.c_str();
     ProfileFile::Record plain;
     if (ProfileFile::Read(path, plain, nullptr) == ProfileFile::ReadResult::NOT_OPENED)
         std::abort();

@@ -17,8 +17,9 @@ public:
 
     // Writing
     // Opens the temporary file for p_realPath (a real path, already resolved);
-    // the new file keeps the permission bits of the one it replaces. A
-    // replacement still open is discarded first.
+    // the new file keeps the permission bits of the one it replaces. When
+    // p_realPath is a symbolic link, the file it points to is replaced and
+    // the link stays. A replacement still open is discarded first.
     bool Begin(const std::string& p_realPath);
     // The stream to write to; null unless Begin succeeded.
     FILE* Stream() const;
@@ -29,6 +30,9 @@ public:
     void Discard();
 
 private:
+    // The file a chain of symbolic links ends at (p_path itself when none).
+    static std::string FollowLinks(const std::string& p_path);
+
     FILE* m_pStream;
     std::string m_target;
     std::string m_temp;

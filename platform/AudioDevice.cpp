@@ -62,7 +62,7 @@ bool StartsAsMidi(FILE* p_file)
     return isMidi;
 }
 
-bool MidiHasPlayTime(FILE* p_file)
+bool MidiIsPlayable(FILE* p_file)
 {
     std::vector<uint8_t> bytes;
     uint8_t block[4096];
@@ -70,15 +70,17 @@ bool MidiHasPlayTime(FILE* p_file)
     while ((got = std::fread(block, 1, sizeof(block), p_file)) > 0)
         bytes.insert(bytes.end(), block, block + got);
     std::rewind(p_file);
-    return MidiCheck::HasPlayTime(bytes.data(), bytes.size());
+    return MidiCheck::IsPlayable(bytes.data(), bytes.size());
 }
 
 int LoopCount(const AudioDevice::Clip* p_clip)
 {
-    // Chunks count extra repeats, music counts plays; -1 is endless for both.
-    if (p_clip->m_isLooping)
-        return -1;
-    return p_clip->m_pMusic != nullptr ? 1 : 0;
+    // Music always plays once: looping music is started again by Update, never
+    // left to the mixer's endless loop (a synthesizer stuck on a file would
+    // then hold the mixer forever). Chunks count extra repeats, -1 endless.
+    if (p_clip->m_pMusic != nullptr)
+        return 1;
+    return p_clip->m_isLooping ? -1 : 0;
 }
 
 bool IsChannelPlaying(int p_channel, const Mix_Chunk* p_chunk)
@@ -147,7 +149,7 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
     if (file == nullptr)
         return nullptr;
     bool isMidi = StartsAsMidi(file);
-    if (isMidi && !MidiHasPlayTime(file))
+    if (isMidi && !MidiIsPlayable(file))
     {
         std::fclose(file);
         return nullptr;
@@ -210,7 +212,10 @@ void AudioDevice::Stop(Clip* p_clip)
     if (p_clip->m_pMusic != nullptr)
     {
         if (IsCurrentMusic(p_clip))
+        {
             Mix_HaltMusic();
+            m_pMusicClip = nullptr;
+        }
         return;
     }
     for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
@@ -226,6 +231,15 @@ void AudioDevice::StopAll()
         return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    m_pMusicClip = nullptr;
+}
+
+void AudioDevice::Update()
+{
+    if (!m_isOpen || m_pMusicClip == nullptr || Mix_PlayingMusic() != 0)
+        return;
+    if (!m_pMusicClip->m_isLooping || Mix_PlayMusic(m_pMusicClip->m_pMusic, 1) != 0)
+        m_pMusicClip = nullptr;
 }
 
 void AudioDevice::SetLooping(Clip* p_clip)
@@ -235,19 +249,11 @@ void AudioDevice::SetLooping(Clip* p_clip)
     p_clip->m_isLooping = true;
     if (!m_isOpen)
         return;
-    // The mixer fixes the repeat count when a play starts, so a play under way
-    // is started again as an endless one; music resumes where it was when its
-    // decoder can tell.
+    // Music is started again by Update when it ends. The mixer fixes a
+    // chunk's repeat count when its play starts, so a play under way is
+    // started again as an endless one.
     if (p_clip->m_pMusic != nullptr)
-    {
-        if (!IsCurrentMusic(p_clip))
-            return;
-        double position = Mix_GetMusicPosition(p_clip->m_pMusic);
-        Mix_PlayMusic(p_clip->m_pMusic, -1);
-        if (position > 0.0)
-            Mix_SetMusicPosition(position);
         return;
-    }
     for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
     {
         if (IsChannelPlaying(channel, p_clip->m_pChunk))
@@ -300,5 +306,6 @@ int AudioDevice::ToMixerVolume(long p_hundredthsOfDecibel)
 
 bool AudioDevice::IsCurrentMusic(const Clip* p_clip) const
 {
-    return p_clip == m_pMusicClip && Mix_PlayingMusic() != 0;
+    // Looping music between its end and the next Update still counts as playing.
+    return p_clip == m_pMusicClip && (Mix_PlayingMusic() != 0 || p_clip->m_isLooping);
 }

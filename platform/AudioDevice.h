@@ -46,6 +46,8 @@ public:
     // The clip repeats without end from now on; a play that is under way is
     // restarted as a looping one so that it does not run out.
     void SetLooping(Clip* p_clip);
+    // Called once per frame: starts looping music again when it has ended.
+    void Update();
     bool IsPlaying(const Clip* p_clip) const;
     bool IsLooping(const Clip* p_clip) const;
     bool IsMusic(const Clip* p_clip) const;

@@ -1,16 +1,22 @@
 #include "platform/Bitmap.h"
 
+#include <SDL.h>
+
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 #include "platform/PathResolver.h"
 
 namespace
 {
 constexpr size_t FILE_HEADER_SIZE = 14;
-constexpr size_t INFO_HEADER_SIZE = 40;
+constexpr uint32_t CORE_HEADER_SIZE = 12;
+constexpr uint32_t INFO_HEADER_SIZE = 40;
 constexpr uint32_t COMPRESSION_RGB = 0;
 constexpr uint32_t COMPRESSION_BITFIELDS = 3;
+// Compressions past bit fields (JPEG, PNG, CMYK forms) hold nothing the loader
+// decodes; it would read their bytes as plain pixels.
+constexpr uint32_t LAST_COMPRESSION = COMPRESSION_BITFIELDS;
 // The largest file read into memory: a 16384 x 16384 bitmap at 32 bits and
 // its headers fit well inside.
 constexpr long MAX_FILE_SIZE = 1100L * 1024 * 1024;
@@ -26,12 +32,90 @@ uint32_t Read32(const uint8_t* p_bytes)
            (static_cast<uint32_t>(p_bytes[2]) << 16) | (static_cast<uint32_t>(p_bytes[3]) << 24);
 }
 
-// 32-bit bitfield masks that describe the plain blue, green, red, alpha layout
-// (the alpha mask may be absent); others would need real unpacking.
-bool IsPlainLayout(const uint8_t* p_masks)
+void Write32(uint8_t* p_bytes, uint32_t p_value)
 {
-    return Read32(p_masks) == 0x00FF0000u && Read32(p_masks + 4) == 0x0000FF00u &&
-           Read32(p_masks + 8) == 0x000000FFu;
+    for (int i = 0; i < 4; ++i)
+        p_bytes[i] = static_cast<uint8_t>(p_value >> (8 * i));
+}
+
+// What the headers say, read before anything is decoded.
+struct Header
+{
+    uint32_t infoSize = 0;
+    int64_t width = 0;
+    int64_t height = 0; // negative: rows stored top row first
+    unsigned bitsPerPixel = 0;
+    uint32_t compression = COMPRESSION_RGB;
+    uint32_t colorsUsed = 0;
+    uint32_t pixelOffset = 0;
+};
+
+bool ReadHeader(const uint8_t* p_data, size_t p_size, Header& p_header)
+{
+    if (p_data == nullptr || p_size < FILE_HEADER_SIZE + CORE_HEADER_SIZE || p_data[0] != 'B' || p_data[1] != 'M')
+        return false;
+    const uint8_t* info = p_data + FILE_HEADER_SIZE;
+    p_header.pixelOffset = Read32(p_data + 10);
+    p_header.infoSize = Read32(info);
+    if (p_header.infoSize == CORE_HEADER_SIZE)
+    {
+        // The OS/2 core header: 16-bit sides, always bottom row first.
+        p_header.width = Read16(info + 4);
+        p_header.height = Read16(info + 6);
+        p_header.bitsPerPixel = Read16(info + 10);
+        return true;
+    }
+    if (p_header.infoSize < INFO_HEADER_SIZE || p_size < FILE_HEADER_SIZE + INFO_HEADER_SIZE)
+        return false;
+    p_header.width = static_cast<int32_t>(Read32(info + 4));
+    p_header.height = static_cast<int32_t>(Read32(info + 8));
+    p_header.bitsPerPixel = Read16(info + 14);
+    p_header.compression = Read32(info + 16);
+    p_header.colorsUsed = Read32(info + 32);
+    return true;
+}
+
+// Windows gives a palette index past a short palette as black; the SDL loader
+// refuses the whole file. A copy with the palette filled up to its full size
+// (the missing colours black) reads the way Windows reads the original.
+std::vector<uint8_t> WithFullPalette(const uint8_t* p_data, size_t p_size, const Header& p_header)
+{
+    std::vector<uint8_t> copy;
+    if (p_header.infoSize == CORE_HEADER_SIZE || p_header.bitsPerPixel > 8 || p_header.bitsPerPixel == 0)
+        return copy;
+    const uint64_t fullColors = uint64_t{1} << p_header.bitsPerPixel;
+    if (p_header.colorsUsed == 0 || p_header.colorsUsed >= fullColors)
+        return copy;
+    const uint64_t paletteStart = FILE_HEADER_SIZE + uint64_t{p_header.infoSize};
+    const uint64_t paletteEnd = paletteStart + uint64_t{p_header.colorsUsed} * 4;
+    if (paletteEnd > p_size || p_header.pixelOffset < paletteEnd || p_header.pixelOffset > p_size)
+        return copy;
+    copy.assign(p_data, p_data + paletteEnd);
+    copy.resize(paletteStart + fullColors * 4, 0);
+    const uint32_t newOffset = static_cast<uint32_t>(copy.size());
+    copy.insert(copy.end(), p_data + p_header.pixelOffset, p_data + p_size);
+    Write32(copy.data() + 10, newOffset);
+    Write32(copy.data() + FILE_HEADER_SIZE + 32, 0);
+    return copy;
+}
+
+// Whether the fourth byte of each 32-bit pixel is the alpha as Windows hands
+// it out: no compression, or bit fields of the plain blue, green, red layout.
+// (The SDL loader guesses "opaque" when every such byte is 0.)
+bool FourthByteIsAlpha(const uint8_t* p_data, size_t p_size, const Header& p_header)
+{
+    if (p_header.bitsPerPixel != 32 || p_header.infoSize == CORE_HEADER_SIZE)
+        return false;
+    if (p_header.compression == COMPRESSION_RGB)
+        return true;
+    if (p_header.compression != COMPRESSION_BITFIELDS || FILE_HEADER_SIZE + INFO_HEADER_SIZE + 12 > p_size)
+        return false;
+    const uint8_t* masks = p_data + FILE_HEADER_SIZE + INFO_HEADER_SIZE;
+    const bool plain =
+        Read32(masks) == 0x00FF0000u && Read32(masks + 4) == 0x0000FF00u && Read32(masks + 8) == 0x000000FFu;
+    // A header long enough to name an alpha mask must name the fourth byte.
+    const bool alphaNamed = p_header.infoSize >= 56 && FILE_HEADER_SIZE + 56 <= p_size;
+    return plain && (!alphaNamed || Read32(masks + 12) == 0xFF000000u || Read32(masks + 12) == 0);
 }
 }
 
@@ -67,112 +151,75 @@ bool Bitmap::Load(const char* p_path)
 bool Bitmap::LoadFromMemory(const uint8_t* p_data, size_t p_size)
 {
     Clear();
-    if (!p_data || p_size < FILE_HEADER_SIZE + INFO_HEADER_SIZE || p_data[0] != 'B' || p_data[1] != 'M')
-    {
+    Header header;
+    if (!ReadHeader(p_data, p_size, header))
         return false;
-    }
-    const uint64_t pixelOffset = Read32(p_data + 10);
-    const uint8_t* info = p_data + FILE_HEADER_SIZE;
-    const uint64_t infoSize = Read32(info);
-    const int64_t width = static_cast<int32_t>(Read32(info + 4));
-    const int64_t signedHeight = static_cast<int32_t>(Read32(info + 8));
-    const unsigned bitsPerPixel = Read16(info + 14);
-    const uint32_t compression = Read32(info + 16);
-    const uint64_t colorsUsed = Read32(info + 32);
+    // The sides are checked before anything is decoded, so a hostile header
+    // never makes the decoder allocate.
+    const int64_t height = header.height < 0 ? -header.height : header.height;
+    if (header.width <= 0 || height <= 0 || header.width > MAX_SIDE || height > MAX_SIDE ||
+        header.compression > LAST_COMPRESSION)
+        return false;
 
-    // Rows are stored bottom row first unless the height is negative.
-    const bool topDown = signedHeight < 0;
-    const int64_t height = topDown ? -signedHeight : signedHeight;
-    if (infoSize < INFO_HEADER_SIZE || width <= 0 || height <= 0 || width > MAX_SIDE ||
-        height > MAX_SIDE)
+    // Uncompressed rows must all be there; the decoder would otherwise make
+    // the whole picture the header claims before it finds out.
+    if (header.compression == COMPRESSION_RGB || header.compression == COMPRESSION_BITFIELDS)
     {
-        return false;
-    }
-
-    const bool palettised = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
-    if (!palettised && bitsPerPixel != 24 && bitsPerPixel != 32)
-    {
-        return false;
-    }
-    if (compression == COMPRESSION_BITFIELDS)
-    {
-        // The masks follow a 40-byte header, or sit inside a longer one.
-        if (bitsPerPixel != 32 || FILE_HEADER_SIZE + INFO_HEADER_SIZE + 12 > p_size ||
-            !IsPlainLayout(info + INFO_HEADER_SIZE))
-        {
+        const uint64_t stride = (static_cast<uint64_t>(header.width) * header.bitsPerPixel + 31) / 32 * 4;
+        const uint64_t start =
+            header.pixelOffset != 0 ? header.pixelOffset : FILE_HEADER_SIZE + uint64_t{header.infoSize};
+        if (start > p_size || stride * static_cast<uint64_t>(height) > p_size - start)
             return false;
-        }
     }
-    else if (compression != COMPRESSION_RGB)
+
+    const std::vector<uint8_t> padded = WithFullPalette(p_data, p_size, header);
+    const uint8_t* bytes = padded.empty() ? p_data : padded.data();
+    const size_t size = padded.empty() ? p_size : padded.size();
+    if (size > static_cast<size_t>(INT32_MAX))
+        return false;
+
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    SDL_Surface* decoded = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+    if (decoded == nullptr)
+        return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_BGRA32, 0);
+    SDL_FreeSurface(decoded);
+    if (converted == nullptr)
+        return false;
+    if (converted->w != header.width || converted->h != height || SDL_LockSurface(converted) != 0)
     {
+        SDL_FreeSurface(converted);
         return false;
     }
 
-    // The palette follows the info header (and the masks of a 40-byte header).
-    const uint8_t* palette = nullptr;
-    uint64_t paletteSize = 0;
-    if (palettised)
+    m_width = converted->w;
+    m_height = converted->h;
+    m_bitsPerPixel = static_cast<int>(header.bitsPerPixel);
+    const size_t rowBytes = static_cast<size_t>(m_width) * 4;
+    m_pixels.resize(rowBytes * static_cast<size_t>(m_height));
+    // The surface holds the top row first; the pixels keep the bottom row first.
+    const auto* source = static_cast<const uint8_t*>(converted->pixels);
+    for (int row = 0; row < m_height; ++row)
     {
-        const uint64_t maxColors = uint64_t{1} << bitsPerPixel;
-        paletteSize = (colorsUsed == 0 || colorsUsed > maxColors) ? maxColors : colorsUsed;
-        const uint64_t paletteOffset = FILE_HEADER_SIZE + infoSize;
-        if (paletteOffset + paletteSize * 4 > p_size)
-        {
-            return false;
-        }
-        palette = p_data + paletteOffset;
+        std::memcpy(m_pixels.data() + static_cast<size_t>(m_height - 1 - row) * rowBytes,
+                    source + static_cast<size_t>(row) * static_cast<size_t>(converted->pitch), rowBytes);
     }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
 
-    const uint64_t stride = (static_cast<uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
-    if (pixelOffset > p_size || stride * static_cast<uint64_t>(height) > p_size - pixelOffset)
+    const uint64_t pixelBytes = uint64_t{rowBytes} * static_cast<uint64_t>(m_height);
+    if (FourthByteIsAlpha(bytes, size, header) && header.pixelOffset != 0 &&
+        header.pixelOffset <= size && pixelBytes <= size - header.pixelOffset)
     {
-        return false;
-    }
-
-    m_width = static_cast<int>(width);
-    m_height = static_cast<int>(height);
-    m_bitsPerPixel = static_cast<int>(bitsPerPixel);
-    m_pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-
-    for (int64_t row = 0; row < height; ++row)
-    {
-        // The output is bottom row first, whatever the file's order.
-        const int64_t fileRow = topDown ? height - 1 - row : row;
-        const uint8_t* source = p_data + pixelOffset + static_cast<uint64_t>(fileRow) * stride;
-        uint8_t* target = m_pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(width) * 4;
-        for (int64_t x = 0; x < width; ++x, target += 4)
+        // 32-bit rows need no padding: row r of the file is width * 4 bytes.
+        const bool topDown = header.height < 0;
+        for (int row = 0; row < m_height; ++row)
         {
-            if (bitsPerPixel == 32)
-            {
-                for (int b = 0; b < 4; ++b)
-                {
-                    target[b] = source[x * 4 + b];
-                }
-                continue;
-            }
-            if (bitsPerPixel == 24)
-            {
-                target[0] = source[x * 3];
-                target[1] = source[x * 3 + 1];
-                target[2] = source[x * 3 + 2];
-                target[3] = 255;
-                continue;
-            }
-            // Palette index: pixels are packed from the high bits down.
-            const uint64_t bitPosition = static_cast<uint64_t>(x) * bitsPerPixel;
-            const unsigned shift = 8 - bitsPerPixel - static_cast<unsigned>(bitPosition % 8);
-            const unsigned index = (source[bitPosition / 8] >> shift) & ((1u << bitsPerPixel) - 1);
-            if (index < paletteSize)
-            {
-                target[0] = palette[index * 4];
-                target[1] = palette[index * 4 + 1];
-                target[2] = palette[index * 4 + 2];
-            }
-            else
-            {
-                target[0] = target[1] = target[2] = 0;
-            }
-            target[3] = 255;
+            const int fileRow = topDown ? m_height - 1 - row : row;
+            const uint8_t* fileBytes = bytes + header.pixelOffset + static_cast<size_t>(fileRow) * rowBytes;
+            uint8_t* target = m_pixels.data() + static_cast<size_t>(row) * rowBytes;
+            for (int x = 0; x < m_width; ++x)
+                target[x * 4 + 3] = fileBytes[x * 4 + 3];
         }
     }
     return true;

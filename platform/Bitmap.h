@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-// Reads Windows bitmap files (1, 4, 8, 24 and 32 bits per pixel, uncompressed,
-// bottom-up or top-down) into 32-bit blue, green, red, alpha pixels, bottom
-// row first, ready for a texture upload. 24-bit and palette pixels become
-// opaque; 32-bit pixels are taken as they come, the fourth byte as alpha.
-// Anything else, a size beyond 16384 pixels a side, or a file shorter than
-// its header says, cannot be loaded.
+// Reads Windows bitmap files, every layout the system's own loader reads
+// (OS/2 and Windows headers; 1, 4, 8, 16, 24 and 32 bits per pixel; RLE4 and
+// RLE8; bit fields; bottom-up or top-down), decoded by SDL's BMP loader, into
+// 32-bit blue, green, red, alpha pixels, bottom row first, ready for a texture
+// upload. Palette, 16- and 24-bit pixels become opaque; the fourth byte of a
+// plain 32-bit pixel is its alpha, as it comes. A size beyond 16384 pixels a
+// side (checked from the header before decoding), or a file shorter than its
+// header says, cannot be loaded.
 class Bitmap
 {
 public:

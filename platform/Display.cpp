@@ -203,7 +203,7 @@ int Display::GetPixelHeight() const
     return height;
 }
 
-void* Display::CreateContext(uint8_t p_bitsPerPixel)
+void* Display::CreateContext()
 {
     if (m_pState->window == nullptr)
     {

@@ -43,7 +43,7 @@ public:
     // OpenGL context
     // A double-buffered OpenGL 1.1 compatibility context for the window, made
     // current; null on failure.
-    void* CreateContext(uint8_t p_bitsPerPixel);
+    void* CreateContext();
     bool ReleaseCurrent();
     void DeleteContext(void* p_context);
     void Swap();

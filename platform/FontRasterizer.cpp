@@ -1,10 +1,11 @@
 #include "platform/FontRasterizer.h"
 
+#include "platform/FaceLookup.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <climits>
@@ -36,11 +37,7 @@ const unsigned short CP1252_HIGH[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-struct FaceFile
-{
-    std::string path;
-    int index = 0;
-};
+using FaceFile = FaceLookup::Face;
 
 // A horizontal line drawn across a character cell (underline, strike-out):
 // its lowest row and its thickness in rows, rows counted upwards from the
@@ -54,99 +51,6 @@ struct CellLine
 int RoundPixels(FT_Pos p_value26_6)
 {
     return static_cast<int>(std::lround(static_cast<double>(p_value26_6) / 64.0));
-}
-
-bool InitFontConfig()
-{
-    static const bool s_ready = FcInit() == FcTrue;
-    return s_ready;
-}
-
-// The file the font configuration picks for a family name, weight and slant:
-// the family itself, an alias of it (Arial -> Liberation Sans), or its default
-// substitute when the name is unknown.
-bool MatchFaceFile(const char* p_family, int p_pixelHeight, int p_flags, FaceFile& p_file)
-{
-    if (!InitFontConfig())
-    {
-        return false;
-    }
-    FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr)
-    {
-        return false;
-    }
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(p_family));
-    FcPatternAddInteger(pattern, FC_WEIGHT,
-                        (p_flags & FontRasterizer::BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT,
-                        (p_flags & FontRasterizer::ITALIC) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, static_cast<double>(p_pixelHeight));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-
-    bool found = false;
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    if (match != nullptr)
-    {
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr)
-        {
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch)
-            {
-                index = 0;
-            }
-            p_file.path = reinterpret_cast<const char*>(file);
-            p_file.index = index;
-            found = true;
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return found;
-}
-
-// Every installed font file, in the font configuration's order: the last
-// resort when neither the asked-for name nor the fallback family opens.
-std::vector<FaceFile> ListAllFaceFiles()
-{
-    std::vector<FaceFile> files;
-    if (!InitFontConfig())
-    {
-        return files;
-    }
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, static_cast<char*>(nullptr));
-    FcFontSet* set = (pattern != nullptr && objects != nullptr) ? FcFontList(nullptr, pattern, objects) : nullptr;
-    if (set != nullptr)
-    {
-        for (int i = 0; i < set->nfont; ++i)
-        {
-            FcChar8* file = nullptr;
-            int index = 0;
-            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch || file == nullptr)
-            {
-                continue;
-            }
-            if (FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index) != FcResultMatch)
-            {
-                index = 0;
-            }
-            files.push_back({reinterpret_cast<const char*>(file), index});
-        }
-        FcFontSetDestroy(set);
-    }
-    if (objects != nullptr)
-    {
-        FcObjectSetDestroy(objects);
-    }
-    if (pattern != nullptr)
-    {
-        FcPatternDestroy(pattern);
-    }
-    return files;
 }
 
 // Whether the ink of a rendered glyph covers pixel (p_x, p_row), row 0 at the top.
@@ -279,11 +183,11 @@ bool FontRasterizer::Open(const char* p_face, int p_pixelHeight, int p_flags)
     // then any font at all: text in a stand-in face beats a menu with none.
     std::vector<FaceFile> candidates;
     FaceFile file;
-    if (MatchFaceFile(family, pixelHeight, p_flags, file))
+    if (FaceLookup::Match(family, (p_flags & BOLD) != 0, (p_flags & ITALIC) != 0, pixelHeight, file))
     {
         candidates.push_back(file);
     }
-    if (MatchFaceFile(FALLBACK_FAMILY, pixelHeight, p_flags, file))
+    if (FaceLookup::Match(FALLBACK_FAMILY, (p_flags & BOLD) != 0, (p_flags & ITALIC) != 0, pixelHeight, file))
     {
         candidates.push_back(file);
     }
@@ -294,7 +198,7 @@ bool FontRasterizer::Open(const char* p_face, int p_pixelHeight, int p_flags)
     }
     if (m_pImpl->face == nullptr)
     {
-        for (const FaceFile& any : ListAllFaceFiles())
+        for (const FaceFile& any : FaceLookup::ListAll())
         {
             if (m_pImpl->OpenFile(any, pixelHeight))
             {

@@ -1,6 +1,7 @@
 #include "platform/KeyboardDevice.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <array>
 
@@ -180,7 +181,7 @@ std::array<int, SDL_NUM_SCANCODES> BuildCodeTable()
 }
 }
 
-KeyboardDevice::KeyboardDevice() : m_open(false), m_keys(NUM_KEYS)
+KeyboardDevice::KeyboardDevice() : m_open(false), m_heldTaken(false), m_keys(NUM_KEYS)
 {
 }
 
@@ -191,6 +192,7 @@ KeyboardDevice::~KeyboardDevice()
 
 bool KeyboardDevice::Open(const InputEvents* p_events)
 {
+    m_heldTaken = false;
     m_open = InputEvents::IsUsable(p_events);
     InputEvents::Route(this, m_open);
     return m_open;
@@ -213,8 +215,61 @@ bool KeyboardDevice::GetState(uint8_t* p_keys)
     if (!m_open || p_keys == nullptr)
         return false;
     InputEvents::Drain();
+    if (!m_heldTaken)
+    {
+        TakeHeldKeys();
+        m_heldTaken = true;
+    }
     m_keys.Take(p_keys, KEY_DOWN);
     return true;
+}
+
+void KeyboardDevice::TakeHeldKeys()
+{
+    // SDL learns only of key presses after its window has focus (on X it
+    // takes in held modifiers, no other keys), so the window system is asked.
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    if (window == nullptr)
+        window = SDL_GL_GetCurrentWindow();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return;
+    char keys[32] = {};
+    XQueryKeymap(info.info.x11.display, keys);
+    for (int keycode = 0; keycode < 256; ++keycode)
+    {
+        if ((keys[keycode / 8] & (1 << (keycode % 8))) == 0)
+            continue;
+        const int code = CodeOfX11Keycode(keycode);
+        if (code >= 0)
+            m_keys.Press(code);
+    }
+}
+
+int KeyboardDevice::CodeOfX11Keycode(int p_keycode)
+{
+    // X servers number keys as the kernel's input codes plus 8. The kernel's
+    // codes of the main block are the PC scan codes the game's key codes are;
+    // the extended keys have codes of their own.
+    const int input = p_keycode - 8;
+    if (input >= 1 && input <= 83)
+        return input;
+    static const struct
+    {
+        int input;
+        int code;
+    } EXTENDED[] = {
+        {86, 86},   {87, 87},   {88, 88},   {96, 156},  {97, 157},  {98, 181},  {99, 183},  {100, 184},
+        {102, 199}, {103, 200}, {104, 201}, {105, 203}, {106, 205}, {107, 207}, {108, 208}, {109, 209},
+        {110, 210}, {111, 211}, {119, 197}, {125, 219}, {126, 220}, {127, 221},
+    };
+    for (const auto& key : EXTENDED)
+    {
+        if (key.input == input)
+            return key.code;
+    }
+    return -1;
 }
 
 int KeyboardDevice::CodeOfScancode(int p_scancode)

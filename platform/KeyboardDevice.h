@@ -10,7 +10,9 @@ union SDL_Event;
 // codes, which number the physical keys of a PC keyboard (16 Q, 30 A,
 // 72 NUMPAD8, 200 UP), whatever the layout and whatever Num Lock says. A key
 // byte is KEY_DOWN while the key is held; a key pressed and released between
-// two reads still reads as down once, so a quick tap is never lost.
+// two reads still reads as down once, so a quick tap is never lost. A key
+// already held when the device opens (held since before the window came up,
+// which sends no event) reads as down from the first read on.
 class KeyboardDevice
 {
 public:
@@ -38,11 +40,18 @@ public:
     // Key codes
     // The game's key code of a platform scan code; -1 for keys it has none for.
     static int CodeOfScancode(int p_scancode);
+    // The game's key code of an X server key code; -1 for keys it has none for.
+    static int CodeOfX11Keycode(int p_keycode);
 
     // Events (InputEvents)
     void OnEvent(const SDL_Event& p_event);
 
 private:
+    // Presses the keys the window system has down right now.
+    void TakeHeldKeys();
+
     bool m_open;
+    // Whether the keys held at opening were taken in (at the first read).
+    bool m_heldTaken;
     ButtonLatch m_keys;
 };

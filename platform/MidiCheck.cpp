@@ -2,6 +2,13 @@
 
 namespace
 {
+constexpr uint32_t CHUNK_HEADER = 0x4D546864; // "MThd"
+constexpr uint32_t CHUNK_TRACK = 0x4D54726B;  // "MTrk"
+constexpr uint8_t META = 0xFF;
+constexpr uint8_t SYSTEM_EXCLUSIVE = 0xF0;
+constexpr uint8_t META_END_OF_TRACK = 0x2F;
+constexpr uint8_t META_TEMPO = 0x51;
+
 uint32_t ReadBig(const uint8_t* p_bytes, int p_count)
 {
     uint32_t value = 0;
@@ -10,7 +17,8 @@ uint32_t ReadBig(const uint8_t* p_bytes, int p_count)
     return value;
 }
 
-// Reads a variable-length quantity; false when it runs past p_end.
+// Reads a variable-length quantity of at most four bytes; false when it runs
+// past p_end or does not end within four bytes.
 bool ReadVariable(const uint8_t*& p_at, const uint8_t* p_end, uint32_t& p_value)
 {
     p_value = 0;
@@ -26,88 +34,101 @@ bool ReadVariable(const uint8_t*& p_at, const uint8_t* p_end, uint32_t& p_value)
     return false;
 }
 
-// The ticks a track's events span, up to where it ends or breaks off;
-// false when it sets a tempo of 0.
-bool ScanTrack(const uint8_t* p_at, const uint8_t* p_end, uint64_t& p_ticks)
+// Checks one track's events; p_ticks gets the time they span.
+bool CheckTrack(const uint8_t* p_at, const uint8_t* p_end, uint64_t& p_ticks)
 {
     p_ticks = 0;
-    uint8_t status = 0;
+    // The status a data byte may continue: only a channel event's.
+    uint8_t running = 0;
     while (p_at < p_end)
     {
         uint32_t delta = 0;
         if (!ReadVariable(p_at, p_end, delta) || p_at >= p_end)
-            return true;
-        uint8_t first = *p_at;
-        if (first == 0xFF || first == 0xF0 || first == 0xF7)
+            return false;
+        p_ticks += delta;
+        const uint8_t first = *p_at;
+        if (first == META || first == SYSTEM_EXCLUSIVE)
         {
             ++p_at;
             uint8_t type = 0;
-            if (first == 0xFF)
+            if (first == META)
             {
                 if (p_at >= p_end)
-                    return true;
+                    return false;
                 type = *p_at++;
             }
             uint32_t length = 0;
             if (!ReadVariable(p_at, p_end, length) || length > static_cast<size_t>(p_end - p_at))
-                return true;
-            if (first == 0xFF && type == 0x51 && length == 3 && ReadBig(p_at, 3) == 0)
+                return false;
+            if (first == META && type == META_TEMPO && (length != 3 || ReadBig(p_at, 3) == 0))
                 return false;
             p_at += length;
-            p_ticks += delta;
-            if (first == 0xFF && type == 0x2F)
-                return true;
+            running = 0;
+            if (first == META && type == META_END_OF_TRACK)
+                return length == 0 && p_at == p_end;
             continue;
         }
+        if (first >= 0xF0)
+            return false; // F1 to FE (F7 escapes included) have no place in a file
         if (first & 0x80)
         {
-            status = first;
+            running = first;
             ++p_at;
         }
-        else if (status == 0)
+        else if (running == 0)
         {
-            return true;
+            return false;
         }
         // Program change and channel pressure carry one data byte, the rest two.
-        const uint8_t kind = status & 0xF0;
+        const uint8_t kind = running & 0xF0;
         const size_t dataBytes = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
         if (dataBytes > static_cast<size_t>(p_end - p_at))
-            return true;
+            return false;
+        for (size_t i = 0; i < dataBytes; ++i)
+        {
+            if (p_at[i] & 0x80)
+                return false;
+        }
         p_at += dataBytes;
-        p_ticks += delta;
     }
-    return true;
+    return false; // no end-of-track event
 }
 }
 
-bool MidiCheck::HasPlayTime(const uint8_t* p_bytes, size_t p_size)
+bool MidiCheck::IsPlayable(const uint8_t* p_bytes, size_t p_size)
 {
-    const size_t HEADER = 14;
-    if (p_bytes == nullptr || p_size < HEADER || ReadBig(p_bytes, 4) != 0x4D546864) // "MThd"
+    if (p_bytes == nullptr || p_size < 14 || ReadBig(p_bytes, 4) != CHUNK_HEADER)
         return false;
     const uint32_t headerLength = ReadBig(p_bytes + 4, 4);
     if (headerLength < 6 || headerLength > p_size - 8)
         return false;
-    if (ReadBig(p_bytes + 12, 2) == 0)
+    if (ReadBig(p_bytes + 8, 2) > 2 || ReadBig(p_bytes + 12, 2) == 0)
         return false;
 
+    const uint32_t declaredTracks = ReadBig(p_bytes + 10, 2);
+    uint32_t tracks = 0;
     bool moves = false;
     const uint8_t* at = p_bytes + 8 + headerLength;
     const uint8_t* end = p_bytes + p_size;
-    while (end - at >= 8)
+    while (at < end)
     {
+        if (end - at < 8)
+            return false;
         const uint32_t chunk = ReadBig(at, 4);
         const size_t length = ReadBig(at + 4, 4);
         at += 8;
-        const uint8_t* chunkEnd = length > static_cast<size_t>(end - at) ? end : at + length;
-        if (chunk == 0x4D54726B) // "MTrk"
+        if (length > static_cast<size_t>(end - at))
+            return false;
+        if (chunk == CHUNK_TRACK)
         {
             uint64_t ticks = 0;
-            if (!ScanTrack(at, chunkEnd, ticks))
+            if (!CheckTrack(at, at + length, ticks))
                 return false;
             moves = moves || ticks > 0;
+            ++tracks;
         }
-        at = chunkEnd;
+        at += length;
     }
-    return moves;
+    // Fewer tracks than the header counts: the file was cut between chunks.
+    return moves && tracks == declaredTracks;
 }

@@ -6,6 +6,16 @@
 
 namespace
 {
+// Relative mode belongs to a window: asked for (or given back) while the video
+// system is down, or up again with no window yet, SDL crashed inside.
+bool HasWindow()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return false;
+    return SDL_GL_GetCurrentWindow() != nullptr || SDL_GetKeyboardFocus() != nullptr ||
+           SDL_GetMouseFocus() != nullptr;
+}
+
 // The game's button number of a platform button; -1 for buttons it does not read.
 int ButtonIndex(Uint8 p_button)
 {
@@ -44,7 +54,7 @@ bool MouseDevice::Open(const InputEvents* p_events)
 
 bool MouseDevice::Capture()
 {
-    if (!m_open)
+    if (!m_open || !HasWindow())
         return false;
     m_captured = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
     return m_captured;
@@ -52,7 +62,7 @@ bool MouseDevice::Capture()
 
 void MouseDevice::Close()
 {
-    if (m_captured)
+    if (m_captured && HasWindow())
         SDL_SetRelativeMouseMode(SDL_FALSE);
     InputEvents::Route(this, false);
     m_open = false;

@@ -37,7 +37,7 @@ public:
     // False when the service is missing or not open.
     bool Open(const InputEvents* p_events);
     // Holds the pointer for relative movement; false when the window system
-    // refuses.
+    // refuses, or when the video system is down or has no window.
     bool Capture();
     // Lets the pointer go and forgets movement and buttons.
     void Close();

@@ -17,8 +17,18 @@ public:
     static std::string Resolve(const char* p_path);
 
     // Opening
-    // fopen of the resolved path; null when it cannot be opened.
+    // fopen of the resolved path; null when it cannot be opened. Only regular
+    // files open: a folder, a FIFO or a device where a data file is expected
+    // is refused (errno EISDIR or EINVAL) instead of read as empty or waited on.
     static FILE* Open(const char* p_path, const char* p_mode);
+    // The same for a real path that was already resolved.
+    static FILE* OpenReal(const std::string& p_realPath, const char* p_mode);
+
+    // Folder listings
+    // Listings read for the case-insensitive lookup are kept while the folder
+    // is unchanged; every write through the platform layer forgets the
+    // listing of the folder it wrote into (p_realPath is the file written).
+    static void ForgetFolderOf(const std::string& p_realPath);
 
     // Name comparison
     // Names compare the way the data was authored: ASCII letters ignore case.

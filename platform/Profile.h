@@ -4,7 +4,8 @@
 // readers rely on. Sections and keys compare case-insensitively, the first
 // match wins, values are trimmed, and every write replaces the file
 // atomically so a crash never leaves half a file behind. Safe to call before
-// main: globals read their settings through it.
+// main: globals read their settings through it. Each call parses the file
+// once; a reader of many keys loads an IniFile and looks them up there.
 class Profile
 {
 public:

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test, then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer; checks the layering of the includes; then runs
+# every fuzz target for a while (ZEP_FUZZ_SECONDS, 20 by default) after
+# replaying the inputs kept in fuzz/regressions.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 cd "$root"
 jobs="$(nproc)"
 export SDL_AUDIODRIVER=dummy
+started=$SECONDS
+
+echo "== layering"
+bash scripts/check-layers.sh
 
 run_suite() {
   local preset="$1"
@@ -13,12 +20,24 @@ run_suite() {
   cmake --preset "$preset" -DZEP_TESTS=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== test ($preset)"
-  # One virtual display for the whole run; tests that change its mode take turns.
-  # -noreset keeps the server up between test programs instead of restarting
-  # it whenever its last client leaves.
-  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    ctest --preset "$preset" -j "$jobs" --timeout 300
+  # The display tests start an X server each (scripts/test-display.sh) and
+  # mostly wait on it, so twice as many run side by side as there are cores.
+  ctest --preset "$preset" -j "$((jobs * 2))" --timeout 300
 }
 
 run_suite default
 run_suite asan
+
+echo "== fuzz"
+# Only the fuzz targets: their seeds come from the default build's data folder.
+targets=()
+for source in fuzz/*.cpp; do
+  targets+=("$(basename "$source" .cpp)")
+done
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
+for target in "${targets[@]}"; do
+  bash scripts/fuzz.sh "$target" "${ZEP_FUZZ_SECONDS:-20}"
+done
+
+echo "== all passed in $((SECONDS - started)) s"

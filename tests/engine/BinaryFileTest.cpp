@@ -8,6 +8,9 @@
 
 #include "support/ScratchFolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 using Bytes = std::vector<unsigned char>;
@@ -266,5 +269,32 @@ TEST_F(BinaryFileTest, ReplacementThatCannotStartFailsWithoutTouchingAnything)
     EXPECT_FALSE(file.WriteInt(1));
     EXPECT_FALSE(file.Commit());
     EXPECT_EQ(Get("plain"), (Bytes{7}));
+}
+
+TEST_F(BinaryFileTest, OnlyRegularFilesOpen)
+{
+    // A folder opened as true and read as zeros; a FIFO blocked forever.
+    std::filesystem::create_directory("Saves");
+    ASSERT_EQ(::mkfifo("pipe.sav", 0600), 0);
+    for (const char* name : {"Saves", "pipe.sav"})
+    {
+        SCOPED_TRACE(name);
+        BinaryFile file;
+        EXPECT_FALSE(file.Open(PathOf(name).c_str(), "rb"));
+        EXPECT_FALSE(file.Open(PathOf(name).c_str(), "r+b"));
+        EXPECT_EQ(file.ReadInt(), 0);
+    }
+}
+
+TEST_F(BinaryFileTest, ReplacingASymbolicLinkWritesTheFileItPointsTo)
+{
+    Put("pilot.sav", {9});
+    ASSERT_EQ(::symlink("pilot.sav", "link.sav"), 0);
+    BinaryFile file;
+    ASSERT_TRUE(file.Create(PathOf("link.sav").c_str()));
+    EXPECT_TRUE(file.WriteChar(5));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_TRUE(std::filesystem::is_symlink("link.sav"));
+    EXPECT_EQ(Get("pilot.sav"), (Bytes{5}));
 }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/font.h"
+#include "support/AssertionWatch.h"
 
 // A list of its own in each test: the global one belongs to the program.
 
@@ -95,6 +96,10 @@ TEST(FontListTest, DisplayChangesKeepTheFontsHandedOut)
 TEST(FontListTest, ANullFaceIsRefused)
 {
     FontList list;
-    EXPECT_EQ(list.Get(nullptr, 12, 0), nullptr);
+    {
+        AssertionWatch reports;
+        EXPECT_EQ(list.Get(nullptr, 12, 0), nullptr);
+        EXPECT_EQ(reports.Reports().size(), 1u);
+    }
     EXPECT_NE(list.Get("Arial", 12, 0), nullptr);
 }

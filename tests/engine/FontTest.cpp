@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/GLState.h"
+#include "support/AssertionWatch.h"
 
 // These run without an OpenGL context: a font then has its height and widths
 // but no lists, and must not touch GL.
@@ -197,6 +198,8 @@ TEST_F(FontWithoutContextTest, ACreateThatCannotStartKeepsWhatTheFontHad)
 TEST_F(FontWithoutContextTest, NullTextIsRefused)
 {
     Font font("Arial", 12, 0);
+    AssertionWatch reports;
     EXPECT_FLOAT_EQ(font.GetTextWidth(nullptr), 0.0f);
     EXPECT_FALSE(font.Print(0, 0, nullptr));
+    EXPECT_FALSE(reports.Reports().empty());
 }

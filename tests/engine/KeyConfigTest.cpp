@@ -208,6 +208,10 @@ protected:
         Binding binding = m_config.ReadBinding(p_action);
         EXPECT_EQ(binding.m_device, p_device) << g_keyNames.GetActionName(p_action);
         EXPECT_EQ(binding.m_code, p_code) << g_keyNames.GetActionName(p_action);
+        // All bindings from one reading of the file say the same.
+        Binding fromAll = m_config.ReadAllBindings()[static_cast<size_t>(p_action)];
+        EXPECT_EQ(fromAll.m_device, p_device) << "all: " << g_keyNames.GetActionName(p_action);
+        EXPECT_EQ(fromAll.m_code, p_code) << "all: " << g_keyNames.GetActionName(p_action);
     }
 
     std::string m_file;

@@ -6,6 +6,7 @@
 #include "engine/ListNode.h"
 #include "engine/PhysicalDesc.h"
 #include "engine/gameobject.h"
+#include "support/AssertionWatch.h"
 
 namespace
 {
@@ -131,7 +132,7 @@ TEST(ListNode, LongTailIsDeletedWithoutDeepRecursion)
 class PlainObject : public GameObject
 {
 public:
-    bool Update(float p_dt) override { return true; }
+    bool Update(float) override { return true; }
     bool Draw() override { return true; }
 };
 
@@ -190,6 +191,8 @@ TEST(GameObject, LoadImageKeepsAnImageItAlreadyHas)
 TEST(GameObject, BareObjectAnswersZeroAndIgnoresPlacement)
 {
     PlainObject object;
+    // Using the missing image or description is reported.
+    AssertionWatch reports;
     EXPECT_EQ(object.GetWidth(), 0u);
     EXPECT_EQ(object.GetHeight(), 0u);
     object.SetPosition(3.0f, 4.0f);
@@ -197,6 +200,7 @@ TEST(GameObject, BareObjectAnswersZeroAndIgnoresPlacement)
     object.SetHeading(90.0);
     EXPECT_EQ(object.GetX(), 0.0);
     EXPECT_EQ(object.GetHeading(), 0.0);
+    EXPECT_FALSE(reports.Reports().empty());
     EXPECT_EQ(object.GetImage(), nullptr);
     EXPECT_EQ(object.GetPhysicalDesc(), nullptr);
 }

@@ -13,7 +13,9 @@
 #include "content/WavWriter.h"
 #include "engine/sound.h"
 #include "platform/MessageBox.h"
+#include "support/AssertionWatch.h"
 #include "support/ScratchFolder.h"
+#include "support/StderrCapture.h"
 #include "support/StubMode.h"
 
 namespace
@@ -265,10 +267,9 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
     for (int number : {CUT_HEADER, GARBAGE, MISSING})
     {
         SCOPED_TRACE(SoundSystem::SOUND_FILES[number]);
-        testing::internal::CaptureStderr();
+        AssertionWatch reports;
         ExpectRefused(number);
-        std::string report = testing::internal::GetCapturedStderr();
-        EXPECT_NE(report.find(LOAD_FAILURE), std::string::npos) << report;
+        EXPECT_TRUE(reports.Saw(LOAD_FAILURE));
         EXPECT_TRUE(Entries().empty());
     }
     // A file cut short in its samples plays what it holds.
@@ -280,10 +281,12 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
 TEST_F(SoundSystemTest, NumbersOutsideTheTableAreRefused)
 {
     ASSERT_TRUE(m_sound.Init());
-    testing::internal::CaptureStderr();
     for (int number : {-1, SoundSystem::NUM_SOUNDS, 255})
+    {
+        AssertionWatch reports;
         ExpectRefused(number);
-    testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(reports.Reports().empty()) << number;
+    }
     EXPECT_TRUE(Entries().empty());
 }
 
@@ -323,6 +326,35 @@ TEST_F(SoundSystemTest, SetLoopingOnPlayingMusicKeepsItPlaying)
     EXPECT_TRUE(m_sound.IsLooping(MUSIC));
 }
 
+// Looping music is started again by the game's frame, never by the mixer's
+// endless loop, which a synthesizer stuck on a file would hold forever.
+TEST_F(SoundSystemTest, LoopingMusicStartsAgainFromTheFrameWhenItEnds)
+{
+    // 10 ticks of silence at 96 ticks a beat and 120 beats a minute: 52 ms,
+    // with no note to ring out past the end.
+    const std::vector<uint8_t> shortMusic = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                             'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x0A, 0xFF, 0x2F, 0x00};
+    MakeFile("sound/title_screen.mid", Text(shortMusic));
+    constexpr int TITLE_MUSIC = 5;
+    ASSERT_TRUE(m_sound.Init());
+    MixedFrames mixed;
+    ASSERT_TRUE(m_sound.Play(TITLE_MUSIC));
+    ASSERT_TRUE(m_sound.SetLooping(TITLE_MUSIC));
+    // The synthesizer flushes for a while after the last event.
+    double waited = 0.0;
+    for (; waited < 5.0 && Mix_PlayingMusic() != 0; waited += 0.1)
+        ASSERT_TRUE(mixed.WaitForMixed(0.1));
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "the mixer looped the music itself";
+    EXPECT_TRUE(m_sound.IsPlaying(TITLE_MUSIC)) << "looping music counts as playing until the next frame";
+    m_sound.Update();
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    // Stopped, it stays stopped.
+    EXPECT_TRUE(m_sound.Stop(TITLE_MUSIC));
+    m_sound.Update();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(m_sound.IsPlaying(TITLE_MUSIC));
+}
+
 // The volume setting reaches the mixer's effect channels and music stream.
 TEST_F(SoundSystemTest, VolumeInHundredthsOfADecibelReachesTheMixer)
 {
@@ -360,13 +392,14 @@ TEST_F(SoundSystemTest, WithoutAnAudioOutputTheGameGoesOnSilently)
     EXPECT_FALSE(opened);
     EXPECT_EQ(m_boxes, (std::vector<std::string>{"Zephrane: Error Initializing Sound"}));
 
-    testing::internal::CaptureStderr();
+    // Nothing is reported either: an assertion report would fail the test.
+    StderrCapture written;
     ExpectRefused(LONG_EFFECT);
     ExpectRefused(MUSIC);
     m_sound.SetVolume(-600);
     m_sound.SetTempoParam();
     m_sound.UnloadAll();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(written.Text(), "");
     EXPECT_TRUE(Entries().empty());
 }
 }

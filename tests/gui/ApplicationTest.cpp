@@ -37,7 +37,7 @@ public:
         m_journal.frameTimes.push_back(p_dt);
         if (m_journal.codes.empty())
         {
-            return 6;
+            return Mode::CODE_STAY;
         }
         int code = m_journal.codes.front();
         m_journal.codes.pop_front();
@@ -88,8 +88,8 @@ protected:
 
 TEST_F(ApplicationTest, StartsWithTheLogosAndTheLogicalScreen)
 {
-    EXPECT_EQ(m_factoryCodes, std::vector<int>{3});
-    EXPECT_EQ(m_harness.App().GetModeId(), 3);
+    EXPECT_EQ(m_factoryCodes, std::vector<int>{Mode::CODE_LOGOS});
+    EXPECT_EQ(m_harness.App().GetModeId(), Mode::CODE_LOGOS);
     EXPECT_NE(m_harness.App().GetMode(), nullptr);
     EXPECT_EQ(m_harness.App().GetScreenWidth(), 1024);
     EXPECT_EQ(m_harness.App().GetScreenHeight(), 768);
@@ -194,7 +194,8 @@ TEST_F(ApplicationTest, ALostWindowEndsTheLoopAndTheRunFails)
     ASSERT_TRUE(m_harness.RunPasses(1));
     m_journal.events.clear();
 
-    g_errorLog.Add("Unable to re-create window", true);
+    g_errorLog.Add("Unable to re-create window", false);
+    m_harness.LoseWindow();
     EXPECT_FALSE(m_harness.App().HasDisplay());
     EXPECT_FALSE(m_harness.RunPasses(3));
 

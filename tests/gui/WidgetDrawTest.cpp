@@ -17,6 +17,7 @@
 #include "engine/menumode.h"
 #include "engine/pregamemenu.h"
 #include "engine/staticobjects.h"
+#include "support/AssertionWatch.h"
 #include "support/WidgetArt.h"
 
 namespace
@@ -225,6 +226,8 @@ protected:
             mode->Init(nullptr, Menu::CODE_MAIN_MENU);
             return mode;
         });
+        // The scratch folder has no music: its load is reported.
+        const AssertionWatch watch;
         ASSERT_TRUE(m_harness.Start());
     }
 

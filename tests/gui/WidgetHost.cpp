@@ -10,7 +10,7 @@ int WidgetHost::HostMode::Update(float p_dt)
 {
     for (GameObject* object : m_objects)
         object->Update(p_dt);
-    return STAY;
+    return CODE_STAY;
 }
 
 bool WidgetHost::HostMode::Draw()

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,146 @@ TEST(Bitmap, FourBitPixelsKeepTheirRowsApart)
     EXPECT_EQ(PixelAt(bitmap, 0, 0), BLACK);
 }
 
+// Layouts that other tools write (paint programs save palette pictures as
+// RLE8, old ones write OS/2 headers, 16-bit and masked 32-bit come from
+// converters): each holds the same 2 x 2 picture, red and green over blue and
+// white, bottom row stored first.
+struct Layout
+{
+    uint32_t infoSize; // 12 (OS/2 core), 40 or 108
+    uint16_t bits;
+    uint32_t compression; // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
+    Bytes afterHeader;    // bit-field masks or palette
+    Bytes pixels;
+    Bytes headerMasks = {}; // red, green, blue, alpha masks inside a 108-byte header
+};
+
+Bytes Masks(std::initializer_list<uint32_t> p_masks)
+{
+    Bytes bytes(p_masks.size() * 4);
+    size_t at = 0;
+    for (uint32_t mask : p_masks)
+    {
+        Put32(bytes, at, mask);
+        at += 4;
+    }
+    return bytes;
+}
+
+bool Near(const Bgra& p_got, const Bgra& p_want)
+{
+    auto close = [](uint8_t p_a, uint8_t p_b) { return (p_a > p_b ? p_a - p_b : p_b - p_a) <= 1; };
+    return close(p_got.b, p_want.b) && close(p_got.g, p_want.g) && close(p_got.r, p_want.r) && p_got.a == p_want.a;
+}
+
+Bytes BuildLayout(const Layout& p_layout)
+{
+    const size_t offset = 14 + p_layout.infoSize + p_layout.afterHeader.size();
+    Bytes bytes(14 + p_layout.infoSize, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    Put32(bytes, 2, static_cast<uint32_t>(offset + p_layout.pixels.size()));
+    Put32(bytes, 10, static_cast<uint32_t>(offset));
+    Put32(bytes, 14, p_layout.infoSize);
+    if (p_layout.infoSize == 12)
+    {
+        Put16(bytes, 18, 2);
+        Put16(bytes, 20, 2);
+        Put16(bytes, 22, 1);
+        Put16(bytes, 24, p_layout.bits);
+    }
+    else
+    {
+        Put32(bytes, 18, 2);
+        Put32(bytes, 22, 2);
+        Put16(bytes, 26, 1);
+        Put16(bytes, 28, p_layout.bits);
+        Put32(bytes, 30, p_layout.compression);
+        Put32(bytes, 34, static_cast<uint32_t>(p_layout.pixels.size()));
+        if (p_layout.bits <= 8)
+            Put32(bytes, 46, static_cast<uint32_t>(p_layout.afterHeader.size() / 4));
+        std::copy(p_layout.headerMasks.begin(), p_layout.headerMasks.end(), bytes.begin() + 14 + 40);
+    }
+    bytes.insert(bytes.end(), p_layout.afterHeader.begin(), p_layout.afterHeader.end());
+    bytes.insert(bytes.end(), p_layout.pixels.begin(), p_layout.pixels.end());
+    return bytes;
+}
+
+TEST(Bitmap, ReadsTheLayoutsOfOtherTools)
+{
+    // Palette: red, green, blue, white (blue, green, red, unused).
+    const Bytes palette = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
+    // The OS/2 palette has three bytes a colour and always all 256 colours.
+    Bytes corePalette(256 * 3, 0);
+    const Bytes coreColours = {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255};
+    std::copy(coreColours.begin(), coreColours.end(), corePalette.begin());
+    const uint16_t RED555 = 0x7C00, GREEN555 = 0x03E0, BLUE555 = 0x001F, WHITE555 = 0x7FFF;
+    const uint16_t RED565 = 0xF800, GREEN565 = 0x07E0, BLUE565 = 0x001F, WHITE565 = 0xFFFF;
+    auto Row16 = [](uint16_t p_left, uint16_t p_right) {
+        return Bytes{uint8_t(p_left), uint8_t(p_left >> 8), uint8_t(p_right), uint8_t(p_right >> 8)};
+    };
+    auto Join = [](Bytes p_a, const Bytes& p_b) {
+        p_a.insert(p_a.end(), p_b.begin(), p_b.end());
+        return p_a;
+    };
+    const struct
+    {
+        const char* name;
+        Layout layout;
+        uint8_t whiteAlpha;
+    } cases[] = {
+        {"OS/2 header, 24-bit",
+         {12, 24, 0, {}, {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}}, 255},
+        {"OS/2 header, 8-bit palette", {12, 8, 0, corePalette, {2, 3, 0, 0, 0, 1, 0, 0}}, 255},
+        // Runs: one of colour 2, one of 3, end of line; one of 0, one of 1, end of bitmap.
+        {"RLE8", {40, 8, 1, palette, {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1}}, 255},
+        // Runs of two alternating nibbles.
+        {"RLE4", {40, 4, 2, palette, {2, 0x23, 0, 0, 2, 0x01, 0, 1}}, 255},
+        {"16-bit 555", {40, 16, 0, {}, Join(Row16(BLUE555, WHITE555), Row16(RED555, GREEN555))}, 255},
+        {"16-bit 565 bit fields",
+         {40, 16, 3, Masks({0xF800, 0x07E0, 0x001F}), Join(Row16(BLUE565, WHITE565), Row16(RED565, GREEN565))},
+         255},
+        // Red, green, blue, alpha in byte order; white is half transparent.
+        {"32-bit red-first with an alpha mask",
+         {108, 32, 3, {}, {0, 0, 255, 255, 255, 255, 255, 128, 255, 0, 0, 255, 0, 255, 0, 255},
+          Masks({0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000})},
+         128},
+        // Blue, green, red in the three high bytes, no alpha.
+        {"32-bit with the low byte unused",
+         {40, 32, 3, Masks({0x0000FF00, 0x00FF0000, 0xFF000000}),
+          {0, 0, 0, 255, 0, 255, 255, 255, 0, 255, 0, 0, 0, 0, 255, 0}},
+         255},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Bytes bytes = BuildLayout(c.layout);
+        Bitmap bitmap;
+        ASSERT_TRUE(bitmap.LoadFromMemory(bytes.data(), bytes.size()));
+        ASSERT_EQ(bitmap.GetWidth(), 2);
+        ASSERT_EQ(bitmap.GetHeight(), 2);
+        EXPECT_EQ(bitmap.GetBitsPerPixel(), c.layout.bits);
+        // Five- and six-bit channels widen to within one step of full.
+        EXPECT_PRED2(Near, PixelAt(bitmap, 0, 0), RED);
+        EXPECT_PRED2(Near, PixelAt(bitmap, 1, 0), (Bgra{0, 255, 0, 255}));
+        EXPECT_PRED2(Near, PixelAt(bitmap, 0, 1), BLUE);
+        EXPECT_PRED2(Near, PixelAt(bitmap, 1, 1), (Bgra{255, 255, 255, c.whiteAlpha}));
+    }
+}
+
+TEST(Bitmap, ThirtyTwoBitPixelsWithNoAlphaSetStayTransparent)
+{
+    // Every fourth byte 0: the system's loader hands out alpha 0, and so do we.
+    const Bytes bytes = BmpWriter::Encode32(SixColours(), Bytes(6, 0));
+    Bitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromMemory(bytes.data(), bytes.size()));
+    for (int y = 0; y < 2; ++y)
+    {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(PixelAt(bitmap, x, y).a, 0) << x << ", " << y;
+    }
+}
+
 // Broken or hostile data is refused, never read past its end.
 struct BadCase
 {
@@ -216,9 +358,9 @@ std::vector<BadCase> BadCases()
         {"zero width", {{18, 4, 0}}},
         {"negative width", {{18, 4, static_cast<uint32_t>(-3)}}},
         {"pixel offset past the end", {{10, 4, 0xFFFFFFF0u}}},
-        {"16 bits per pixel", {{28, 2, 16}}},
-        {"run-length compressed", {{30, 4, 1}}},
-        {"old 12-byte header", {{14, 4, 12}}},
+        {"an info header of 20 bytes", {{14, 4, 20}}},
+        {"3 bits per pixel", {{28, 2, 3}}},
+        {"unknown compression", {{30, 4, 9}}},
     };
     for (const auto& patch : patches)
     {

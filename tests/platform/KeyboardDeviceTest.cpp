@@ -52,6 +52,28 @@ TEST(KeyboardDeviceTest, PhysicalPositionsNotCharacters)
         EXPECT_EQ(KeyboardDevice::CodeOfScancode(key.m_scancode), key.m_code) << SDL_GetScancodeName(key.m_scancode);
 }
 
+// The window system's key numbers (the kernel's input codes + 8) name the
+// same physical keys as the scan codes: a key held at start-up is read by them.
+TEST(KeyboardDeviceTest, WindowSystemKeyNumbersNameTheSameKeys)
+{
+    const struct
+    {
+        int m_keycode;
+        SDL_Scancode m_scancode;
+    } keys[] = {
+        {9, SDL_SCANCODE_ESCAPE}, {24, SDL_SCANCODE_Q},       {38, SDL_SCANCODE_A},   {65, SDL_SCANCODE_SPACE},
+        {80, SDL_SCANCODE_KP_8},  {91, SDL_SCANCODE_KP_PERIOD}, {94, SDL_SCANCODE_NONUSBACKSLASH},
+        {96, SDL_SCANCODE_F12},   {104, SDL_SCANCODE_KP_ENTER}, {105, SDL_SCANCODE_RCTRL}, {111, SDL_SCANCODE_UP},
+        {119, SDL_SCANCODE_DELETE}, {127, SDL_SCANCODE_PAUSE}, {133, SDL_SCANCODE_LGUI},
+        {135, SDL_SCANCODE_APPLICATION},
+    };
+    for (const auto& key : keys)
+        EXPECT_EQ(KeyboardDevice::CodeOfX11Keycode(key.m_keycode), KeyboardDevice::CodeOfScancode(key.m_scancode))
+            << SDL_GetScancodeName(key.m_scancode);
+    for (int unknown : {0, 7, 8, 92, 255, 256, -1})
+        EXPECT_EQ(KeyboardDevice::CodeOfX11Keycode(unknown), -1) << unknown;
+}
+
 // Without the event service there is no keyboard to read.
 TEST(KeyboardDeviceTest, NeedsAnOpenService)
 {

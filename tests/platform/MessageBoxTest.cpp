@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+#include "support/StderrCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,9 @@ TEST_F(MessageBoxTest, DefaultWritesCaptionAndTextToStderrWithoutVideo)
 {
     MessageBox::SetSink([](const std::string&, const std::string&) { FAIL() << "sink not reset"; });
     MessageBox::ResetSink();
-    ::testing::internal::CaptureStderr();
+    StderrCapture written;
     // SDL video is not initialised here, so nothing blocks on a box.
     MessageBox::Show("Unable to Initialize OpenGL", "ERROR!");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ERROR!: Unable to Initialize OpenGL\n");
+    EXPECT_EQ(written.Text(), "ERROR!: Unable to Initialize OpenGL\n");
 }
 }

@@ -66,13 +66,44 @@ const MidiCase CASES[] = {
     {"a cut header", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0}, false},
     {"not MIDI", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0}, false},
     {"empty", Bytes{}, false},
-    // A track that breaks off still counts the time it reached.
-    {"a track cut after its first note", [] {
+    {"a system-exclusive message", File(96, With({0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0x90, 60, 100,
+                                                  0x60, 0x80, 60, 0})),
+     true},
+};
+
+// Damage the synthesizer does not survive.
+const MidiCase DAMAGED[] = {
+    {"a track cut inside its end-of-track event", [] {
          Bytes file = File(96, With({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0}));
-         file.resize(file.size() - 3); // into its end-of-track event
+         file.resize(file.size() - 3);
          return file;
      }(),
-     true},
+     false},
+    {"a track length past the end of the file", [] {
+         Bytes file = File(96, With({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0}));
+         file[21] = static_cast<uint8_t>(file[21] + 1);
+         return file;
+     }(),
+     false},
+    {"a stray F4 status byte", File(96, With({0x00, 0x90, 60, 100, 0x60, 0xF4, 0x60, 0x80, 60, 0})), false},
+    {"an F7 escape", File(96, With({0x00, 0xF7, 0x02, 0x90, 60, 0x60, 0x80, 60, 0})), false},
+    {"running status after a meta event", File(96, With({0x00, 0x90, 60, 100, 0x00, 0xFF, 0x01, 0x01, 'x', 0x60,
+                                                         60, 0})),
+     false},
+    {"running status before any channel event", File(96, With({0x00, 60, 100, 0x60, 0x80, 60, 0})), false},
+    {"a data byte of 0x80 or more", File(96, With({0x00, 0x90, 60, 0xE4, 0x60, 0x80, 60, 0})), false},
+    {"no end of track", File(96, {0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0}), false},
+    {"events after the end of track", File(96, {0x60, 0x90, 60, 100, 0x00, 0xFF, 0x2F, 0x00, 0x00, 0x80, 60, 0}),
+     false},
+    {"a delta time longer than four bytes", File(96, With({0x81, 0x81, 0x81, 0x81, 0x01, 0x90, 60, 100})), false},
+    {"a tempo event of two bytes", File(96, With({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1, 0x60, 0x90, 60, 100})),
+     false},
+    {"a few stray bytes after the last chunk", [] {
+         Bytes file = File(96, With({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0}));
+         file.insert(file.end(), {'M', 'T', 'r'});
+         return file;
+     }(),
+     false},
 };
 
 TEST(MidiCheck, RefusesMusicThatTakesNoTime)
@@ -80,7 +111,16 @@ TEST(MidiCheck, RefusesMusicThatTakesNoTime)
     for (const MidiCase& c : CASES)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MidiCheck::HasPlayTime(c.bytes.data(), c.bytes.size()), c.plays);
+        EXPECT_EQ(MidiCheck::IsPlayable(c.bytes.data(), c.bytes.size()), c.plays);
+    }
+}
+
+TEST(MidiCheck, RefusesDamagedFiles)
+{
+    for (const MidiCase& c : DAMAGED)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MidiCheck::IsPlayable(c.bytes.data(), c.bytes.size()), c.plays);
     }
 }
 }
@@ -96,7 +136,17 @@ TEST(MidiCheck, AcceptsTheGeneratedMusic)
         std::ifstream file(std::string(ZEP_DATA_DIR) + "/Sound/" + name, std::ios::binary);
         ASSERT_TRUE(file.good());
         const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(MidiCheck::HasPlayTime(bytes.data(), bytes.size()));
+        EXPECT_TRUE(MidiCheck::IsPlayable(bytes.data(), bytes.size()));
     }
+}
+
+// Every shorter copy of real music is damaged somewhere.
+TEST(MidiCheck, RefusesEveryTruncatedCopyOfTheTitleMusic)
+{
+    std::ifstream file(std::string(ZEP_DATA_DIR) + "/Sound/title_screen.mid", std::ios::binary);
+    ASSERT_TRUE(file.good());
+    const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (size_t size = 0; size < bytes.size(); ++size)
+        ASSERT_FALSE(MidiCheck::IsPlayable(bytes.data(), size)) << "cut to " << size << " bytes";
 }
 }

@@ -1,6 +1,9 @@
 #include "support/ScratchFolder.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <initializer_list>
@@ -106,5 +109,37 @@ TEST_F(PathResolverTest, OpenReadsExistingAndCreatesNewInResolvedFolder)
     EXPECT_EQ(PathResolver::Open("art\\absent.bmp", "rb"), nullptr);
     EXPECT_EQ(PathResolver::Open("nofolder\\new.sav", "wb"), nullptr);
     EXPECT_EQ(PathResolver::Open(nullptr, "rb"), nullptr);
+}
+
+TEST_F(PathResolverTest, OpensOnlyRegularFiles)
+{
+    // A folder read as a file, or a FIFO waited on forever, is refused at once.
+    ASSERT_EQ(::mkfifo("Art/pipe.bmp", 0600), 0);
+    for (const char* mode : {"rb", "r+b", "wb", "ab"})
+    {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(PathResolver::Open("saves", mode), nullptr);
+        EXPECT_EQ(PathResolver::Open("art\\PIPE.bmp", mode), nullptr);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("Art/pipe.bmp"));
+}
+
+TEST_F(PathResolverTest, FilesWrittenIntoAListedFolderAreFoundAtOnce)
+{
+    // The folder's listing is kept after the first lookup; each way of writing
+    // a file into it must make the next lookup see the new name.
+    ExpectResolves({{"art\\CURSOR.BMP", "Art/cursor.bmp"}});
+    FILE* created = PathResolver::Open("Art\\Ship.bmp", "wb");
+    ASSERT_NE(created, nullptr);
+    std::fclose(created);
+    AtomicFile replaced;
+    ASSERT_TRUE(replaced.Begin(PathResolver::Resolve("Art\\Logo.bmp")));
+    ASSERT_TRUE(replaced.Commit());
+    ExpectResolves({{"ART\\SHIP.BMP", "Art/Ship.bmp"}, {"art\\logo.BMP", "Art/Logo.bmp"}});
+    // Written behind the resolver's back, the folder's change time tells.
+    MakeFile("Art/Other.bmp");
+    ExpectResolves({{"art\\other.bmp", "Art/Other.bmp"}});
+    std::filesystem::remove("Art/Other.bmp");
+    ExpectResolves({{"art\\other.bmp", "Art/other.bmp"}});
 }
 }

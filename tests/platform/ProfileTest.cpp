@@ -1,6 +1,10 @@
 #include "support/ScratchFolder.h"
 
+#include "platform/IniFile.h"
 #include "platform/Profile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -250,5 +254,67 @@ TEST_F(ProfileTest, WriteRefusesWhatItCannotRead)
     EXPECT_FALSE(Profile::WriteString("Keys", "MENU", "P", "config.ini"));
     EXPECT_EQ(ReadFile("config.ini/inside.txt"), "kept");
     EXPECT_EQ(Get("Keys", "MENU", "config.ini"), "<default>");
+}
+
+TEST_F(ProfileTest, WriteKeepsEveryByteOfTheLinesItLeaves)
+{
+    // A NUL inside a line is data: written as a C string, "[Ke\0ys]" came
+    // back as the header of a section "Ke", and the values after it moved.
+    const std::string untouched = std::string("[Ke\0ys]\nA=1\0tail\n[Keys]\nB=2\n", 28);
+    MakeFile("config.ini", untouched);
+    EXPECT_TRUE(Profile::WriteString("Other", "C", "3", "config.ini"));
+    EXPECT_EQ(ReadFile("config.ini"), untouched + "\n[Other]\nC=3\n");
+    EXPECT_EQ(Get("Keys", "B", "config.ini"), "2");
+    EXPECT_EQ(Get("Ke", "A", "config.ini"), "<default>");
+}
+
+TEST_F(ProfileTest, WriteThroughASymbolicLinkReplacesTheFileItPointsTo)
+{
+    MakeFile("real/config.ini", "[Keys]\nMENU=ESCAPE\n");
+    std::filesystem::create_directory("other");
+    ASSERT_EQ(::symlink("../real/config.ini", "other/link.ini"), 0);
+    ASSERT_EQ(::symlink("other/link.ini", "config.ini"), 0); // a chain of two links
+    EXPECT_TRUE(Profile::WriteString("Keys", "MENU", "P", "config.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink("config.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink("other/link.ini"));
+    EXPECT_EQ(ReadFile("real/config.ini"), "[Keys]\nMENU=P\n");
+    EXPECT_EQ(Get("Keys", "MENU", "config.ini"), "P");
+}
+
+TEST_F(ProfileTest, AFifoOrAFolderIsNeitherReadNorReplaced)
+{
+    // Reading a FIFO would wait for a writer forever.
+    ASSERT_EQ(::mkfifo("config.ini", 0600), 0);
+    std::filesystem::create_directory("folder.ini");
+    for (const char* name : {"config.ini", "folder.ini"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Get("Keys", "MENU", name), "<default>");
+        EXPECT_FALSE(Profile::WriteString("Keys", "MENU", "P", name));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("config.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
+}
+
+TEST_F(ProfileTest, ALoadedFileAnswersManyLookupsFromOneReading)
+{
+    MakeFile("sample.ini", SAMPLE);
+    IniFile file;
+    ASSERT_TRUE(file.Load("SAMPLE.INI"));
+    // Changed on disk after loading: the loaded file keeps what it read.
+    MakeFile("sample.ini", "[Keys]\nSHOOT_FORWARD=changed\n");
+    std::string value;
+    EXPECT_TRUE(file.Find("keys", "shoot_forward", value));
+    EXPECT_EQ(value, "W");
+    EXPECT_TRUE(file.Find("Keys", "Late", value) == false);
+    EXPECT_EQ(file.GetInt("Numbers", "Count", 0), 42);
+    EXPECT_EQ(file.GetInt("Numbers", "Missing", 7), 7);
+    // Edited and saved, it writes what it holds.
+    EXPECT_TRUE(file.Set("Numbers", "Count", "43"));
+    EXPECT_EQ(file.GetInt("Numbers", "Count", 0), 43);
+    EXPECT_FALSE(file.Set("Numbers", "Missing", nullptr));
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(Get("Keys", "SHOOT_FORWARD"), "W");
+    EXPECT_EQ(Profile::GetInt("Numbers", "Count", 0, "sample.ini"), 43);
 }
 }

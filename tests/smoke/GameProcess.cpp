@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 
 #include "support/DisplayServerKeeper.h"
+#include "support/TestDisplay.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,7 +31,41 @@ int IgnoreXError(::Display*, XErrorEvent*)
     return static_cast<::Display*>(p_display);
 }
 
-bool IsGameWindow(::Display* p_display, Window p_window, const std::string& p_title)
+// Which windows a search accepts.
+enum class Kind
+{
+    MAIN,
+    DIALOG,
+    ANY
+};
+
+// Whether the window says it is a dialog (a message box).
+bool IsDialog(::Display* p_display, Window p_window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(p_display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(p_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    bool isDialog = false;
+    if (XGetWindowProperty(p_display, p_window, property, 0, 16, False, XA_ATOM, &type, &format, &count,
+                           &remaining, &data) == Success &&
+        data != nullptr)
+    {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            isDialog = isDialog || atoms[i] == dialog;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return isDialog;
+}
+
+// A mapped window named p_caption of the kind asked for: a main window, a
+// dialog (message box), or either.
+bool IsWanted(::Display* p_display, Window p_window, const char* p_caption, Kind p_kind)
 {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(p_display, p_window, &attributes) == 0 ||
@@ -38,19 +73,22 @@ bool IsGameWindow(::Display* p_display, Window p_window, const std::string& p_ti
     {
         return false;
     }
-    char* name = nullptr;
-    bool match = XFetchName(p_display, p_window, &name) != 0 && name != nullptr &&
-                 p_title == name;
-    if (name != nullptr)
+    // The name as stored, in whatever encoding (SDL's boxes store UTF-8,
+    // which XFetchName does not return).
+    XTextProperty name = {};
+    bool match = XGetWMName(p_display, p_window, &name) != 0 && name.value != nullptr &&
+                 name.nitems == std::strlen(p_caption) &&
+                 std::memcmp(name.value, p_caption, name.nitems) == 0;
+    if (name.value != nullptr)
     {
-        XFree(name);
+        XFree(name.value);
     }
-    return match;
+    return match && (p_kind == Kind::ANY || IsDialog(p_display, p_window) == (p_kind == Kind::DIALOG));
 }
 
-Window FindIn(::Display* p_display, Window p_window, const std::string& p_title)
+Window FindIn(::Display* p_display, Window p_window, const char* p_caption = "Zephrane", Kind p_kind = Kind::MAIN)
 {
-    if (IsGameWindow(p_display, p_window, p_title))
+    if (IsWanted(p_display, p_window, p_caption, p_kind))
     {
         return p_window;
     }
@@ -65,7 +103,7 @@ Window FindIn(::Display* p_display, Window p_window, const std::string& p_title)
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i)
     {
-        found = FindIn(p_display, children[i], p_title);
+        found = FindIn(p_display, children[i], p_caption, p_kind);
     }
     if (children != nullptr)
     {
@@ -107,8 +145,14 @@ GameProcess::~GameProcess()
     }
 }
 
+void GameProcess::SetEnvironment(const std::string& p_name, const std::string& p_value)
+{
+    m_environment.emplace_back(p_name, p_value);
+}
+
 bool GameProcess::Start(bool p_withDisplay)
 {
+    TestDisplay::Require();
     DisplayServerKeeper::Hold();
     char path[] = "/tmp/zephrane-smoke-XXXXXX";
     int errorFile = mkstemp(path);
@@ -133,6 +177,10 @@ bool GameProcess::Start(bool p_withDisplay)
             _exit(126);
         }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [name, value] : m_environment)
+        {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
         if (!p_withDisplay)
         {
             unsetenv("DISPLAY");
@@ -170,20 +218,48 @@ bool GameProcess::WaitForWindow(int p_polls)
 
 bool GameProcess::RequestClose(const char* p_windowTitle)
 {
+    return CloseWindow(FindWindow(p_windowTitle));
+}
+
+bool GameProcess::CloseWindow(unsigned long p_window)
+{
     ::Display* display = AsX(m_pXDisplay);
-    Window window = FindWindow(p_windowTitle);
-    if (display == nullptr || window == 0)
+    if (display == nullptr || p_window == 0)
     {
         return false;
     }
     XEvent event = {};
     event.xclient.type = ClientMessage;
-    event.xclient.window = window;
+    event.xclient.window = p_window;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    XSendEvent(display, p_window, False, NoEventMask, &event);
+    XSync(display, False);
+    return true;
+}
+
+bool GameProcess::PressKey(unsigned long p_keySymbol)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    Window window = FindWindow();
+    if (display == nullptr || window == 0)
+    {
+        return false;
+    }
+    for (int type : {KeyPress, KeyRelease})
+    {
+        XEvent event = {};
+        event.xkey.type = type;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display, p_keySymbol);
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
     XSync(display, False);
     return true;
 }
@@ -199,6 +275,21 @@ bool GameProcess::WaitForNoWindow(const char* p_windowTitle, int p_polls)
         Pause();
     }
     return false;
+}
+
+unsigned long GameProcess::WaitForDialog(const char* p_caption, int p_polls)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    for (int i = 0; i < p_polls && display != nullptr && !Reap(); ++i)
+    {
+        Window found = FindIn(display, DefaultRootWindow(display), p_caption, Kind::DIALOG);
+        if (found != 0)
+        {
+            return found;
+        }
+        Pause();
+    }
+    return 0;
 }
 
 void GameProcess::Terminate()
@@ -287,5 +378,9 @@ unsigned long GameProcess::FindWindow(const char* p_windowTitle)
     {
         return 0;
     }
-    return FindIn(display, DefaultRootWindow(display), p_windowTitle != nullptr ? p_windowTitle : m_windowTitle);
+    // The program's own window is its main window; a title asked for by name
+    // may be any of its windows (a log or message dialog).
+    if (p_windowTitle != nullptr)
+        return FindIn(display, DefaultRootWindow(display), p_windowTitle, Kind::ANY);
+    return FindIn(display, DefaultRootWindow(display), m_windowTitle.c_str(), Kind::MAIN);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The real game program run as a child process for smoke tests: started in the
 // generated data folder with silent audio, found on the X display by its
@@ -24,6 +26,9 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     // Running
+    // An environment variable the game gets on top of the usual ones (set
+    // before Start).
+    void SetEnvironment(const std::string& p_name, const std::string& p_value);
     // Starts the game; p_withDisplay false takes DISPLAY (and Wayland's) away.
     bool Start(bool p_withDisplay);
     // Polls until the game's window is mapped; false when the game ended
@@ -36,10 +41,19 @@ public:
     bool WaitForNoWindow(const char* p_windowTitle, int p_polls);
     // SIGTERM, which the game takes as a request to quit.
     void Terminate();
+    // A key pressed and let go on the game's window (an X key symbol, XK_...).
+    bool PressKey(unsigned long p_keySymbol);
+
+    // Message boxes
+    // Polls until a dialog window captioned p_caption is mapped; 0 when none
+    // came within p_polls.
+    unsigned long WaitForDialog(const char* p_caption, int p_polls);
+    // Sends a window's close request, as the window manager does.
+    bool CloseWindow(unsigned long p_window);
     // The exit code; -1 when the game did not end within p_polls (it is
     // killed then) or did not exit normally.
     int WaitForExit(int p_polls);
-    // Looks without waiting.
+    // Whether the game has ended by now; never waits, never kills.
     bool HasEnded();
 
     // What the game said
@@ -60,5 +74,6 @@ private:
     bool m_ended;
     int m_status;
     std::string m_stderrPath;
+    std::vector<std::pair<std::string, std::string>> m_environment;
     void* m_pXDisplay;
 };

@@ -62,3 +62,22 @@ TEST(SmokeTest, WithoutADisplayStartUpEndsWithExitCodeOne)
     EXPECT_EQ(code, 1) << errors;
     EXPECT_NE(errors.find("Unable to switch into full screen mode."), std::string::npos) << errors;
 }
+
+// Message boxes reach the screen: with no audio output the game says so in a
+// box captioned "Zephrane" (an X core font must be there for SDL to draw it),
+// waits for it to be closed, then goes on.
+TEST(SmokeTest, AMessageBoxAppearsAndTheGameGoesOnWhenItIsClosed)
+{
+    GameProcess game;
+    game.SetEnvironment("SDL_AUDIODRIVER", "no-such-driver");
+    ASSERT_TRUE(game.Start(true));
+    const unsigned long box = game.WaitForDialog("Zephrane", GameProcess::POLLS);
+    ASSERT_NE(box, 0u) << game.Stderr();
+    EXPECT_TRUE(game.CloseWindow(box));
+    ASSERT_TRUE(game.WaitForWindow(GameProcess::POLLS)) << game.Stderr();
+    game.RequestClose();
+    const int code = game.WaitForExit(GameProcess::POLLS);
+    const std::string errors = game.Stderr();
+    EXPECT_EQ(code, 0) << errors;
+    EXPECT_NE(errors.find("Error Initializing Sound"), std::string::npos) << errors;
+}

@@ -2,13 +2,26 @@
 
 #include "engine/gfxopengl.h"
 #include "support/DisplayServerKeeper.h"
+#include "support/InjectedEvents.h"
+#include "support/TestDisplay.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
 
+namespace
+{
+// The application with its window reachable, so a test can take it away the
+// way a failed display change does.
+class HarnessApplication : public Application
+{
+public:
+    using Window::CloseWindow;
+};
+}
+
 struct GuiHarness::State
 {
-    Application app;
+    HarnessApplication app;
     std::vector<Box> boxes;
     int64_t counter = 1000;
     int64_t frameTicks = static_cast<int64_t>(FRAME_SECONDS * CLOCK_FREQUENCY);
@@ -37,6 +50,7 @@ int64_t ToTicks(double p_seconds)
 
 GuiHarness::GuiHarness() : m_pState(std::make_unique<State>())
 {
+    TestDisplay::Require();
     DisplayServerKeeper::Hold();
     State* state = m_pState.get();
     MessageBox::SetSink([state](const std::string& p_text, const std::string& p_caption) {
@@ -111,6 +125,11 @@ bool GuiHarness::RunPasses(int p_count)
     return !m_pState->ended;
 }
 
+void GuiHarness::LoseWindow()
+{
+    m_pState->app.CloseWindow();
+}
+
 bool GuiHarness::LoopEnded() const
 {
     return m_pState->ended;
@@ -126,27 +145,14 @@ void GuiHarness::AdvanceClock(double p_seconds)
     m_pState->counter += ToTicks(p_seconds);
 }
 
-namespace
-{
-SDL_Event KeyEvent(SDL_Scancode p_key, bool p_down)
-{
-    SDL_Event event = {};
-    event.type = p_down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = p_down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = p_key;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(p_key);
-    return event;
-}
-}
-
 void GuiHarness::KeyDown(SDL_Scancode p_key)
 {
-    PushEvent(KeyEvent(p_key, true));
+    PushEvent(InjectedEvents::Key(p_key, true));
 }
 
 void GuiHarness::KeyUp(SDL_Scancode p_key)
 {
-    PushEvent(KeyEvent(p_key, false));
+    PushEvent(InjectedEvents::Key(p_key, false));
 }
 
 void GuiHarness::TextInput(const char* p_text)
@@ -172,24 +178,12 @@ void GuiHarness::MouseMove(int p_dx, int p_dy)
 
 void GuiHarness::MouseButton(uint8_t p_button, bool p_down)
 {
-    SDL_Event event = {};
-    event.type = p_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = p_button;
-    event.button.state = p_down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = m_pState->mouseX;
-    event.button.y = m_pState->mouseY;
-    PushEvent(event);
+    PushEvent(InjectedEvents::MouseButton(p_button, p_down, m_pState->mouseX, m_pState->mouseY));
 }
 
 void GuiHarness::MouseWheel(int p_dy)
 {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.y = p_dy;
-    event.wheel.preciseY = static_cast<float>(p_dy);
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    PushEvent(event);
+    PushEvent(InjectedEvents::MouseWheel(p_dy));
 }
 
 void GuiHarness::RequestClose()

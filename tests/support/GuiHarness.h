@@ -69,6 +69,9 @@ public:
     // time; false (and no more passes) once the loop has ended.
     bool RunPasses(int p_count);
     bool LoopEnded() const;
+    // Takes the window and its context away, as a display change that cannot
+    // be undone does.
+    void LoseWindow();
     void SetFrameSeconds(double p_seconds);
     // Extra time that the next pass will see on top of its frame time.
     void AdvanceClock(double p_seconds);

@@ -12,7 +12,7 @@ bool StubMode::Shutdown()
 
 int StubMode::Update(float)
 {
-    return STAY;
+    return CODE_STAY;
 }
 
 bool StubMode::Draw()

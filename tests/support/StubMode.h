@@ -6,9 +6,6 @@
 class StubMode : public Mode
 {
 public:
-    // The code Update returns: no switch.
-    static constexpr int STAY = 6;
-
     // The frame
     bool Initialize() override;
     bool Shutdown() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/AssertionWatch.h"
+
 #include <string>
 #include <vector>
 
@@ -275,10 +277,11 @@ TEST_F(SlotPanelTest, PieceOnAnUnknownSlotStandsOnTheLastAdded)
 
 TEST_F(SlotPanelTest, PieceWithoutSlotsIsRefusedWithAnAssertion)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(m_panel->AddPiece(0), nullptr);
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_NE(report.find("m_slots"), std::string::npos) << report;
+    {
+        const AssertionWatch watch;
+        EXPECT_EQ(m_panel->AddPiece(0), nullptr);
+        EXPECT_TRUE(watch.Saw("!m_slots.empty()"));
+    }
     m_panel->AddSlot(0, 0);
     EXPECT_NE(m_panel->AddPiece(0), nullptr);
 }

@@ -1,0 +1,48 @@
+// The environment every test program runs in, built into the program so that
+// a test behaves the same from ctest, from a debugger or run by hand: silent
+// audio, the sanitizers' options (also handed down to the game processes the
+// smoke tests start), and assertion reports that fail the running test. Linked into each test program directly: nothing
+// calls into it, so a library would drop it.
+//
+// intercept_tls_get_addr=0: the sanitizer runtime guesses where a dynamic TLS
+// block starts from an old glibc's header layout; when a block happens to sit
+// 16 bytes into a page (the GL driver's, in the display tests) the guess is
+// garbage and the leak check crashes at exit. Without the interception those
+// blocks are simply not scanned as roots, which can only add leak reports,
+// never hide one.
+#include <cstdlib>
+
+#include "support/AssertionWatch.h"
+
+#define ZEP_LSAN_OPTIONS                                                                              \
+    "suppressions=" ZEP_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
+#define ZEP_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1"
+#define ZEP_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1"
+
+extern "C" const char* __lsan_default_options()
+{
+    return ZEP_LSAN_OPTIONS;
+}
+
+extern "C" const char* __asan_default_options()
+{
+    return ZEP_ASAN_OPTIONS;
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return ZEP_UBSAN_OPTIONS;
+}
+
+namespace
+{
+// Variables already set by the caller win.
+const bool s_environment = [] {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LSAN_OPTIONS", ZEP_LSAN_OPTIONS, 0);
+    setenv("ASAN_OPTIONS", ZEP_ASAN_OPTIONS, 0);
+    setenv("UBSAN_OPTIONS", ZEP_UBSAN_OPTIONS, 0);
+    AssertionWatch::FailOnReports();
+    return true;
+}();
+}
