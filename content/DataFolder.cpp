@@ -2,6 +2,7 @@
 
 #include "content/BmpWriter.h"
 #include "content/Composer.h"
+#include "content/EditorArt.h"
 #include "content/ExplosionArt.h"
 #include "content/FrontEndArt.h"
 #include "content/HudArt.h"
@@ -38,9 +39,10 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     if (!MakeFolders(p_root, p_errors))
         return false;
     const bool art = WriteArt(p_root, p_errors);
+    const bool editorArt = EditorArt::WriteAll(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
-    return art && sound && parts;
+    return art && editorArt && sound && parts;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)
