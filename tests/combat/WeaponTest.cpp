@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/PhysicalDesc.h"
+#include "platform/GameRandom.h"
 #include "support/ShipFolder.h"
 #include "world/BFG.h"
 #include "world/Bomb.h"
@@ -69,7 +70,7 @@ TEST_F(WeaponTest, LaunchPlacementTurnsTheMountWithTheShooter)
 
 TEST_F(WeaponTest, DamageRollsStayBelowTheMaximum)
 {
-    std::srand(7);
+    GameRandom::Seed(7);
     std::set<uint32_t> laser;
     for (int i = 0; i < 2000; ++i)
         laser.insert(Find("Laser")->RollDamage());
@@ -101,10 +102,10 @@ TEST_F(WeaponTest, OddWeaponFilesRollSafely)
         MachineGun weapon;
         weapon.Load(&file);
         EXPECT_EQ(weapon.GetPrice(), 5000);
-        std::srand(11);
+        GameRandom::Seed(11);
         const uint32_t roll = weapon.RollDamage();
-        std::srand(11);
-        const auto r = static_cast<uint32_t>(std::rand());
+        GameRandom::Seed(11);
+        const auto r = static_cast<uint32_t>(GameRandom::Next());
         EXPECT_EQ(roll, std::string(path) == "same.wpn" ? 7u : 10u + r) << path;
     }
 }
