@@ -2,7 +2,9 @@
 
 #include "content/BmpWriter.h"
 #include "content/Composer.h"
+#include "content/CampaignLevels.h"
 #include "content/EditorArt.h"
+#include "content/EnemyFleet.h"
 #include "content/ExplosionArt.h"
 #include "content/FrontEndArt.h"
 #include "content/HudArt.h"
@@ -42,7 +44,8 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     const bool editorArt = EditorArt::WriteAll(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
-    return art && editorArt && sound && parts;
+    const bool fleet = EnemyFleet::WriteAll(p_root, p_errors) && CampaignLevels::WriteAll(p_root, p_errors);
+    return art && editorArt && sound && parts && fleet;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)
