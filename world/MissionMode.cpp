@@ -17,6 +17,7 @@
 #include "world/PlayState.h"
 #include "world/PlayerShip.h"
 #include "world/Projectile.h"
+#include "world/QuadNode.h"
 #include "world/animation.h"
 
 namespace
@@ -77,8 +78,7 @@ bool MissionMode::Init(Mouse*)
 {
     g_mission.ListObjectives(&m_objectives);
     m_pLevel = std::make_unique<Level>();
-    // A level that does not load leaves an empty world, which still runs.
-    m_pLevel->Load(g_mission.GetLevelFile().c_str(), &m_camera, GetPlayer());
+    LoadLevel();
     m_pPauseMenu = std::make_unique<PauseMenu>(&g_cursor, &m_objectives);
     m_pHud = std::make_unique<Hud>();
     m_pHud->SetPlayer(GetPlayer());
@@ -97,6 +97,10 @@ bool MissionMode::Init(Mouse*)
         g_soundSystem->SetLooping(MISSION_MUSIC);
     }
     return true;
+}
+
+void MissionMode::LoadLevel()
+{
 }
 
 bool MissionMode::Shutdown()
