@@ -178,7 +178,11 @@ int MissionMode::Update(float p_dt)
 void MissionMode::SavePilot()
 {
     PlayerShip* player = GetPlayer();
-    if (player == nullptr || player->SaveProfile())
+    if (player == nullptr)
+        return;
+    // The pilot goes on from the mission the campaign stands at now.
+    player->GetProfile().SetMission(g_mission.GetMissionName().c_str());
+    if (player->SaveProfile())
         return;
     const char* name = player->GetProfile().GetFileName();
     const std::string text = std::string("Unable to save the pilot file ") + (name != nullptr ? name : "");
