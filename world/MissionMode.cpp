@@ -101,6 +101,7 @@ bool MissionMode::Init(Mouse*)
 
 void MissionMode::LoadLevel()
 {
+    m_pLevel->Load(g_mission.GetLevelFile().c_str(), &m_camera, GetPlayer());
 }
 
 bool MissionMode::Shutdown()
