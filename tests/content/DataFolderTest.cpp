@@ -1,7 +1,9 @@
 #include "FileParsers.h"
 #include "support/TempFolder.h"
 
+#include "content/CampaignLevels.h"
 #include "content/DataFolder.h"
+#include "content/EnemyFleet.h"
 #include "content/ExplosionArt.h"
 #include "content/TileArt.h"
 
@@ -227,6 +229,10 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     for (const std::string& path : WorldArtFiles())
         expected.insert(path);
     expected.insert("ZepEdit.ico");
+    for (const std::string& path : EnemyFleet::Files())
+        expected.insert(path);
+    for (const std::string& path : CampaignLevels::Files())
+        expected.insert(path);
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)
