@@ -139,6 +139,10 @@ TEST_F(MissionTest, AdvanceLoadsTheNextMissionUntilEndgameInAnyCase)
     EXPECT_EQ(mission.GetBriefing(), "Two");
     mission.LoadFirstMission();
     EXPECT_EQ(mission.GetBriefing(), "One");
+    // A name taken from the mission's own win line, which loading frees.
+    mission.LoadMission(mission.GetWinConditions().front().m_tail->c_str());
+    EXPECT_EQ(mission.GetMissionName(), "B");
+    EXPECT_EQ(mission.GetBriefing(), "Two");
 }
 
 TEST_F(MissionTest, ObjectiveMasks)
