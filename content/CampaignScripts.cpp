@@ -77,12 +77,12 @@ Lose1=dead player
 [Strike]
 Level=test.lvl
 Shop=strike.shp
-Brief=This is it. The raid leader has pulled back to his home base with the hive carrier that feeds his wings. The carrier cannot be touched while the leader's fighter screens it, so take out the leader first, then go for the hive itself. End this war, pilot.
-Obj1=dead leader unlock
-Obj1_text=Destroy the raid leader.
+Brief=This is it. The raid leader has pulled back to his home base, where a hive carrier feeds him fresh wings. His flagship cannot be found while the base's beacon hides it, so fly to the beacon first and jam it, then hunt the flagship down. End this war, pilot.
+Obj1=touching player beacon unlock
+Obj1_text=Fly to the base's beacon and jam it.
 unlock_1=activate 2
-unlock_2=message 6 0.04 The leader is down and the hive is open. Destroy the carrier!
-Obj2=dead hive victory
+unlock_2=message 6 0.04 Beacon jammed! The raid leader's flagship is exposed. Destroy it!
+Obj2=dead leader victory
 Obj2_text=
 victory_1=money 5000
 Win1=objectives * endgame

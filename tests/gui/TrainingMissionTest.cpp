@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/PhysicalDesc.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/StubMode.h"
@@ -18,6 +19,8 @@
 #include "world/PilotProfile.h"
 #include "world/PlayState.h"
 #include "world/PlayerShip.h"
+#include "world/QuadNode.h"
+#include "world/SectorGrid.h"
 #include "world/Ship.h"
 
 namespace
@@ -79,6 +82,8 @@ protected:
         m_harness.Stop();
         Application::SetRunDataHooks(nullptr, nullptr);
         g_player.reset();
+        g_multiplayer = 0;
+        g_currentPlayer = 0;
         g_mission.SetFile(nullptr);
         g_mission.ClearNames();
         ScratchFolder::TearDown();
@@ -146,5 +151,88 @@ TEST_F(TrainingMissionTest, TimeRunsOutThenTheDroneIsShotDown)
     ASSERT_TRUE(saved.Load(nullptr));
     EXPECT_STREQ(saved.GetMission(), "Patrol");
     EXPECT_EQ(saved.GetMoney(), money + earned);
+}
+
+// Does what the campaign asks of the pilot, through the world: flies onto
+// what it must touch and destroys what it must destroy; time passes on its
+// own. The pilot cannot be hurt, so every mission is won.
+void Play(const MissionMode& p_mode)
+{
+    g_player->SetArmour(1000000, 1000000);
+    auto act = [&](const MissionCondition& p_condition) {
+        Entity* first = g_mission.GetRegistry()[p_condition.m_first.m_text];
+        if (p_condition.m_kind == MissionCondition::DEAD && first != nullptr)
+            first->TakeDamage(1000000);
+        if (p_condition.m_kind == MissionCondition::TOUCHING)
+        {
+            Entity* target = g_mission.GetRegistry()[p_condition.m_second.m_text];
+            if (target != nullptr)
+                g_player->GetPhysicalDesc()->SetPosition(target->GetX(), target->GetY());
+        }
+        if (p_condition.m_kind == MissionCondition::KILLED)
+        {
+            const SectorGrid* grid = p_mode.GetPlay().m_pLevel->GetSectorGrid();
+            for (int32_t cell = 0; grid != nullptr && cell < grid->GetCellCount(); ++cell)
+                for (Entity* ship = grid->GetCell(cell)->GetList(Level::SHIPS); ship != nullptr;
+                     ship = static_cast<Entity*>(ship->GetNext()))
+                    if (ship->IsHostile())
+                        ship->TakeDamage(1000000);
+        }
+    };
+    for (const MissionCondition& objective : g_mission.GetObjectives())
+    {
+        if (objective.m_active && !objective.m_completed)
+            act(objective);
+    }
+    for (const MissionCondition& win : g_mission.GetWinConditions())
+        act(win);
+}
+
+TEST_F(TrainingMissionTest, EveryMissionOfBothCampaignsCanBeWon)
+{
+    for (const char* campaign : {"campaign\\zephrane.ini", "multiplayer\\multiplayer.ini"})
+    {
+        SCOPED_TRACE(campaign);
+        g_mission.SetFile(campaign);
+        g_multiplayer = std::string(campaign).find("multi") != std::string::npos ? 1 : 0;
+        g_currentPlayer = 0;
+        std::vector<std::string> flown;
+        for (int mission = 0; mission < 12; ++mission)
+        {
+            Fly();
+            flown.push_back(g_mission.GetMissionName());
+            m_harness.SetFrameSeconds(0.25);
+            const size_t codes = m_codes.size();
+            for (int pass = 0; pass < 2000 && m_codes.size() == codes; ++pass)
+            {
+                if (Mission() != nullptr && !Mission()->IsWon())
+                    Play(*Mission());
+                m_harness.RunPasses(1);
+            }
+            std::string state;
+            for (const MissionCondition& objective : g_mission.GetObjectives())
+                state += std::to_string(objective.m_id) + (objective.m_active ? "a" : "-") +
+                         (objective.m_completed ? "c " : "- ") + objective.m_first.m_text + " " +
+                         (g_mission.GetRegistry()[objective.m_first.m_text] != nullptr ? "alive " : "gone ");
+            ASSERT_GT(m_codes.size(), codes) << flown.back() << " never ended: " << state;
+            ASSERT_NE(m_codes.back(), MISSION);
+            if (m_codes.back() != BRIEFING)
+                break;
+        }
+        if (g_multiplayer == 0 && flown.size() == 5)
+        {
+            // The last single-player win rolls the credits.
+            EXPECT_EQ(m_codes.back(), 255);
+            EXPECT_EQ(flown, (std::vector<std::string>{"Training", "Patrol", "Ambush", "HoldOut", "Strike"}));
+        }
+        else
+        {
+            // Each mission flown by both pilots, then the menus.
+            EXPECT_EQ(m_codes.back(), 0);
+            EXPECT_EQ(flown, (std::vector<std::string>{"Duel1", "Duel1", "Duel2", "Duel2", "Duel3", "Duel3"}));
+            EXPECT_EQ(g_multiplayer, 0);
+        }
+        m_codes.push_back(BRIEFING);
+    }
 }
 }
