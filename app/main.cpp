@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 #include "engine/Mode.h"
 #include "frontend/SlideShowMode.h"
+#include "world/BriefingMode.h"
+#include "world/MissionMode.h"
 #include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
 
@@ -18,6 +20,18 @@ Mode* CreateMode(int p_code)
 {
     switch (p_code)
     {
+    case Mode::CODE_BRIEFING:
+    {
+        BriefingMode* briefing = new BriefingMode;
+        briefing->Init(nullptr);
+        return briefing;
+    }
+    case Mode::CODE_MISSION:
+    {
+        MissionMode* mission = new MissionMode;
+        mission->Init(nullptr);
+        return mission;
+    }
     case Mode::CODE_LOGOS:
         // Any name but the credits' shows the logos, at start-up as later.
         return CreateSlideShow(nullptr);

@@ -1,6 +1,7 @@
 #include "content/DataFolder.h"
 
 #include "content/BmpWriter.h"
+#include "content/CampaignScripts.h"
 #include "content/Composer.h"
 #include "content/CampaignLevels.h"
 #include "content/EditorArt.h"
@@ -8,6 +9,7 @@
 #include "content/ExplosionArt.h"
 #include "content/FrontEndArt.h"
 #include "content/HudArt.h"
+#include "content/MissionLevels.h"
 #include "content/InterfaceArt.h"
 #include "content/MenuArt.h"
 #include "content/ProjectileArt.h"
@@ -44,8 +46,12 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     const bool editorArt = EditorArt::WriteAll(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
-    const bool fleet = EnemyFleet::WriteAll(p_root, p_errors) && CampaignLevels::WriteAll(p_root, p_errors);
-    return art && editorArt && sound && parts && fleet;
+    const bool fleet = EnemyFleet::WriteAll(p_root, p_errors) && CampaignLevels::WriteAll(p_root, p_errors) &&
+                       MissionLevels::WriteAll(p_root, p_errors);
+    const bool campaigns = CampaignScripts::WriteAll(p_root);
+    if (!campaigns)
+        p_errors.push_back("cannot write the campaign files into " + p_root);
+    return art && editorArt && sound && parts && fleet && campaigns;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)

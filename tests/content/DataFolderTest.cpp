@@ -3,6 +3,7 @@
 
 #include "content/CampaignLevels.h"
 #include "content/DataFolder.h"
+#include "content/MissionLevels.h"
 #include "content/EnemyFleet.h"
 #include "content/ExplosionArt.h"
 #include "content/TileArt.h"
@@ -233,6 +234,9 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     for (const std::string& path : EnemyFleet::Files())
         expected.insert(path);
     for (const std::string& path : CampaignLevels::Files())
+        expected.insert(path);
+    for (const char* path : {MissionLevels::DRONE_FILE, MissionLevels::TRAINING_LEVEL, "Campaign/zephrane.ini",
+                             "multiplayer/multiplayer.ini"})
         expected.insert(path);
     const auto fresh = Contents(root);
     std::set<std::string> written;
