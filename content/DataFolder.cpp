@@ -10,6 +10,7 @@
 #include "content/ProjectileArt.h"
 #include "content/ShipParts.h"
 #include "content/ShopArt.h"
+#include "content/ShopStock.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
 #include "content/TileArt.h"
@@ -40,7 +41,8 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     const bool art = WriteArt(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
-    return art && sound && parts;
+    const bool shops = ShopStock::WriteDefault(p_root, p_errors);
+    return art && sound && parts && shops;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)
