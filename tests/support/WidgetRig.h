@@ -27,6 +27,8 @@ protected:
     void At(int p_x, int p_y);
     void Press();
     void Release();
+    // Polls the mouse once (what a Frame does before its updates).
+    void Poll();
     // Polls the mouse, then updates the objects in order.
     void Frame(std::initializer_list<GameObject*> p_objects, float p_dt = FRAME_SECONDS);
 
