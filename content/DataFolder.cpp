@@ -1,7 +1,9 @@
 #include "content/DataFolder.h"
 
 #include "content/BmpWriter.h"
+#include "content/CampaignScripts.h"
 #include "content/Composer.h"
+#include "content/EditorArt.h"
 #include "content/ExplosionArt.h"
 #include "content/FrontEndArt.h"
 #include "content/HudArt.h"
@@ -39,10 +41,14 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     if (!MakeFolders(p_root, p_errors))
         return false;
     const bool art = WriteArt(p_root, p_errors);
+    const bool editorArt = EditorArt::WriteAll(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
-    const bool shops = ShopStock::WriteDefault(p_root, p_errors);
-    return art && sound && parts && shops;
+    const bool campaigns = CampaignScripts::WriteAll(p_root);
+    if (!campaigns)
+        p_errors.push_back("cannot write the campaign files into " + p_root);
+    const bool shops = ShopStock::WriteAll(p_root, p_errors);
+    return art && editorArt && sound && parts && campaigns && shops;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)

@@ -1,6 +1,10 @@
 #include "content/ShopStock.h"
 
+#include "content/CampaignScripts.h"
 #include "content/ShipParts.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace
 {
@@ -34,20 +38,42 @@ ShopFile::Shop ShopStock::ForStage(const std::string& p_name, int p_stage, int p
     return shop;
 }
 
-bool ShopStock::WriteDefault(const std::string& p_root, std::vector<std::string>& p_errors)
+std::vector<std::string> ShopStock::ShopFiles(const std::string& p_script)
 {
-    return WriteShop(p_root + "/Campaign/default_shop.shp", ForStage("Frontier Outfitters", 0, 1), p_errors);
+    std::vector<std::string> files;
+    std::istringstream lines(p_script);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("Shop=", 0) != 0)
+            continue;
+        const std::string file = line.substr(5);
+        if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+    }
+    return files;
 }
 
-bool ShopStock::WriteCampaign(const std::string& p_root, const std::vector<std::string>& p_files,
-                              const std::vector<std::string>& p_names, std::vector<std::string>& p_errors)
+bool ShopStock::WriteAll(const std::string& p_root, std::vector<std::string>& p_errors)
 {
-    bool ok = true;
-    const int count = static_cast<int>(p_files.size());
-    for (int i = 0; i < count; ++i)
+    // The shop keepers along the way, from the training grounds to the fleet.
+    static const char* const NAMES[] = {"Academy Quartermaster", "Patrol Outfitters", "Border Arms Exchange",
+                                        "Holdout Salvage Yard", "Fleet Armory"};
+    constexpr int NAME_COUNT = static_cast<int>(sizeof NAMES / sizeof NAMES[0]);
+    bool ok = WriteShop(p_root + "/Campaign/default_shop.shp", ForStage("Frontier Outfitters", 0, 1), p_errors);
+    // The single-player campaign sets the order; the two-pilot one visits
+    // the same shops.
+    std::vector<std::string> files = ShopFiles(CampaignScripts::SinglePlayer());
+    for (const std::string& file : ShopFiles(CampaignScripts::Multiplayer()))
+        if (std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+    const int count = static_cast<int>(files.size());
+    for (int stage = 0; stage < count; ++stage)
     {
-        const std::string name = i < static_cast<int>(p_names.size()) ? p_names[i] : "Outfitters";
-        ok = WriteShop(p_root + "/Campaign/" + p_files[i], ForStage(name, i, count), p_errors) && ok;
+        const char* name = NAMES[stage < NAME_COUNT ? stage : NAME_COUNT - 1];
+        ok = WriteShop(p_root + "/Campaign/" + files[stage], ForStage(name, stage, count), p_errors) && ok;
     }
     return ok;
 }

@@ -14,10 +14,10 @@ public:
     // The shop of stage p_stage (from 0) of a campaign of p_stageCount shops.
     static ShopFile::Shop ForStage(const std::string& p_name, int p_stage, int p_stageCount);
 
-    // "Campaign/default_shop.shp", the shop of a mission that names none.
-    static bool WriteDefault(const std::string& p_root, std::vector<std::string>& p_errors);
-    // One shop per file name under "Campaign", in campaign order, each
-    // better stocked than the one before.
-    static bool WriteCampaign(const std::string& p_root, const std::vector<std::string>& p_files,
-                              const std::vector<std::string>& p_names, std::vector<std::string>& p_errors);
+    // "Campaign/default_shop.shp" (the shop of a mission that names none)
+    // and every shop the campaign files name, under "Campaign".
+    static bool WriteAll(const std::string& p_root, std::vector<std::string>& p_errors);
+    // The shop files a campaign script names ("Shop=" lines), each once, in
+    // the order of first mention.
+    static std::vector<std::string> ShopFiles(const std::string& p_script);
 };

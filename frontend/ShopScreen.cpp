@@ -107,7 +107,7 @@ bool ShopScreen::Update(float p_dt)
     return true;
 }
 
-void ShopScreen::Draw()
+bool ShopScreen::Draw()
 {
     if (m_pBackground != nullptr)
         m_pBackground->DrawAt(0.0, 0.0, 0.0, false);
@@ -117,6 +117,7 @@ void ShopScreen::Draw()
     m_done.Draw();
     if (s_messageBox != nullptr)
         s_messageBox->Draw();
+    return true;
 }
 
 std::vector<ShopPanel*> ShopScreen::GetPanels() const

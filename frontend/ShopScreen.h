@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "engine/StaticText.h"
 #include "frontend/ShopData.h"
+#include "world/ShopView.h"
 
 class Cursor;
 class Image;
@@ -19,9 +20,11 @@ class TimedMessageBox;
 // changing the player ship at once; "Done" saves the pilot's profile and
 // the briefing then deletes the screen.
 //
+// The briefing owns the screen while it is open, as its shop view.
+//
 // The player, the cursor and the "Insufficient Funds!" message are shared by
 // the screen and its panels, one of each while a shop is open.
-class ShopScreen
+class ShopScreen : public ShopView
 {
 public:
     static constexpr const char* FUNDS_MESSAGE = "Insufficient Funds!";
@@ -33,15 +36,16 @@ public:
     // asked). The background is the briefing's and may be null.
     ShopScreen(const char* p_shopFile, Image* p_background, PlayerShip* p_player, Cursor* p_cursor);
     // Forgets the drop targets before the panels go.
-    ~ShopScreen();
+    ~ShopScreen() override;
     ShopScreen(const ShopScreen&) = delete;
     ShopScreen& operator=(const ShopScreen&) = delete;
 
     // Frame
     // Panels first, then "Done": true in the frame "Done" was clicked, after
     // the profile was saved (a failed save is shown in a box).
-    bool Update(float p_dt);
-    void Draw();
+    bool Update(float p_dt) override;
+    // Background (when given), title, panels, "Done", the message; true.
+    bool Draw() override;
 
     // Panels: a new one goes in front of the others.
     void AddWidget(std::unique_ptr<ShopPanel> p_panel);
