@@ -17,6 +17,7 @@
 #include "world/PlayState.h"
 #include "world/PlayerShip.h"
 #include "world/Projectile.h"
+#include "world/QuadNode.h"
 #include "world/animation.h"
 
 namespace

@@ -1,7 +1,9 @@
 #include "FileParsers.h"
 #include "support/TempFolder.h"
 
+#include "content/CampaignScripts.h"
 #include "content/DataFolder.h"
+#include "content/ShopStock.h"
 #include "content/ExplosionArt.h"
 #include "content/TileArt.h"
 
@@ -227,6 +229,12 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     for (const std::string& path : WorldArtFiles())
         expected.insert(path);
     expected.insert("ZepEdit.ico");
+    expected.insert("Campaign/zephrane.ini");
+    expected.insert("multiplayer/multiplayer.ini");
+    expected.insert("Campaign/default_shop.shp");
+    for (const std::string& script : {CampaignScripts::SinglePlayer(), CampaignScripts::Multiplayer()})
+        for (const std::string& shop : ShopStock::ShopFiles(script))
+            expected.insert("Campaign/" + shop);
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)

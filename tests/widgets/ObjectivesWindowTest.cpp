@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/font.h"
 #include "world/Mission.h"
 #include "world/MissionPlay.h"
