@@ -33,6 +33,8 @@ protected:
     void Frame(std::initializer_list<GameObject*> p_objects, float p_dt = FRAME_SECONDS);
 
     Cursor* TheCursor() { return &m_cursor; }
+    // The mouse the rig feeds, for code that reads the game's own cursor.
+    Mouse* TheMouse() { return m_pMouse.get(); }
 
     std::vector<std::string> m_boxes;
 
