@@ -128,12 +128,13 @@ void PartsForSalePanel::Update(float p_dt)
             BuyPack(pack);
     if (m_open == nullptr)
     {
+        // Every button sees every frame, so none takes an old press for a new one.
+        int clicked = -1;
         for (int category = 0; category < 6; ++category)
             if (m_categories[category] != nullptr && Clicked(*m_categories[category], p_dt))
-            {
-                Open(category);
-                break;
-            }
+                clicked = category;
+        if (clicked >= 0)
+            Open(clicked);
         return;
     }
     m_open->Update(p_dt);

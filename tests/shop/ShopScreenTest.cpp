@@ -13,6 +13,7 @@
 #include "frontend/TimedMessageBox.h"
 #include "world/CargoList.h"
 #include "world/PlayerShip.h"
+#include "world/Hull.h"
 #include "world/Weapon.h"
 
 namespace
@@ -140,5 +141,75 @@ TEST_F(ShopScreenTest, TheInventoryArrowsFrameItsThirtyRows)
     EXPECT_EQ(static_cast<int>(Inventory().GetArrows().Up().GetY()), 115 + 50);
     EXPECT_EQ(static_cast<int>(Inventory().GetArrows().Down().GetY()), 115 + 555);
     EXPECT_LT(Inventory().GetArrows().Down().GetY() + 15, 768.0) << "on the screen";
+}
+TEST_F(ShopScreenTest, ARoundOfShoppingByDragIsSavedAsItWasLeft)
+{
+    m_player->GetCargoList()->Add("Ember Cell", 3, 1);
+    OpenShop();
+    int x = 0;
+    int y = 0;
+    const auto mount = [this](int p_slot, int& p_x, int& p_y) {
+        Ship().GetSlotPosition(p_slot, &p_x, &p_y);
+        p_x += 6;
+        p_y += 4;
+    };
+
+    Buy(5, 1, INVENTORY_X, INVENTORY_Y);
+    EXPECT_EQ(Money(), 10000);
+    EXPECT_EQ(m_player->GetCargoList()->Count("Laser", 5), 1);
+
+    mount(5, x, y);
+    DragFromInventory(0, x, y);
+    EXPECT_EQ(Weapon(2), "Laser");
+    EXPECT_EQ(m_player->GetCargoList()->Count("Laser", 5), 0);
+
+    mount(6, x, y);
+    DragSlot(5, x, y);
+    EXPECT_EQ(Weapon(2), "");
+    EXPECT_EQ(Weapon(3), "Laser");
+
+    DragSlot(6, INVENTORY_X, INVENTORY_Y);
+    EXPECT_EQ(Weapon(3), "");
+    EXPECT_EQ(m_player->GetCargoList()->Count("Laser", 5), 1);
+
+    DragFromInventory(0, SALE_X, SALE_Y);
+    EXPECT_EQ(Money(), 13333);
+    EXPECT_EQ(m_player->GetCargoList()->Count("Laser", 5), 0);
+
+    mount(0, x, y);
+    Buy(0, 1, x, y);
+    EXPECT_EQ(Money(), 12333);
+    EXPECT_EQ(Fitted(0), "Priced Hull");
+    EXPECT_EQ(Cargo("Cargo Hull"), 1);
+
+    ClickButton(Sale().GetAmmoButton(0));
+    EXPECT_EQ(Money(), 11833);
+    EXPECT_EQ(m_player->GetBullets(), 600);
+
+    Buy(5, 2, INVENTORY_X, INVENTORY_Y);
+    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Money(), 11833);
+    EXPECT_EQ(m_player->GetCargoList()->Count("BFG", 5), 0);
+
+    // Rows: the cargo hull (newest), the power plant.
+    mount(0, x, y);
+    DragFromInventory(1, x, y);
+    EXPECT_EQ(m_player->GetCargoList()->Count("Ember Cell", 3), 1);
+    EXPECT_EQ(Fitted(0), "Priced Hull");
+
+    PressDone();
+    PlayerShip fresh;
+    fresh.LoadProfile("Saves\\pilot.sav");
+    EXPECT_EQ(fresh.GetMoney(), 11833);
+    EXPECT_EQ(fresh.GetBullets(), 600);
+    ASSERT_NE(fresh.GetHull(), nullptr);
+    EXPECT_STREQ(fresh.GetHull()->GetName(), "Priced Hull");
+    ASSERT_NE(fresh.GetWeapon(0), nullptr);
+    EXPECT_STREQ(fresh.GetWeapon(0)->GetName(), "Machine Gun");
+    for (int slot = 1; slot < 4; ++slot)
+        EXPECT_EQ(fresh.GetWeapon(slot), nullptr) << slot;
+    EXPECT_EQ(fresh.GetCargoList()->Size(), 2);
+    EXPECT_EQ(fresh.GetCargoList()->Count("Cargo Hull", 0), 1);
+    EXPECT_EQ(fresh.GetCargoList()->Count("Ember Cell", 3), 1);
 }
 } // namespace
