@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/BinaryFile.h"
 #include "engine/PhysicalDesc.h"
+#include "platform/GameRandom.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/AIBrain.h"
@@ -85,7 +86,7 @@ Level::Level()
       m_arrivals{},
       m_updating(false)
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
 }
 
 Level::~Level()
@@ -376,12 +377,12 @@ void Level::Draw()
 
 void Level::DrawBoundary()
 {
-    int step = std::rand() % 25;
-    if (std::rand() % 2 == 1)
+    int step = GameRandom::Next() % 25;
+    if (GameRandom::Next() % 2 == 1)
     {
         step = -step;
     }
-    const int channel = std::rand() % 3;
+    const int channel = GameRandom::Next() % 3;
     const int stepped = g_boundary.m_channel[channel] + step;
     if (stepped >= BAND_LOW[channel] && stepped <= BAND_HIGH[channel])
     {

@@ -1,8 +1,10 @@
 #include "FileParsers.h"
 #include "support/TempFolder.h"
 
+#include "content/CampaignLevels.h"
 #include "content/CampaignScripts.h"
 #include "content/DataFolder.h"
+#include "content/EnemyFleet.h"
 #include "content/ShopStock.h"
 #include "content/ExplosionArt.h"
 #include "content/TileArt.h"
@@ -235,6 +237,10 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     for (const std::string& script : {CampaignScripts::SinglePlayer(), CampaignScripts::Multiplayer()})
         for (const std::string& shop : ShopStock::ShopFiles(script))
             expected.insert("Campaign/" + shop);
+    for (const std::string& path : EnemyFleet::Files())
+        expected.insert(path);
+    for (const std::string& path : CampaignLevels::Files())
+        expected.insert(path);
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)

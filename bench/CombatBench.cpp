@@ -1,0 +1,282 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "content/BmpWriter.h"
+#include "content/RgbImage.h"
+#include "engine/PhysicalDesc.h"
+#include "engine/TextureList.h"
+#include "leveledit/LevelFile.h"
+#include "platform/GameRandom.h"
+#include "world/CombatBrain.h"
+#include "world/EnemyShip.h"
+#include "world/Level.h"
+#include "world/MachineGun.h"
+#include "world/PlayerShip.h"
+#include "world/Projectile.h"
+#include "world/QuadNode.h"
+#include "world/SectorGrid.h"
+
+// The fight at scale: one world frame (brains, physics, tree, collisions) of
+// a 160 x 160 level full of firing enemy ships, against the same collisions
+// found by testing every pair; loading such a level from its files, against
+// reading the files' bytes alone; and brains leading their shots at turning
+// targets (up to 1,024 intercept steps each), against the same ships
+// without brains.
+
+namespace
+{
+constexpr int SIDE = 160;
+constexpr int TILE = 128;
+
+// A scratch working folder with a tile, an enemy file and its hull bitmap,
+// and a texture cache of its own (sizes are read, nothing uploaded).
+class Scene
+{
+public:
+    Scene()
+    {
+        m_old = std::filesystem::current_path();
+        m_folder = std::filesystem::temp_directory_path() / ("zep_combat_bench_" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_folder / "Entity");
+        std::filesystem::create_directories(m_folder / "Art");
+        std::filesystem::current_path(m_folder);
+        BmpWriter::Write24("Art/tile000.bmp", RgbImage(TILE, TILE, Rgb{10, 10, 30}));
+        BmpWriter::Write24("Art/raider.bmp", RgbImage(48, 48, Rgb{140, 40, 40}));
+        WriteEnemy();
+        m_saved = g_textureList;
+        g_textureList = &m_textures;
+        m_gun.Load(nullptr);
+        g_player = std::make_unique<PlayerShip>();
+        g_player->SetFaction(0);
+        // The player outlives every hit.
+        g_player->SetArmour(0xFFFFFFFFu, 0xFFFFFFFFu);
+    }
+
+    ~Scene()
+    {
+        g_player.reset();
+        g_textureList = m_saved;
+        std::filesystem::current_path(m_old);
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    static void WriteEnemy()
+    {
+        std::string bytes;
+        auto put = [&bytes](uint32_t p_value, int p_count) {
+            for (int i = 0; i < p_count; ++i)
+                bytes.push_back(static_cast<char>((p_value >> (8 * i)) & 0xFF));
+        };
+        const std::string image = "Art\\raider.bmp";
+        put(static_cast<uint32_t>(image.size()), 1);
+        bytes += image;
+        for (uint32_t value : {120u, 420u, 220u, 150u})
+            put(value, 2);
+        put(0, 1);
+        put(60, 4);
+        put(20, 4);
+        put(0, 1);
+        put(1, 1);
+        for (uint32_t value : {6u, 6u, 36u, 36u})
+            put(value, 2);
+        std::ofstream("Entity/air000.nme", std::ios::binary) << bytes;
+    }
+
+    // A 160 x 160 level with p_ships enemies within reach of the player's
+    // ship, so that every brain attacks and fires.
+    static LevelFile Plan(int p_ships)
+    {
+        LevelFile level;
+        level.m_tileSet = "Art\\tile000.bmp";
+        level.m_side = SIDE;
+        level.m_tiles.assign(static_cast<size_t>(SIDE) * SIDE, 0);
+        GameRandom::Seed(5);
+        const int span = 1400;
+        for (int i = 0; i < p_ships; ++i)
+        {
+            const int x = 2100 + GameRandom::Next() % span;
+            const int y = 2100 + GameRandom::Next() % span;
+            level.m_enemies.push_back({"000", "", x, y});
+        }
+        return level;
+    }
+
+    MachineGun m_gun;
+
+private:
+    std::filesystem::path m_old;
+    std::filesystem::path m_folder;
+    TextureList m_textures;
+    TextureList* m_saved = nullptr;
+};
+
+// Every ship of the level gets the gun; the player sits among them.
+void Arm(QuadNode* p_node, Weapon* p_gun)
+{
+    if (p_node == nullptr)
+        return;
+    for (Entity* e = p_node->GetList(Level::SHIPS); e; e = static_cast<Entity*>(e->GetNext()))
+    {
+        if (auto* ship = dynamic_cast<EnemyShip*>(e); ship && ship != g_player.get())
+            ship->SetWeapon(0, p_gun);
+    }
+    for (int i = 0; i < 4; ++i)
+        Arm(p_node->GetChild(i), p_gun);
+}
+
+void Collect(QuadNode* p_node, int p_kind, std::vector<Entity*>& p_out)
+{
+    if (p_node == nullptr)
+        return;
+    for (Entity* e = p_node->GetList(p_kind); e; e = static_cast<Entity*>(e->GetNext()))
+        p_out.push_back(e);
+    for (int i = 0; i < 4; ++i)
+        Collect(p_node->GetChild(i), p_kind, p_out);
+}
+
+// A running fight: loaded, armed, and two seconds in, so that shots fly.
+std::unique_ptr<Level> Fight(Scene& p_scene, int p_ships)
+{
+    Scene::Plan(p_ships).Write("fight.lvl");
+    auto level = std::make_unique<Level>();
+    level->Load("fight.lvl", nullptr, g_player.get());
+    Arm(level->GetRoot(), &p_scene.m_gun);
+    for (int frame = 0; frame < 120; ++frame)
+        level->Update(1.0f / 60.0f);
+    return level;
+}
+
+void BM_FightFrame(benchmark::State& p_state)
+{
+    Scene scene;
+    std::unique_ptr<Level> level = Fight(scene, static_cast<int>(p_state.range(0)));
+    for (auto _ : p_state)
+        level->Update(1.0f / 60.0f);
+    std::vector<Entity*> shots;
+    Collect(level->GetRoot(), Level::PROJECTILES, shots);
+    p_state.counters["shots"] = static_cast<double>(shots.size());
+}
+BENCHMARK(BM_FightFrame)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The collision pass alone, leaf by leaf.
+void BM_FightLeafPass(benchmark::State& p_state)
+{
+    Scene scene;
+    std::unique_ptr<Level> level = Fight(scene, static_cast<int>(p_state.range(0)));
+    for (auto _ : p_state)
+        level->GetSectorGrid()->CheckCollisions();
+}
+BENCHMARK(BM_FightLeafPass)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The per-leaf pass's baseline: every ship against every shot of the other side.
+void BM_FightAllPairs(benchmark::State& p_state)
+{
+    Scene scene;
+    std::unique_ptr<Level> level = Fight(scene, static_cast<int>(p_state.range(0)));
+    std::vector<Entity*> ships;
+    std::vector<Entity*> shots;
+    Collect(level->GetRoot(), Level::SHIPS, ships);
+    Collect(level->GetRoot(), Level::PROJECTILES, shots);
+    for (auto _ : p_state)
+    {
+        int hits = 0;
+        for (Entity* ship : ships)
+            for (Entity* shot : shots)
+                if (shot->GetFaction() != ship->GetFaction() && TrianglesOverlap(ship, shot))
+                    ++hits;
+        benchmark::DoNotOptimize(hits);
+    }
+    p_state.counters["shots"] = static_cast<double>(shots.size());
+}
+BENCHMARK(BM_FightAllPairs)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelLoad(benchmark::State& p_state)
+{
+    Scene scene;
+    Scene::Plan(500).Write("big.lvl");
+    for (auto _ : p_state)
+    {
+        Level level;
+        benchmark::DoNotOptimize(level.Load("big.lvl", nullptr, g_player.get()));
+    }
+}
+BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
+
+// The same files' bytes: the level, the enemy file once per enemy, the tile
+// and hull bitmaps.
+void BM_LevelBytes(benchmark::State& p_state)
+{
+    Scene scene;
+    Scene::Plan(500).Write("big.lvl");
+    auto read = [](const char* p_path) {
+        std::ifstream file(p_path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    for (auto _ : p_state)
+    {
+        size_t total = read("big.lvl").size() + read("Art/tile000.bmp").size() + read("Art/raider.bmp").size();
+        for (int i = 0; i < 500; ++i)
+            total += read("Entity/air000.nme").size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_LevelBytes)->Unit(benchmark::kMillisecond);
+
+// 50 attackers against 50 targets flying circles, with and without brains.
+void Brains(benchmark::State& p_state, bool p_withBrains)
+{
+    Scene scene;
+    std::vector<std::unique_ptr<EnemyShip>> ships;
+    std::vector<std::unique_ptr<EnemyShip>> targets;
+    for (int i = 0; i < 50; ++i)
+    {
+        auto target = std::make_unique<EnemyShip>();
+        target->SetSpeedLimits(0, 400, 100);
+        target->GetPhysicalDesc()->SetPosition(1000.0 + 60.0 * i, 1000.0);
+        target->GetPhysicalDesc()->SetSpeed(300.0);
+        target->GetPhysicalDesc()->SetTurnRate(40.0 + i);
+        auto ship = std::make_unique<EnemyShip>();
+        ship->SetSpeedLimits(50, 400, 100);
+        ship->SetMaxRotation(120);
+        ship->GetPhysicalDesc()->SetPosition(1000.0 + 60.0 * i, 1800.0);
+        if (p_withBrains)
+        {
+            ship->SetBrain(std::make_unique<CombatBrain>(ship.get()));
+            ship->SetBrainTarget(target.get());
+        }
+        ships.push_back(std::move(ship));
+        targets.push_back(std::move(target));
+    }
+    AIBrain::SetLevel(nullptr);
+    for (auto _ : p_state)
+    {
+        for (size_t i = 0; i < ships.size(); ++i)
+        {
+            targets[i]->Update(1.0f / 60.0f);
+            ships[i]->Update(1.0f / 60.0f);
+        }
+    }
+}
+
+void BM_BrainsAttackingTurningTargets(benchmark::State& p_state)
+{
+    Brains(p_state, true);
+}
+BENCHMARK(BM_BrainsAttackingTurningTargets)->Unit(benchmark::kMicrosecond);
+
+void BM_SameShipsWithoutBrains(benchmark::State& p_state)
+{
+    Brains(p_state, false);
+}
+BENCHMARK(BM_SameShipsWithoutBrains)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -1,0 +1,33 @@
+// Enemy files come from players and modders: whatever the bytes, the game's
+// reader loads them into a ship without a crash, and the ship then flies,
+// fires and takes a hit.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "FuzzInput.h"
+#include "engine/PhysicalDesc.h"
+#include "world/AIBrain.h"
+#include "world/EnemyShip.h"
+#include "world/PartCatalog.h"
+#include "world/Projectile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
+{
+    // The built-in weapons, so that a named one is fitted and fired.
+    if (!g_partCatalog)
+        g_partCatalog = std::make_unique<PartCatalog>();
+    const char* path = FuzzInput::Write(p_data, p_size);
+    if (path == nullptr)
+        return 0;
+    EnemyShip ship;
+    if (!ship.Load(path))
+        __builtin_trap();
+    ship.SetBrain(nullptr);
+    ship.Update(0.016f);
+    std::unique_ptr<Projectile> shot(ship.Fire(0, false));
+    if (shot)
+        shot->Update(0.016f);
+    ship.TakeDamage(25);
+    return 0;
+}
