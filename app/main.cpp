@@ -3,11 +3,14 @@
 #include "frontend/ShopScreen.h"
 #include "frontend/SlideShowMode.h"
 #include "world/BriefingMode.h"
+#include "world/MissionMode.h"
 #include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
 
 namespace
 {
+constexpr int CODE_BRIEFING = 1;
+constexpr int CODE_MISSION = 2;
 constexpr int CODE_LOGOS = 3;
 constexpr int CODE_CREDITS = 255;
 
@@ -23,6 +26,18 @@ Mode* CreateMode(int p_code)
 {
     switch (p_code)
     {
+    case CODE_BRIEFING:
+    {
+        BriefingMode* briefing = new BriefingMode;
+        briefing->Init(nullptr);
+        return briefing;
+    }
+    case CODE_MISSION:
+    {
+        MissionMode* mission = new MissionMode;
+        mission->Init(nullptr);
+        return mission;
+    }
     case CODE_LOGOS:
         // Any name but the credits' shows the logos, at start-up as later.
         return CreateSlideShow(nullptr);

@@ -33,26 +33,26 @@ Lose1=dead player
 Lose2=timepassed 120
 
 [Patrol]
-Level=patrol.lvl
+Level=mission01.lvl
 Shop=patrol.shp
-Brief=Freighters on the Vesta run have stopped answering their hails near the outer beacons. Fly out to the first navigation beacon and see what is left. Expect company: raiders have been seen in the sector, and they do not leave witnesses.
-Obj1=touching player nav1 found
-Obj1_text=Fly to navigation beacon one.
-found_1=activate 2 Follow the distress signal to beacon two.
-found_2=message 5 0.04 A distress signal! It comes from beacon two.
-Obj2=touching player nav2 rescued
+Brief=Freighters on the Vesta run have stopped answering their hails inside the Cinder Nebula. Fly out to the relay beacon and listen for what is left of them. Expect company: raider scouts have been seen in the cloud, and they do not leave witnesses.
+Obj1=touching player relay found
+Obj1_text=Fly to the relay beacon.
+found_1=activate 2 Hunt down the raider scout that jammed the relay.
+found_2=message 5 0.04 The relay log names a raider scout. Find it before it reports back!
+Obj2=dead scout caught
 Obj2_text=
-rescued_1=money 750
-rescued_2=message 5 0.04 Survivors found. The rescue bonus is yours.
+caught_1=money 750
+caught_2=message 5 0.04 Scout down. The Directorate pays a bounty for silence.
 Win1=objectives 3 Ambush
 Lose1=dead player
 
 [Ambush]
-Level=ambush.lvl
+Level=mission03.lvl
 Shop=ambush.shp
-Brief=The survivors led us to a raider nest in the open dark beyond the belt. Their fighters have taken heavy damage: our scans put their shields at 40%% and falling. Hit them before they can regroup. Destroy five fighters to break their formation, then hunt down every last one.
+Brief=The scout's log led us to a raider flotilla in the open dark beyond the nebula. They have been fighting all week: our scans put their shields at 40%% and falling. Hit them before they can regroup. Destroy five ships to break their formation, then hunt down every last one of them.
 Obj1=killed 5 x broken
-Obj1_text=Destroy five raider fighters.
+Obj1_text=Destroy five raider ships.
 broken_1=message 5 0.04 Their formation is broken. Finish them!
 broken_2=money 400
 Obj2=killed * x cleared
@@ -62,9 +62,9 @@ Win1=objectives * HoldOut
 Lose1=dead player
 
 [HoldOut]
-Level=holdout.lvl
+Level=mission02.lvl
 Shop=holdout.shp
-Brief=The raiders have sent a carrier, and it is launching fighters faster than we can count them. The relief fleet is ninety seconds out. Keep the carrier's wings busy and stay alive until it arrives. Nobody expects you to win this one; just do not lose it.
+Brief=The raiders have brought a carrier into the asteroid field, and it is launching fighters faster than we can count them. The relief fleet is ninety seconds out. Keep the carrier's wings busy and stay alive until it arrives. Nobody expects you to win this one; just do not lose it.
 Obj1=timepassed 45 halfway
 Obj1_text=-
 halfway_1=message 5 0.04 Halfway there. The relief fleet is forty-five seconds out!
@@ -75,14 +75,14 @@ Win1=timepassed 90 Strike
 Lose1=dead player
 
 [Strike]
-Level=strike.lvl
+Level=test.lvl
 Shop=strike.shp
-Brief=This is it. The raider flagship is sitting behind its escort at the heart of the nebula. Its shields cannot be touched while the escort ship links to it, so take out the escort first, then go for the flagship itself. End this war, pilot.
-Obj1=dead escort1 unlock
-Obj1_text=Destroy the flagship's escort.
+Brief=This is it. The raid leader has pulled back to his home base with the hive carrier that feeds his wings. The carrier cannot be touched while the leader's fighter screens it, so take out the leader first, then go for the hive itself. End this war, pilot.
+Obj1=dead leader unlock
+Obj1_text=Destroy the raid leader.
 unlock_1=activate 2
-unlock_2=message 6 0.04 The escort is down and the flagship's shields are failing. Go for the flagship!
-Obj2=dead flagship1 victory
+unlock_2=message 6 0.04 The leader is down and the hive is open. Destroy the carrier!
+Obj2=dead hive victory
 Obj2_text=
 victory_1=money 5000
 Win1=objectives * endgame
@@ -107,9 +107,9 @@ Lose1=dead player
 Lose2=timepassed 120
 
 [Duel2]
-Level=ambush.lvl
+Level=mission03.lvl
 Shop=ambush.shp
-Brief=A raider nest for each of you. Whoever clears it with the most kills earns the bragging rights; the bounty is the same for both.
+Brief=A raider flotilla for each of you. Whoever clears it with the most kills earns the bragging rights; the bounty is the same for both.
 Obj1=killed * x cleared
 Obj1_text=Destroy every raider.
 cleared_1=money 1000
@@ -117,7 +117,7 @@ Win1=objectives * Duel3
 Lose1=dead player
 
 [Duel3]
-Level=holdout.lvl
+Level=mission02.lvl
 Shop=holdout.shp
 Brief=The last round: hold out against the carrier's wings for ninety seconds. Every fighter you bring down counts on the scoreboard.
 Obj1=timepassed 90 relieved

@@ -9,6 +9,7 @@
 #include "content/ExplosionArt.h"
 #include "content/FrontEndArt.h"
 #include "content/HudArt.h"
+#include "content/MissionLevels.h"
 #include "content/InterfaceArt.h"
 #include "content/MenuArt.h"
 #include "content/ProjectileArt.h"
@@ -46,7 +47,8 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     const bool editorArt = EditorArt::WriteAll(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
-    const bool fleet = EnemyFleet::WriteAll(p_root, p_errors) && CampaignLevels::WriteAll(p_root, p_errors);
+    const bool fleet = EnemyFleet::WriteAll(p_root, p_errors) && CampaignLevels::WriteAll(p_root, p_errors) &&
+                       MissionLevels::WriteAll(p_root, p_errors);
     const bool campaigns = CampaignScripts::WriteAll(p_root);
     if (!campaigns)
         p_errors.push_back("cannot write the campaign files into " + p_root);

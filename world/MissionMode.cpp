@@ -78,8 +78,7 @@ bool MissionMode::Init(Mouse*)
 {
     g_mission.ListObjectives(&m_objectives);
     m_pLevel = std::make_unique<Level>();
-    // A level that does not load leaves an empty world, which still runs.
-    m_pLevel->Load(g_mission.GetLevelFile().c_str(), &m_camera, GetPlayer());
+    LoadLevel();
     m_pPauseMenu = std::make_unique<PauseMenu>(&g_cursor, &m_objectives);
     m_pHud = std::make_unique<Hud>();
     m_pHud->SetPlayer(GetPlayer());
@@ -98,6 +97,11 @@ bool MissionMode::Init(Mouse*)
         g_soundSystem->SetLooping(MISSION_MUSIC);
     }
     return true;
+}
+
+void MissionMode::LoadLevel()
+{
+    m_pLevel->Load(g_mission.GetLevelFile().c_str(), &m_camera, GetPlayer());
 }
 
 bool MissionMode::Shutdown()
@@ -175,7 +179,11 @@ int MissionMode::Update(float p_dt)
 void MissionMode::SavePilot()
 {
     PlayerShip* player = GetPlayer();
-    if (player == nullptr || player->SaveProfile())
+    if (player == nullptr)
+        return;
+    // The pilot goes on from the mission the campaign stands at now.
+    player->GetProfile().SetMission(g_mission.GetMissionName().c_str());
+    if (player->SaveProfile())
         return;
     const char* name = player->GetProfile().GetFileName();
     const std::string text = std::string("Unable to save the pilot file ") + (name != nullptr ? name : "");

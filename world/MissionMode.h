@@ -65,6 +65,8 @@ private:
     int FinishWin();
     int PassTurn();
     void Steer(InputSystem* p_input);
+    // A level that does not load leaves an empty world, which still runs.
+    void LoadLevel();
     // The save after a win; a failure is shown, play goes on.
     static void SavePilot();
 

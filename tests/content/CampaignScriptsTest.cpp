@@ -2,8 +2,12 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "content/CampaignLevels.h"
 #include "content/CampaignScripts.h"
+#include "content/MissionLevels.h"
+#include "leveledit/LevelFile.h"
 #include "platform/Profile.h"
 #include "support/ScratchFolder.h"
 #include "world/Mission.h"
@@ -18,7 +22,11 @@ protected:
         ScratchFolder::SetUp();
         MakeFile("Campaign/keep", "");
         MakeFile("multiplayer/keep", "");
+        MakeFile("Entity/keep", "");
         ASSERT_TRUE(CampaignScripts::WriteAll("."));
+        std::vector<std::string> errors;
+        ASSERT_TRUE(CampaignLevels::WriteAll(".", errors));
+        ASSERT_TRUE(MissionLevels::WriteAll(".", errors));
     }
 
     // Follows the first win line of every mission from the first one to
@@ -30,13 +38,42 @@ protected:
         std::set<std::string> seen;
         std::set<int32_t> kinds;
         std::set<std::string> actions;
+        std::set<std::string> levels;
         for (;;)
         {
             const std::string name = mission.GetMissionName();
             SCOPED_TRACE(name);
             ASSERT_TRUE(seen.insert(name).second) << "the campaign loops";
             EXPECT_NE(mission.GetBriefing(), "Hey, you forgot to add a briefing.");
-            EXPECT_NE(mission.GetLevelFile(), "Campaign/test.lvl");
+            // The level is there, and holds every object the script names.
+            LevelFile level;
+            ASSERT_EQ(level.Read(mission.GetLevelFile().c_str()), LevelFile::ReadResult::LOADED);
+            std::set<std::string> names = {"player"};
+            for (const LevelFile::Entity& entity : level.m_entities)
+                names.insert(entity.m_name);
+            for (const LevelFile::Enemy& enemy : level.m_enemies)
+                names.insert(enemy.m_name);
+            auto named = [&](const MissionCondition& p_condition) {
+                if (p_condition.m_kind == MissionCondition::DEAD || p_condition.m_kind == MissionCondition::TOUCHING)
+                {
+                    EXPECT_EQ(names.count(p_condition.m_first.m_text), 1u) << p_condition.m_first.m_text;
+                }
+                if (p_condition.m_kind == MissionCondition::TOUCHING)
+                {
+                    EXPECT_EQ(names.count(p_condition.m_second.m_text), 1u) << p_condition.m_second.m_text;
+                }
+                if (p_condition.m_kind == MissionCondition::KILLED)
+                {
+                    EXPECT_GE(static_cast<int>(level.m_enemies.size()), p_condition.m_first.m_integer);
+                }
+            };
+            for (const auto* list : {&mission.GetObjectives(), &mission.GetWinConditions(), &mission.GetLoseConditions()})
+                for (const MissionCondition& condition : *list)
+                    named(condition);
+            if (p_missions >= 5)
+            {
+                EXPECT_TRUE(levels.insert(mission.GetLevelFile()).second) << "two missions share a level";
+            }
             EXPECT_NE(mission.GetShopFile(), "Campaign/default_shop.shp");
             int keys = 0;
             char buffer[1024];

@@ -4,6 +4,7 @@
 #include "content/CampaignLevels.h"
 #include "content/CampaignScripts.h"
 #include "content/DataFolder.h"
+#include "content/MissionLevels.h"
 #include "content/EnemyFleet.h"
 #include "content/ShopStock.h"
 #include "content/ExplosionArt.h"
@@ -231,8 +232,6 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     for (const std::string& path : WorldArtFiles())
         expected.insert(path);
     expected.insert("ZepEdit.ico");
-    expected.insert("Campaign/zephrane.ini");
-    expected.insert("multiplayer/multiplayer.ini");
     expected.insert("Campaign/default_shop.shp");
     for (const std::string& script : {CampaignScripts::SinglePlayer(), CampaignScripts::Multiplayer()})
         for (const std::string& shop : ShopStock::ShopFiles(script))
@@ -240,6 +239,9 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     for (const std::string& path : EnemyFleet::Files())
         expected.insert(path);
     for (const std::string& path : CampaignLevels::Files())
+        expected.insert(path);
+    for (const char* path : {MissionLevels::DRONE_FILE, MissionLevels::TRAINING_LEVEL, "Campaign/zephrane.ini",
+                             "multiplayer/multiplayer.ini"})
         expected.insert(path);
     const auto fresh = Contents(root);
     std::set<std::string> written;
