@@ -98,8 +98,8 @@ void PartsForSalePanel::SettlePurchase()
     DropTarget* target = nullptr;
     if (!m_open->FindDroppedItem(&label, &target))
         return;
-    // The label goes before any panel takes the part: the panels refresh
-    // their own lists only, but nothing here is read after that.
+    // Work on a copy: the list's label goes before the target takes the part,
+    // and nothing of the list is read after the target's refresh.
     PartDragLabel copy;
     copy.SetText(label->GetText());
     copy.SetPartType(label->GetPartType());
