@@ -14,6 +14,7 @@
 #include "frontend/ShopPanel.h"
 #include "frontend/TimedMessageBox.h"
 #include "platform/MessageBox.h"
+#include "world/Mission.h"
 #include "world/PlayerShip.h"
 
 namespace
@@ -99,10 +100,16 @@ bool ShopScreen::Update(float p_dt)
     m_done.WasClicked(&clicks);
     if (clicks == Button::NO_CLICK)
         return false;
-    if (s_player != nullptr && !s_player->SaveProfile())
+    if (s_player == nullptr)
+        return true;
+    // The pilot goes on from the mission the shop came before; a save that
+    // fails is shown, as every failed pilot save is.
+    s_player->GetProfile().SetMission(g_mission.GetMissionName().c_str());
+    if (!s_player->SaveProfile())
     {
         const char* file = s_player->GetProfile().GetFileName();
-        MessageBox::Show((std::string(SAVE_FAILED) + (file != nullptr ? file : "")).c_str(), "Error");
+        MessageBox::Show((std::string("Unable to save the pilot file ") + (file != nullptr ? file : "")).c_str(),
+                         "Error");
     }
     return true;
 }

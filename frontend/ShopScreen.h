@@ -29,7 +29,6 @@ class ShopScreen : public ShopView
 public:
     static constexpr const char* FUNDS_MESSAGE = "Insufficient Funds!";
     static constexpr float MESSAGE_SECONDS = 2.0f;
-    static constexpr const char* SAVE_FAILED = "Unable to save the pilot file ";
 
     // Lifetime: reads the shop file, builds the panels and registers the
     // drop targets (ship display, then inventory, then parts for sale are

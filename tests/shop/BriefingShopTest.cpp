@@ -30,7 +30,6 @@ protected:
             g_cursor.Load("cursor", 0.0f, 0.0f, TheMouse());
         else
             g_cursor.SetMouse(TheMouse());
-        g_player = std::move(m_player);
         BriefingMode::SetShopFactory(
             [](const char* p_file, Image* p_background, PlayerShip* p_player, Cursor* p_cursor) -> std::unique_ptr<ShopView> {
                 return std::make_unique<ShopScreen>(p_file, p_background, p_player, p_cursor);
@@ -39,7 +38,6 @@ protected:
     void TearDown() override
     {
         BriefingMode::SetShopFactory(nullptr);
-        m_player = std::move(g_player);
         g_cursor.ForgetMouse(TheMouse());
         g_mission.SetFile(nullptr);
         ShopFixture::TearDown();
@@ -81,5 +79,6 @@ TEST_F(BriefingShop, ShopOpensTheMissionsShopAndDoneComesBackSaved)
     fresh.LoadProfile("Saves\\pilot.sav");
     EXPECT_EQ(fresh.GetMoney(), 100);
     EXPECT_EQ(fresh.GetBullets(), 600);
+    EXPECT_STREQ(fresh.GetProfile().GetMission(), "One") << "saved at the mission the shop came before";
 }
 } // namespace

@@ -72,7 +72,8 @@ void ShopFixture::SetUp()
     ASSERT_TRUE(WriteWeaponData(gun, "GOB/Parts/weapon000.wpn"));
     g_partCatalog = std::make_unique<PartCatalog>();
 
-    m_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>();
+    m_player = g_player.get();
     m_player->GetProfile().SetFileName("Saves\\pilot.sav");
     m_player->GetProfile().SetMoney(20000);
     m_player->GetProfile().SetBullets(500);
@@ -85,7 +86,8 @@ void ShopFixture::SetUp()
 void ShopFixture::TearDown()
 {
     CloseShop();
-    m_player.reset();
+    g_player.reset();
+    m_player = nullptr;
     g_partCatalog.reset();
     ShopRig::TearDown();
 }
@@ -100,7 +102,7 @@ void ShopFixture::OpenShop()
     shop.categories[3] = {"Ember Cell"};
     shop.categories[5] = {"Machine Gun", "Laser", "BFG"};
     ASSERT_TRUE(ShopFile::Write("Campaign/test.shp", shop));
-    m_screen = std::make_unique<ShopScreen>("Campaign\\test.shp", nullptr, m_player.get(), TheCursor());
+    m_screen = std::make_unique<ShopScreen>("Campaign\\test.shp", nullptr, m_player, TheCursor());
     Step();
 }
 

@@ -69,6 +69,7 @@ protected:
     ShipDisplayPanel& Ship();
     PartsForSalePanel& Sale();
 
-    std::unique_ptr<PlayerShip> m_player;
+    // The game's player ship (g_player), made for the test.
+    PlayerShip* m_player = nullptr;
     std::unique_ptr<ShopScreen> m_screen;
 };

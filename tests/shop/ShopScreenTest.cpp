@@ -70,7 +70,7 @@ TEST_F(ShopScreenTest, OpensWithTheShopsNameAndItsCategoriesClosedUp)
 
 TEST_F(ShopScreenTest, AMissingShopFileOpensAnEmptyShop)
 {
-    m_screen = std::make_unique<ShopScreen>("Campaign\\none.shp", nullptr, m_player.get(), TheCursor());
+    m_screen = std::make_unique<ShopScreen>("Campaign\\none.shp", nullptr, m_player, TheCursor());
     Step();
     EXPECT_STREQ(m_screen->GetTitle(), "");
     for (int category = 0; category < 6; ++category)
