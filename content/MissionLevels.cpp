@@ -13,9 +13,10 @@ constexpr const char* DRONE_IMAGE = "Art\\ships\\raider.bmp";
 constexpr uint16_t DRONE_SIZE = 48;
 constexpr uint32_t DRONE_HEALTH = 40;
 // The player starts 100 units inside the playable area, which begins
-// 15 tiles of 128 in, heading east: the drone waits a short way ahead.
-constexpr int32_t DRONE_X = 2380;
-constexpr int32_t DRONE_Y = 1996;
+// 15 tiles of 128 in, heading east: the drone waits a short way ahead, its
+// centre on the line of the player's 64-unit hull.
+constexpr int32_t DRONE_X = 2250;
+constexpr int32_t DRONE_Y = 2020 + 32 - DRONE_SIZE / 2;
 constexpr int TRAINING_SIDE = 40;
 
 bool WriteDrone(const std::string& p_path)

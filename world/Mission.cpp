@@ -125,6 +125,8 @@ void Mission::LoadMission(const char* p_section)
 {
     if (p_section == nullptr)
         return;
+    // The name may live in a record that is about to be freed.
+    const std::string section = p_section;
     m_objectiveTexts.clear();
     m_levelFile.clear();
     m_briefing.clear();
@@ -132,7 +134,7 @@ void Mission::LoadMission(const char* p_section)
     m_wins.clear();
     m_loses.clear();
     m_objectives.clear();
-    m_missionName = p_section;
+    m_missionName = section;
     ReadInfo();
     ReadObjectives();
     ReadConditions("Win", true, m_wins);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/CampaignText.h"
+
 #include "support/ScratchFolder.h"
 #include "world/Entity.h"
 #include "world/Level.h"
@@ -25,23 +27,8 @@ protected:
         MakeFile("c.ini", "[Entry]\nFirstMission=M\n[M]\n" + p_keys + p_more);
     }
 
-    // Ids, activity and completion of the objectives, in list order.
-    static std::string Objectives(const Mission& p_mission)
-    {
-        std::string out;
-        for (const MissionCondition& objective : p_mission.GetObjectives())
-            out += std::to_string(objective.m_id) + (objective.m_active ? "a" : "-") +
-                   (objective.m_completed ? "c" : "-") + " ";
-        return out;
-    }
-
-    static std::string Texts(const Mission& p_mission)
-    {
-        std::string out;
-        for (const auto& [id, text] : p_mission.GetObjectiveTexts())
-            out += std::to_string(id) + ":" + text + "|";
-        return out;
-    }
+    static std::string Objectives(const Mission& p_mission) { return CampaignText::Objectives(p_mission); }
+    static std::string Texts(const Mission& p_mission) { return CampaignText::Texts(p_mission); }
 };
 
 TEST_F(MissionTest, MissingFileSectionAndKeysGiveTheDefaults)
@@ -152,6 +139,10 @@ TEST_F(MissionTest, AdvanceLoadsTheNextMissionUntilEndgameInAnyCase)
     EXPECT_EQ(mission.GetBriefing(), "Two");
     mission.LoadFirstMission();
     EXPECT_EQ(mission.GetBriefing(), "One");
+    // A name taken from the mission's own win line, which loading frees.
+    mission.LoadMission(mission.GetWinConditions().front().m_tail->c_str());
+    EXPECT_EQ(mission.GetMissionName(), "B");
+    EXPECT_EQ(mission.GetBriefing(), "Two");
 }
 
 TEST_F(MissionTest, ObjectiveMasks)

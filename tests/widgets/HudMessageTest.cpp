@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/WidgetRig.h"
+#include "engine/font.h"
 #include "world/Hud.h"
 
 namespace
@@ -30,6 +31,18 @@ TEST_F(HudMessageTest, TypesOneCharacterPerStepThenStaysAndFades)
     ASSERT_TRUE(message.Advance(0.75f));
     EXPECT_NEAR(message.GetAlpha(), 0.5, 1e-5);
     EXPECT_FALSE(message.Advance(0.75f));
+}
+
+TEST_F(HudMessageTest, ADoubledPercentShowsOnceAndAHalfTypedOneShowsAlone)
+{
+    HudMessage message("40%% ", 1.0f, 0.0f);
+    char shown[16];
+    for (const char* expected : {"4", "40", "40%", "40%", "40% "})
+    {
+        message.Advance(0.01f);
+        Font::PrepareLiteral(message.GetText(), shown, sizeof shown);
+        EXPECT_STREQ(shown, expected);
+    }
 }
 
 TEST_F(HudMessageTest, SlowFramesStillTypeOneCharacterEach)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/CampaignText.h"
+
 #include "support/WidgetRig.h"
 #include "engine/font.h"
 #include "world/Mission.h"
@@ -13,23 +15,8 @@ namespace
 class ObjectivesWindowTest : public WidgetRig
 {
 protected:
-    // Ids, activity and completion of the objectives, in list order.
-    static std::string Objectives(const Mission& p_mission)
-    {
-        std::string out;
-        for (const MissionCondition& objective : p_mission.GetObjectives())
-            out += std::to_string(objective.m_id) + (objective.m_active ? "a" : "-") +
-                   (objective.m_completed ? "c" : "-") + " ";
-        return out;
-    }
-
-    static std::string Texts(const Mission& p_mission)
-    {
-        std::string out;
-        for (const auto& [id, text] : p_mission.GetObjectiveTexts())
-            out += std::to_string(id) + ":" + text + "|";
-        return out;
-    }
+    static std::string Objectives(const Mission& p_mission) { return CampaignText::Objectives(p_mission); }
+    static std::string Texts(const Mission& p_mission) { return CampaignText::Texts(p_mission); }
 };
 
 TEST_F(ObjectivesWindowTest, LaysOutCentredAndGrowsWithItsLines)

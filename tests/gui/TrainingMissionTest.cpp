@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "support/GuiHarness.h"
+#include "support/ScratchFolder.h"
+#include "support/StubMode.h"
+#include "world/Hud.h"
+#include "world/Level.h"
+#include "world/Mission.h"
+#include "world/MissionMode.h"
+#include "world/ObjectivesWindow.h"
+#include "world/PartCatalog.h"
+#include "world/PilotProfile.h"
+#include "world/PlayState.h"
+#include "world/PlayerShip.h"
+#include "world/Ship.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int BRIEFING = 1;
+constexpr int MISSION = 2;
+
+// The briefing's stand-in: it starts the mission when the test says so.
+class Briefing : public StubMode
+{
+public:
+    explicit Briefing(const bool* p_go) : m_pGo(p_go) {}
+    int Update(float) override { return *m_pGo ? MISSION : STAY; }
+
+private:
+    const bool* m_pGo;
+};
+
+void BuildCatalog()
+{
+    g_partCatalog = std::make_unique<PartCatalog>();
+}
+
+void FreeCatalog()
+{
+    g_partCatalog.reset();
+}
+
+// The first mission of the generated campaign, flown by a new pilot in a
+// copy of the generated data folder.
+class TrainingMissionTest : public ScratchFolder
+{
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        fs::copy(ZEP_DATA_DIR, ".", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        g_mission.SetFile("campaign\\zephrane.ini");
+        Application::SetRunDataHooks(BuildCatalog, FreeCatalog);
+        m_harness.SetModeFactory([this](int p_code) -> Mode* {
+            m_codes.push_back(p_code);
+            if (p_code == MISSION)
+            {
+                auto* mode = new MissionMode;
+                mode->Init(nullptr);
+                return mode;
+            }
+            return new Briefing(&m_go);
+        });
+        ASSERT_TRUE(m_harness.Start());
+        g_player = std::make_unique<PlayerShip>();
+        g_player->LoadProfile("Saves\\rookie.sav");
+    }
+
+    void TearDown() override
+    {
+        m_harness.Stop();
+        Application::SetRunDataHooks(nullptr, nullptr);
+        g_player.reset();
+        g_mission.SetFile(nullptr);
+        g_mission.ClearNames();
+        ScratchFolder::TearDown();
+    }
+
+    // Into mission play from the stand-in briefing.
+    void Fly()
+    {
+        m_go = true;
+        m_harness.RunPasses(1);
+        m_go = false;
+        ASSERT_EQ(m_harness.App().GetModeId(), MISSION);
+    }
+
+    MissionMode* Mission() { return dynamic_cast<MissionMode*>(m_harness.App().GetMode()); }
+
+    GuiHarness m_harness;
+    std::vector<int> m_codes;
+    bool m_go = false;
+};
+
+TEST_F(TrainingMissionTest, TimeRunsOutThenTheDroneIsShotDown)
+{
+    Fly();
+    ASSERT_NE(Mission()->GetLevel()->GetSectorGrid(), nullptr) << "the training level did not load";
+    EXPECT_NE(g_mission.GetRegistry()["drone1"], nullptr);
+    m_harness.SetFrameSeconds(0.5);
+    m_harness.RunPasses(4);
+    EXPECT_EQ(Mission()->GetHud()->GetMessages().size(), 1u) << "the welcome";
+    // Idle to the time limit: the defeat, then the same briefing.
+    for (int pass = 0; pass < 300 && m_codes.back() != BRIEFING; ++pass)
+        m_harness.RunPasses(1);
+    ASSERT_EQ(m_codes.back(), BRIEFING);
+    EXPECT_EQ(g_mission.GetMissionName(), "Training");
+
+    Fly();
+    m_harness.SetFrameSeconds(1.0 / 30.0);
+    const int32_t money = g_player->GetMoney();
+    for (int pass = 0; pass < 30 * 60 && g_mission.GetRegistry()["drone1"] != nullptr; ++pass)
+    {
+        if (pass % 2 == 0)
+            m_harness.KeyDown(SDL_SCANCODE_W);
+        else
+            m_harness.KeyUp(SDL_SCANCODE_W);
+        m_harness.RunPasses(1);
+        ASSERT_EQ(m_harness.App().GetModeId(), MISSION);
+    }
+    ASSERT_EQ(g_mission.GetRegistry()["drone1"], nullptr) << "the drone survived";
+    m_harness.RunPasses(1);
+    // No second welcome; the reward's message instead, the money and the mark.
+    EXPECT_EQ(Mission()->GetHud()->GetMessages().size(), 1u);
+    // The drone's bounty and the mission's reward.
+    const int32_t earned = static_cast<int32_t>(Ship::Bounty(40, false)) + 500;
+    EXPECT_EQ(g_player->GetMoney(), money + earned);
+    bool marked = false;
+    for (const auto& entry : Mission()->GetObjectivesWindow()->GetEntries())
+        marked |= entry->m_done;
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(Mission()->IsWon());
+    for (int pass = 0; pass < 200 && m_codes.back() != BRIEFING; ++pass)
+        m_harness.RunPasses(1);
+    ASSERT_EQ(m_codes.back(), BRIEFING);
+    EXPECT_EQ(g_mission.GetMissionName(), "Patrol");
+    PilotProfile saved("Saves\\rookie.sav");
+    ASSERT_TRUE(saved.Load(nullptr));
+    EXPECT_STREQ(saved.GetMission(), "Patrol");
+    EXPECT_EQ(saved.GetMoney(), money + earned);
+}
+}
