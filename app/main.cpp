@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/Mode.h"
+#include "frontend/ShopScreen.h"
 #include "frontend/SlideShowMode.h"
 #include "world/BriefingMode.h"
 #include "world/MissionMode.h"
@@ -42,6 +43,13 @@ Mode* CreateMode(int p_code)
     }
 }
 
+// The shop the briefing opens.
+std::unique_ptr<ShopView> CreateShop(const char* p_shopFile, Image* p_background, PlayerShip* p_player,
+                                     Cursor* p_cursor)
+{
+    return std::make_unique<ShopScreen>(p_shopFile, p_background, p_player, p_cursor);
+}
+
 // The catalogue reads every part file once, when the window is up.
 void BuildPartCatalog()
 {
@@ -69,6 +77,7 @@ int main()
     Application::SetModeFactory(CreateMode);
     Application::SetRunDataHooks(BuildPartCatalog, FreeRunData);
     Mode::SetPlayerFactory(CreatePlayer);
+    BriefingMode::SetShopFactory(CreateShop);
     if (app.Init(1024, 768, 32))
     {
         app.Run();

@@ -15,6 +15,7 @@
 #include "content/ProjectileArt.h"
 #include "content/ShipParts.h"
 #include "content/ShopArt.h"
+#include "content/ShopStock.h"
 #include "content/SlideArt.h"
 #include "content/SoundEffects.h"
 #include "content/TileArt.h"
@@ -51,7 +52,8 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     const bool campaigns = CampaignScripts::WriteAll(p_root);
     if (!campaigns)
         p_errors.push_back("cannot write the campaign files into " + p_root);
-    return art && editorArt && sound && parts && fleet && campaigns;
+    const bool shops = ShopStock::WriteAll(p_root, p_errors);
+    return art && editorArt && sound && parts && fleet && campaigns && shops;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)

@@ -4,6 +4,7 @@
 #include "content/Canvas.h"
 #include "content/HullArt.h"
 #include "world/PartFiles.h"
+#include "world/Weapon.h"
 
 #include <cmath>
 #include <cstdio>
@@ -181,6 +182,38 @@ bool MakeFolder(const std::string& p_path, std::vector<std::string>& p_errors)
     return Check(std::filesystem::is_directory(p_path, error), "folder " + p_path, p_errors);
 }
 } // namespace
+
+std::vector<std::string> ShipParts::Names(int p_kind)
+{
+    std::vector<std::string> names;
+    switch (p_kind)
+    {
+    case 0:
+        for (int i = 0; i < HULL_COUNT; ++i)
+            names.emplace_back(Hull(i).name);
+        break;
+    case 1:
+        for (const EngineData& engine : ENGINES)
+            names.push_back(engine.name);
+        break;
+    case 2:
+        for (const ShieldData& shield : SHIELDS)
+            names.push_back(shield.name);
+        break;
+    case 3:
+        for (const PlantEntry& plant : PLANTS)
+            names.emplace_back(plant.name);
+        break;
+    case 5:
+        // The bomb costs what the laser does; keep the cheapest first.
+        for (int index : {0, 1, 3, 2, 4, 5})
+            names.emplace_back(Weapon::NAMES[index]);
+        break;
+    default:
+        break;
+    }
+    return names;
+}
 
 bool ShipParts::WriteAll(const std::string& p_root, std::vector<std::string>& p_errors)
 {

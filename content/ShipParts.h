@@ -19,6 +19,10 @@ public:
     // be written; p_errors then names it.
     static bool WriteAll(const std::string& p_root, std::vector<std::string>& p_errors);
 
+    // The names of one kind (kind codes 0 to 5; weapons by kind name), the
+    // cheapest first; none for copilots.
+    static std::vector<std::string> Names(int p_kind);
+
     // The picture the shop shows for a power plant, by its number.
     static RgbImage PowerPlantPicture(int p_number);
 

@@ -37,6 +37,10 @@ public:
     // under the label, or null.
     bool FindDropTarget(DropTarget** p_target);
 
+protected:
+    // The font the text is drawn and measured in (may be null).
+    Font* GetFont() const { return m_pFont; }
+
 private:
     Font* m_pFont;
     std::string m_text;

@@ -2,9 +2,11 @@
 #include "support/TempFolder.h"
 
 #include "content/CampaignLevels.h"
+#include "content/CampaignScripts.h"
 #include "content/DataFolder.h"
 #include "content/MissionLevels.h"
 #include "content/EnemyFleet.h"
+#include "content/ShopStock.h"
 #include "content/ExplosionArt.h"
 #include "content/TileArt.h"
 
@@ -231,6 +233,10 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
     for (const std::string& path : WorldArtFiles())
         expected.insert(path);
     expected.insert("ZepEdit.ico");
+    expected.insert("Campaign/default_shop.shp");
+    for (const std::string& script : {CampaignScripts::SinglePlayer(), CampaignScripts::Multiplayer()})
+        for (const std::string& shop : ShopStock::ShopFiles(script))
+            expected.insert("Campaign/" + shop);
     for (const std::string& path : EnemyFleet::Files())
         expected.insert(path);
     for (const std::string& path : CampaignLevels::Files())

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/Cursor.h"
 #include "engine/button.h"
 #include "world/BriefingMode.h"

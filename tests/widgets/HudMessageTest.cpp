@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/font.h"
 #include "world/Hud.h"
 

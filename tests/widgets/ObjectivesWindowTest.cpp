@@ -4,7 +4,7 @@
 
 #include "support/CampaignText.h"
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/font.h"
 #include "world/Mission.h"
 #include "world/MissionPlay.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
 #include "engine/button.h"

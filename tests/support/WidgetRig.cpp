@@ -1,4 +1,4 @@
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 
 #include <SDL.h>
 
@@ -63,9 +63,14 @@ void WidgetRig::Release()
     PushLeftButton(false);
 }
 
-void WidgetRig::Frame(std::initializer_list<GameObject*> p_objects, float p_dt)
+void WidgetRig::Poll()
 {
     m_pMouse->Update();
+}
+
+void WidgetRig::Frame(std::initializer_list<GameObject*> p_objects, float p_dt)
+{
+    Poll();
     for (GameObject* object : p_objects)
         object->Update(p_dt);
 }

@@ -27,10 +27,14 @@ protected:
     void At(int p_x, int p_y);
     void Press();
     void Release();
+    // Polls the mouse once (what a Frame does before its updates).
+    void Poll();
     // Polls the mouse, then updates the objects in order.
     void Frame(std::initializer_list<GameObject*> p_objects, float p_dt = FRAME_SECONDS);
 
     Cursor* TheCursor() { return &m_cursor; }
+    // The mouse the rig feeds, for code that reads the game's own cursor.
+    Mouse* TheMouse() { return m_pMouse.get(); }
 
     std::vector<std::string> m_boxes;
 

@@ -1,0 +1,41 @@
+#include "frontend/FundsPanel.h"
+
+#include <cstdio>
+
+#include "frontend/ShopScreen.h"
+#include "world/PlayerShip.h"
+
+FundsPanel::FundsPanel()
+{
+    m_frame.SetScale(0.65f);
+    m_frame.SetSize(200, 40);
+    m_frame.SetColor(150, 150, 150, 130);
+    m_caption.SetFont("Tahoma", 16, 0);
+    m_caption.SetText("Funds:");
+    m_value.SetFont("Tahoma", 13, 0);
+    m_value.SetText("$0");
+}
+
+void FundsPanel::Update(float)
+{
+    PlayerShip* player = ShopScreen::GetPlayer();
+    if (player == nullptr)
+        return;
+    char text[24];
+    std::snprintf(text, sizeof text, "$%d", static_cast<int>(player->GetMoney()));
+    m_value.SetText(text);
+}
+
+void FundsPanel::Draw()
+{
+    m_frame.Draw();
+    m_caption.Draw();
+    m_value.Draw();
+}
+
+void FundsPanel::SetPosition(int p_x, int p_y)
+{
+    m_frame.SetPosition(static_cast<float>(p_x), static_cast<float>(p_y));
+    m_caption.SetPosition(static_cast<float>(p_x + 10), static_cast<float>(p_y + 17));
+    m_value.SetPosition(static_cast<float>(p_x + 85), static_cast<float>(p_y + 20));
+}

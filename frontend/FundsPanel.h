@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/StaticBox.h"
+#include "engine/StaticText.h"
+#include "frontend/ShopPanel.h"
+
+// The pilot's money in the shop, refreshed every frame; a pilot in debt
+// reads "$-1000", as on the heads-up display.
+class FundsPanel : public ShopPanel
+{
+public:
+    FundsPanel();
+
+    void Update(float p_dt) override;
+    void Draw() override;
+    void SetPosition(int p_x, int p_y) override;
+
+    const char* GetValueText() const { return m_value.GetText(); }
+
+private:
+    StaticBox m_frame;
+    StaticText m_caption;
+    StaticText m_value;
+};
