@@ -45,6 +45,8 @@ public:
     bool SetLooping(int p_number);
     // Attenuation in hundredths of a decibel: 0 full, -10000 silent.
     void SetVolume(long p_volume);
+    // The last attenuation set; 0 (full) until one is.
+    long GetVolume() const;
     // Objectives call this when completed; it carries no tempo, so nothing
     // audible changes.
     void SetTempoParam();
@@ -72,6 +74,7 @@ private:
     AudioDevice* m_pDevice;
     SoundEntry* m_pFirstEntry;
     int m_numEntries;
+    long m_volume;
 };
 
 extern SoundSystem* g_soundSystem;

@@ -117,6 +117,17 @@ FILE* PathResolver::Open(const char* p_path, const char* p_mode)
     return std::fopen(resolved.c_str(), p_mode);
 }
 
+bool PathResolver::MakeFolder(const char* p_path)
+{
+    const std::string resolved = Resolve(p_path);
+    if (resolved.empty())
+        return false;
+    struct stat info;
+    if (::stat(resolved.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    return ::mkdir(resolved.c_str(), 0777) == 0;
+}
+
 bool PathResolver::SameName(std::string_view p_a, std::string_view p_b)
 {
     if (p_a.size() != p_b.size())

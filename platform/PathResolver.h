@@ -20,6 +20,12 @@ public:
     // fopen of the resolved path; null when it cannot be opened.
     static FILE* Open(const char* p_path, const char* p_mode);
 
+    // Folders
+    // Makes the folder p_path when no folder of that name (in any case)
+    // exists; true when one exists afterwards. A file in its place is left
+    // alone and answers false.
+    static bool MakeFolder(const char* p_path);
+
     // Name comparison
     // Names compare the way the data was authored: ASCII letters ignore case.
     static bool SameName(std::string_view p_a, std::string_view p_b);

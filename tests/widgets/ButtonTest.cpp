@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/RadioGroup.h"
 #include "engine/ToggleButton.h"
 #include "engine/button.h"

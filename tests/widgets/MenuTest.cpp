@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/StaticText.h"
 #include "engine/button.h"
 #include "engine/menu.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/TextEntryBox.h"
 #include "engine/font.h"
 #include "engine/fontlist.h"

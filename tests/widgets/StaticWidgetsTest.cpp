@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 #include "engine/Image.h"
 #include "engine/StaticBox.h"
 #include "engine/StaticText.h"

@@ -1,4 +1,4 @@
-#include "WidgetRig.h"
+#include "support/WidgetRig.h"
 
 #include <SDL.h>
 
