@@ -1,10 +1,371 @@
 #include "world/Mission.h"
 
+#include <strings.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/sound.h"
+#include "platform/Profile.h"
+#include "world/CampaignWords.h"
+#include "world/Hud.h"
+#include "world/Level.h"
+#include "world/ObjectivesWindow.h"
+#include "world/SectorGrid.h"
+
 Mission g_mission;
 
-Mission::Mission() = default;
+namespace
+{
+// The size of each value's reading buffer: a value keeps one character less.
+constexpr unsigned ENTRY_SIZE = 64;
+constexpr unsigned BRIEF_SIZE = 4096;
+constexpr unsigned OBJECTIVE_SIZE = 1023;
+constexpr unsigned OBJECTIVE_TEXT_SIZE = 1024;
+constexpr unsigned CONDITION_SIZE = 127;
+constexpr unsigned ACTION_SIZE = 511;
+// Level and shop values are read behind this prefix in one entry buffer.
+constexpr const char* FILE_PREFIX = "Campaign/";
+
+constexpr const char* DEFAULT_FIRST_MISSION = "Mission1";
+constexpr const char* DEFAULT_LEVEL = "test.lvl";
+constexpr const char* DEFAULT_BRIEF = "Hey, you forgot to add a briefing.";
+constexpr const char* DEFAULT_SHOP = "default_shop.shp";
+constexpr const char* NO_ACTIONS = "-";
+constexpr const char* HIDDEN_TEXT = "-";
+
+// The tests of the five kinds.
+bool CondKilled(Mission&, const MissionArgument& p_first, const MissionArgument&, const MissionPlay* p_play)
+{
+    if (p_play == nullptr || p_play->m_pLevel == nullptr)
+        return false;
+    if (p_first.m_integer == MissionCondition::ANY)
+        return p_play->m_pLevel->GetHostilesLeft() == 0;
+    return p_play->m_pLevel->GetKills() >= p_first.m_integer;
+}
+
+bool CondTouching(Mission& p_mission, const MissionArgument& p_first, const MissionArgument& p_second,
+                  const MissionPlay* p_play)
+{
+    if (p_play == nullptr || p_play->m_pLevel == nullptr)
+        return false;
+    Entity* first = p_mission.Lookup(p_first.m_text);
+    Entity* second = p_mission.Lookup(p_second.m_text);
+    // A level that did not load has no grid: nothing touches in an empty world.
+    if (first == nullptr || second == nullptr || p_play->m_pLevel->GetSectorGrid() == nullptr)
+        return false;
+    return TrianglesOverlap(first, second);
+}
+
+bool CondDead(Mission& p_mission, const MissionArgument& p_first, const MissionArgument&, const MissionPlay*)
+{
+    return p_mission.Lookup(p_first.m_text) == nullptr;
+}
+
+bool CondTimePassed(Mission&, const MissionArgument& p_first, const MissionArgument&, const MissionPlay* p_play)
+{
+    if (p_play == nullptr || p_play->m_pLevel == nullptr)
+        return false;
+    return p_first.m_real <= p_play->m_pLevel->GetClock();
+}
+
+bool CondObjectives(Mission& p_mission, const MissionArgument& p_first, const MissionArgument&,
+                    const MissionPlay*)
+{
+    if (p_first.m_integer < 0)
+        return p_mission.AllObjectivesDone();
+    return p_mission.ObjectivesDone(static_cast<uint32_t>(p_first.m_integer));
+}
+
+constexpr MissionCondition::Test TESTS[MissionCondition::NUM_KINDS] = {CondKilled, CondTouching, CondDead,
+                                                                       CondTimePassed, CondObjectives};
+
+std::string NumberedKey(const std::string& p_prefix, int p_number, const char* p_suffix = "")
+{
+    return p_prefix + std::to_string(p_number) + p_suffix;
+}
+}
+
+Mission::Mission(const char* p_path)
+    : m_campaignFile(p_path != nullptr ? p_path : DEFAULT_FILE)
+{
+    LoadFirstMission();
+}
 
 Mission::~Mission() = default;
+
+void Mission::SetFile(const char* p_path)
+{
+    m_campaignFile = p_path != nullptr ? p_path : DEFAULT_FILE;
+    LoadFirstMission();
+}
+
+void Mission::LoadFirstMission()
+{
+    const std::string first = GetFirstMissionName();
+    LoadMission(first.c_str());
+}
+
+std::string Mission::GetFirstMissionName() const
+{
+    char buffer[ENTRY_SIZE];
+    Profile::GetString("Entry", "FirstMission", DEFAULT_FIRST_MISSION, buffer, ENTRY_SIZE, m_campaignFile.c_str());
+    return buffer;
+}
+
+std::string Mission::ReadValue(const char* p_key, const char* p_default, unsigned p_size) const
+{
+    std::unique_ptr<char[]> buffer(new char[p_size]);
+    Profile::GetString(m_missionName.c_str(), p_key, p_default, buffer.get(), p_size, m_campaignFile.c_str());
+    return buffer.get();
+}
+
+void Mission::LoadMission(const char* p_section)
+{
+    if (p_section == nullptr)
+        return;
+    m_objectiveTexts.clear();
+    m_levelFile.clear();
+    m_briefing.clear();
+    m_shopFile.clear();
+    m_wins.clear();
+    m_loses.clear();
+    m_objectives.clear();
+    m_missionName = p_section;
+    ReadInfo();
+    ReadObjectives();
+    ReadConditions("Win", true, m_wins);
+    ReadConditions("Lose", false, m_loses);
+    m_nextMission.reset();
+}
+
+void Mission::ReadInfo()
+{
+    // The prefix and the value share one buffer, so the value keeps what is
+    // left of it.
+    const unsigned prefixLength = static_cast<unsigned>(std::strlen(FILE_PREFIX));
+    m_levelFile = FILE_PREFIX + ReadValue("Level", DEFAULT_LEVEL, ENTRY_SIZE - prefixLength);
+    m_briefing = ReadValue("Brief", DEFAULT_BRIEF, BRIEF_SIZE);
+    m_shopFile = FILE_PREFIX + ReadValue("Shop", DEFAULT_SHOP, ENTRY_SIZE - prefixLength);
+}
+
+void Mission::ReadObjectives()
+{
+    int32_t lastId = 0;
+    for (int n = 1;; ++n)
+    {
+        const std::string line = ReadValue(NumberedKey("Obj", n).c_str(), "", OBJECTIVE_SIZE);
+        if (line.empty())
+            break;
+        std::optional<MissionCondition> record = ParseCondition(line.c_str(), true);
+        if (!record)
+            continue;
+        // Ids count the kept lines; the text goes by the key's own number.
+        record->m_id = ++lastId;
+        const std::string text = ReadValue(NumberedKey("Obj", n, "_text").c_str(), "", OBJECTIVE_TEXT_SIZE);
+        record->m_active = text.empty() ? 0 : 1;
+        if (!text.empty() && text != HIDDEN_TEXT)
+            AddObjectiveText(text.c_str(), record->m_id, false, nullptr);
+        record->m_completed = 0;
+        m_objectives.push_front(std::move(*record));
+    }
+}
+
+void Mission::ReadConditions(const char* p_prefix, bool p_withTail, ConditionList& p_list)
+{
+    for (int n = 1;; ++n)
+    {
+        const std::string line = ReadValue(NumberedKey(p_prefix, n).c_str(), "", CONDITION_SIZE);
+        if (line.empty())
+            break;
+        std::optional<MissionCondition> record = ParseCondition(line.c_str(), p_withTail);
+        if (record)
+            p_list.push_front(std::move(*record));
+    }
+}
+
+bool Mission::Advance()
+{
+    if (!m_nextMission || strcasecmp(m_nextMission->c_str(), END_GAME) == 0)
+        return false;
+    const std::string next = *m_nextMission;
+    LoadMission(next.c_str());
+    return true;
+}
+
+int Mission::Check()
+{
+    return Check(MissionPlay::Current());
+}
+
+int Mission::Check(const MissionPlay* p_play)
+{
+    if (p_play != nullptr)
+        UpdateObjectives(p_play);
+    if (CheckWin(p_play))
+        return WON;
+    if (CheckLose(p_play))
+        return LOST;
+    return RUNNING;
+}
+
+void Mission::UpdateObjectives(const MissionPlay* p_play)
+{
+    for (MissionCondition& objective : m_objectives)
+    {
+        if (!objective.m_active || objective.m_completed)
+            continue;
+        if (!objective.m_test(*this, objective.m_first, objective.m_second, p_play))
+            continue;
+        objective.m_completed = 1;
+        if (p_play->m_pObjectives != nullptr)
+            p_play->m_pObjectives->CompleteObjective(objective.m_id);
+        const std::string list = objective.m_tail.value_or(NO_ACTIONS);
+        RunActions(list.c_str(), p_play);
+        if (g_soundSystem != nullptr)
+            g_soundSystem->SetTempoParam();
+    }
+}
+
+bool Mission::CheckWin(const MissionPlay* p_play)
+{
+    for (const MissionCondition& win : m_wins)
+    {
+        if (win.m_test(*this, win.m_first, win.m_second, p_play))
+        {
+            if (!m_nextMission)
+                m_nextMission = win.m_tail;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Mission::CheckLose(const MissionPlay* p_play)
+{
+    for (const MissionCondition& lose : m_loses)
+    {
+        if (lose.m_test(*this, lose.m_first, lose.m_second, p_play))
+            return true;
+    }
+    return false;
+}
+
+void Mission::ListObjectives(ObjectivesWindow* p_window) const
+{
+    if (p_window == nullptr)
+        return;
+    if (m_objectiveTexts.empty())
+    {
+        p_window->AddObjective(NO_OBJECTIVES, 0);
+        return;
+    }
+    for (const auto& [id, text] : m_objectiveTexts)
+        p_window->AddObjective(text.c_str(), id);
+}
+
+void Mission::AddObjectiveText(const char* p_text, int32_t p_id, bool p_showNow, const MissionPlay* p_play)
+{
+    m_objectiveTexts.emplace_back(p_id, p_text);
+    if (p_showNow && p_play != nullptr && p_play->m_pObjectives != nullptr)
+        p_play->m_pObjectives->AddObjective(p_text, p_id);
+}
+
+bool Mission::AllObjectivesDone() const
+{
+    for (const MissionCondition& objective : m_objectives)
+    {
+        if (!objective.m_completed)
+            return false;
+    }
+    return true;
+}
+
+bool Mission::ObjectivesDone(uint32_t p_mask) const
+{
+    for (const MissionCondition& objective : m_objectives)
+    {
+        if (objective.m_completed)
+            p_mask &= ~(1u << (static_cast<uint32_t>(objective.m_id - 1) % 32u));
+    }
+    return p_mask == 0;
+}
+
+std::optional<MissionCondition> Mission::ParseCondition(const char* p_line, bool p_withTail)
+{
+    std::optional<MissionCondition> record = MissionCondition::Parse(p_line, p_withTail);
+    if (record)
+        record->m_test = TESTS[record->m_kind];
+    return record;
+}
+
+void Mission::RunActions(const char* p_list, const MissionPlay* p_play)
+{
+    if (p_list == nullptr || std::strcmp(p_list, NO_ACTIONS) == 0)
+        return;
+    const std::string prefix = std::string(p_list) + "_";
+    for (int n = 1;; ++n)
+    {
+        const std::string line = ReadValue(NumberedKey(prefix, n).c_str(), "", ACTION_SIZE);
+        if (line.empty())
+            break;
+        RunAction(line.c_str(), p_play);
+    }
+}
+
+void Mission::RunAction(const char* p_line, const MissionPlay* p_play)
+{
+    // The work buffer of an action holds this many characters.
+    CampaignWords words(p_line, ACTION_SIZE);
+    char* word = words.SplitWords();
+    if (word == nullptr)
+        return;
+    if (strcasecmp(word, "activate") == 0)
+    {
+        char* idWord = words.NextWord(word);
+        const std::optional<int32_t> id = CampaignWords::ReadInteger(idWord);
+        if (!id)
+            return;
+        for (MissionCondition& objective : m_objectives)
+        {
+            if (objective.m_id != *id)
+                continue;
+            objective.m_active = 1;
+            char* text = words.RestOfLine(words.NextWord(idWord));
+            if (text != nullptr)
+                AddObjectiveText(text, *id, true, p_play);
+            return;
+        }
+    }
+    else if (strcasecmp(word, "message") == 0)
+    {
+        char* stayWord = words.NextWord(word);
+        char* perCharacterWord = words.NextWord(stayWord);
+        char* text = words.RestOfLine(words.NextWord(perCharacterWord));
+        const std::optional<float> stay = CampaignWords::ReadReal(stayWord);
+        const std::optional<float> perCharacter = CampaignWords::ReadReal(perCharacterWord);
+        if (!stay || !perCharacter || text == nullptr)
+            return;
+        if (p_play != nullptr && p_play->m_pHud != nullptr)
+            p_play->m_pHud->AddMessage(text, *stay, *perCharacter);
+    }
+    else if (strcasecmp(word, "money") == 0)
+    {
+        const std::optional<int32_t> amount = CampaignWords::ReadInteger(words.NextWord(word));
+        if (!amount)
+            return;
+        PayPlayer(p_play, *amount);
+    }
+}
+
+void Mission::PayPlayer(const MissionPlay*, int32_t)
+{
+}
+
+Entity* Mission::Lookup(const std::string& p_name)
+{
+    return m_registry[p_name];
+}
 
 void Mission::ClearNames()
 {

@@ -1,0 +1,6 @@
+#include "world/MissionPlay.h"
+
+const MissionPlay* MissionPlay::Current()
+{
+    return nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class Hud;
+class Level;
+class ObjectivesWindow;
+class PlayerShip;
+
+// What the campaign script reaches of the mission being played: the world
+// its conditions look at, the heads-up display its messages go to, the
+// objectives window it lists and marks, and the pilot its rewards pay.
+// Mission play hands its own out; outside mission play there is none.
+struct MissionPlay
+{
+    Level* m_pLevel = nullptr;
+    Hud* m_pHud = nullptr;
+    ObjectivesWindow* m_pObjectives = nullptr;
+    PlayerShip* m_pPlayer = nullptr;
+
+    // The play of the running mission mode; null unless the application is
+    // in mission play.
+    static const MissionPlay* Current();
+};
