@@ -81,8 +81,9 @@ std::unique_ptr<Image> ImagePicker::CellPicture(const char* p_bitmap)
 {
     auto image = std::make_unique<Image>();
     image->Load(p_bitmap);
-    // An image without a texture would draw as a blank quad.
-    if (image->GetTexture() == nullptr)
+    // A bitmap that did not load leaves a texture without size; sized to
+    // the cell it would draw as a blank quad.
+    if (image->GetTexture() == nullptr || image->GetWidth() == 0)
         return nullptr;
     image->SetSize(CELL_WIDTH, CELL_HEIGHT);
     return image;

@@ -117,6 +117,13 @@ FILE* PathResolver::Open(const char* p_path, const char* p_mode)
     return std::fopen(resolved.c_str(), p_mode);
 }
 
+bool PathResolver::IsTaken(const char* p_path)
+{
+    const std::string resolved = Resolve(p_path);
+    struct stat info;
+    return !resolved.empty() && ::lstat(resolved.c_str(), &info) == 0;
+}
+
 bool PathResolver::MakeFolder(const char* p_path)
 {
     const std::string resolved = Resolve(p_path);

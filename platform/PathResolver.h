@@ -20,6 +20,9 @@ public:
     // fopen of the resolved path; null when it cannot be opened.
     static FILE* Open(const char* p_path, const char* p_mode);
 
+    // Whether anything (file or folder, readable or not) has that name.
+    static bool IsTaken(const char* p_path);
+
     // Folders
     // Makes the folder p_path when no folder of that name (in any case)
     // exists; true when one exists afterwards. A file in its place is left
