@@ -2,6 +2,7 @@
 #include "engine/Mode.h"
 #include "frontend/SlideShowMode.h"
 #include "world/PartCatalog.h"
+#include "world/PlayerShip.h"
 
 namespace
 {
@@ -36,8 +37,17 @@ void BuildPartCatalog()
     g_partCatalog = std::make_unique<PartCatalog>();
 }
 
-void FreePartCatalog()
+// The player's ship, made once by the first mode constructed.
+void CreatePlayer()
 {
+    g_player = std::make_unique<PlayerShip>();
+}
+
+// The player's ship goes with the catalogue, while the campaign it is named
+// in still exists.
+void FreeRunData()
+{
+    g_player.reset();
     g_partCatalog.reset();
 }
 }
@@ -46,7 +56,8 @@ int main()
 {
     Application app;
     Application::SetModeFactory(CreateMode);
-    Application::SetRunDataHooks(BuildPartCatalog, FreePartCatalog);
+    Application::SetRunDataHooks(BuildPartCatalog, FreeRunData);
+    Mode::SetPlayerFactory(CreatePlayer);
     if (app.Init(1024, 768, 32))
     {
         app.Run();

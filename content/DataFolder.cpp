@@ -1,6 +1,7 @@
 #include "content/DataFolder.h"
 
 #include "content/BmpWriter.h"
+#include "content/CampaignScripts.h"
 #include "content/Composer.h"
 #include "content/ExplosionArt.h"
 #include "content/FrontEndArt.h"
@@ -40,7 +41,10 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     const bool art = WriteArt(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
-    return art && sound && parts;
+    const bool campaigns = CampaignScripts::WriteAll(p_root);
+    if (!campaigns)
+        p_errors.push_back("cannot write the campaign files into " + p_root);
+    return art && sound && parts && campaigns;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)

@@ -36,6 +36,16 @@ constexpr PhysicalDesc::Triangle DEFAULT_SHAPE[2] = {
 };
 }
 
+double PhysicalDesc::TableCos(int p_degree)
+{
+    return Tables().m_cos[((p_degree % DEGREES) + DEGREES) % DEGREES];
+}
+
+double PhysicalDesc::TableSin(int p_degree)
+{
+    return Tables().m_sin[((p_degree % DEGREES) + DEGREES) % DEGREES];
+}
+
 PhysicalDesc::PhysicalDesc()
     : m_pModelTriangles(nullptr),
       m_acceleration(0.0),

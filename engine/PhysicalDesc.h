@@ -77,6 +77,11 @@ public:
 
     // Angle conversions, with the game's pi of 22/7 (the collision shapes and
     // every heading in the data were tuned with it).
+    // The tables of the 360 whole degrees that turn shapes; any degree is
+    // taken modulo 360.
+    static double TableCos(int p_degree);
+    static double TableSin(int p_degree);
+
     static constexpr double PI = 22.0 / 7.0;
     static constexpr double DEG_TO_RAD = PI / 180.0;
     static constexpr double RAD_TO_DEG = 180.0 / PI;

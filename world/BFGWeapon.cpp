@@ -1,4 +1,5 @@
 #include "world/BFGWeapon.h"
+#include "world/BFG.h"
 
 BFGWeapon::BFGWeapon() = default;
 
@@ -11,4 +12,13 @@ bool BFGWeapon::Load(BinaryFile*)
 float BFGWeapon::GetFireRate() const
 {
     return 0.2f;
+}
+
+Projectile* BFGWeapon::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                       double p_sinceLastShot)
+{
+    if (p_sinceLastShot < INTERVAL)
+        return nullptr;
+    Projectile* shot = Arm(new BFGShot, p_shooter, p_mountX, p_mountY, p_faction);
+    return shot;
 }

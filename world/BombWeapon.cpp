@@ -1,4 +1,5 @@
 #include "world/BombWeapon.h"
+#include "world/Bomb.h"
 
 BombWeapon::BombWeapon() = default;
 
@@ -11,4 +12,13 @@ bool BombWeapon::Load(BinaryFile*)
 float BombWeapon::GetFireRate() const
 {
     return 1.8181818f;
+}
+
+Projectile* BombWeapon::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                       double p_sinceLastShot)
+{
+    if (p_sinceLastShot < INTERVAL)
+        return nullptr;
+    Projectile* shot = Arm(new Bomb, p_shooter, p_mountX, p_mountY, p_faction);
+    return shot;
 }

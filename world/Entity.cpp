@@ -5,7 +5,11 @@
 
 #include "engine/Image.h"
 #include "engine/PhysicalDesc.h"
+#include "engine/sound.h"
 #include "world/AIBrain.h"
+#include "world/CombatBrain.h"
+#include "world/SpawnerBrain.h"
+#include "world/Ship.h"
 #include "world/Mission.h"
 
 namespace
@@ -94,4 +98,18 @@ void Entity::SetBrainTarget(Entity* p_target)
     {
         m_pBrain->SetTarget(p_target);
     }
+}
+
+void Entity::PlaySound(int p_number)
+{
+    if (g_soundSystem != nullptr)
+        g_soundSystem->Play(p_number);
+}
+
+std::unique_ptr<AIBrain> Entity::CreateBrain(uint8_t p_index)
+{
+    auto* ship = dynamic_cast<Ship*>(this);
+    if (p_index == SpawnerBrain::INDEX)
+        return std::make_unique<SpawnerBrain>(ship);
+    return std::make_unique<CombatBrain>(ship);
 }

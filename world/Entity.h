@@ -52,6 +52,11 @@ public:
     // Without a brain, nothing happens.
     void SetBrainTarget(Entity* p_target);
     int32_t GetBrainState() const { return m_brainState; }
+    void SetBrainState(int32_t p_state) { m_brainState = p_state; }
+    // A new brain for this entity, which the caller stores with SetBrain:
+    // 1 a spawner, any other index the combat brain. Brains drive ships; an
+    // entity that is no ship gets one that does nothing.
+    std::unique_ptr<AIBrain> CreateBrain(uint8_t p_index);
 
     // Once-a-frame bookkeeping of the level's tree
     int32_t GetStamp() const { return m_stamp; }
@@ -64,6 +69,9 @@ public:
     void SetFaction(uint8_t p_faction) { m_faction = p_faction; }
 
     int32_t GetRadarScale() const { return m_radarScale; }
+
+    // Plays sound p_number of the sound system, when there is one.
+    static void PlaySound(int p_number);
 
 private:
     std::unique_ptr<AIBrain> m_pBrain;

@@ -1,4 +1,6 @@
 #include "world/Laser.h"
+#include "world/LaserBeam.h"
+#include "world/Entity.h"
 
 Laser::Laser() = default;
 
@@ -11,4 +13,14 @@ bool Laser::Load(BinaryFile*)
 float Laser::GetFireRate() const
 {
     return 2.0f;
+}
+
+Projectile* Laser::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                       double p_sinceLastShot)
+{
+    if (p_sinceLastShot < INTERVAL)
+        return nullptr;
+    Projectile* shot = Arm(new LaserBeam, p_shooter, p_mountX, p_mountY, p_faction);
+    Entity::PlaySound(3);
+    return shot;
 }

@@ -1,4 +1,6 @@
 #include "world/MachineGun.h"
+#include "world/Bullet.h"
+#include "world/Entity.h"
 
 #include "engine/BinaryFile.h"
 #include "world/PartFiles.h"
@@ -21,4 +23,14 @@ bool MachineGun::Load(BinaryFile* p_file)
 float MachineGun::GetFireRate() const
 {
     return 20.0f;
+}
+
+Projectile* MachineGun::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                       double p_sinceLastShot)
+{
+    // Fires at every call, however soon.
+    (void)p_sinceLastShot;
+    Projectile* shot = Arm(new Bullet, p_shooter, p_mountX, p_mountY, p_faction);
+    Entity::PlaySound(0);
+    return shot;
 }

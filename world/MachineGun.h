@@ -16,6 +16,8 @@ public:
     // Reads the weapon record from the open file; a short file leaves zeros.
     bool Load(BinaryFile* p_file) override;
     float GetFireRate() const override;
+    Projectile* Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                     double p_sinceLastShot) override;
 
 private:
     // Kept from the file, never read by the game.

@@ -1,4 +1,5 @@
 #include "world/MissileLauncher.h"
+#include "world/Missile.h"
 
 MissileLauncher::MissileLauncher() = default;
 
@@ -11,4 +12,13 @@ bool MissileLauncher::Load(BinaryFile*)
 float MissileLauncher::GetFireRate() const
 {
     return 6.6666665f;
+}
+
+Projectile* MissileLauncher::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                       double p_sinceLastShot)
+{
+    if (p_sinceLastShot < INTERVAL)
+        return nullptr;
+    Projectile* shot = Arm(new Missile, p_shooter, p_mountX, p_mountY, p_faction);
+    return shot;
 }

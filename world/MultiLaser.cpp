@@ -1,4 +1,6 @@
 #include "world/MultiLaser.h"
+#include "world/MultiLaserBeam.h"
+#include "world/Entity.h"
 
 MultiLaser::MultiLaser() = default;
 
@@ -11,4 +13,14 @@ bool MultiLaser::Load(BinaryFile*)
 float MultiLaser::GetFireRate() const
 {
     return 1.0f;
+}
+
+Projectile* MultiLaser::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                       double p_sinceLastShot)
+{
+    if (p_sinceLastShot < INTERVAL)
+        return nullptr;
+    Entity::PlaySound(3);
+    Projectile* shot = Arm(new MultiLaserBeam, p_shooter, p_mountX, p_mountY, p_faction);
+    return shot;
 }

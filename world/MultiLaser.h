@@ -12,4 +12,8 @@ public:
     // Takes the kind's fixed values; the file is not read.
     bool Load(BinaryFile* p_file) override;
     float GetFireRate() const override;
+    // Seconds between two shots at the least.
+    static constexpr double INTERVAL = 1.0;
+    Projectile* Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                     double p_sinceLastShot) override;
 };

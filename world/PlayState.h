@@ -8,3 +8,9 @@
 // campaign reports a loss) and cleared when mission play shuts down. While it
 // is set the level draws no world objects.
 extern uint8_t g_defeated;
+
+// A two-player game runs: kills are tallied and bounties are ten times larger.
+extern uint8_t g_multiplayer;
+
+// The pilot whose turn it is in a two-player game: 0 or 1.
+extern uint8_t g_currentPlayer;

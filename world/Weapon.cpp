@@ -1,6 +1,9 @@
 #include "world/Weapon.h"
 
+#include <cstdlib>
+
 #include "world/PartFiles.h"
+#include "world/Projectile.h"
 
 namespace
 {
@@ -60,4 +63,20 @@ void Weapon::SetBuiltIn(int p_index, int32_t p_minDamage, int32_t p_maxDamage, u
     m_storedByte1 = BUILT_IN_BYTE;
     m_storedWord = 0;
     m_storedByte3 = BUILT_IN_BYTE;
+}
+
+uint32_t Weapon::RollDamage() const
+{
+    const auto low = static_cast<uint32_t>(m_minDamage);
+    const uint32_t span = static_cast<uint32_t>(m_maxDamage) - low;
+    const auto r = static_cast<uint32_t>(std::rand());
+    return span == 0 ? low : low + r % span;
+}
+
+Projectile* Weapon::Arm(Projectile* p_shot, const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY,
+                        uint8_t p_faction) const
+{
+    p_shot->SetDamage(RollDamage(), p_faction);
+    p_shot->Launch(p_shooter, p_mountX, p_mountY);
+    return p_shot;
 }

@@ -4,6 +4,8 @@
 #include "world/Part.h"
 
 class BinaryFile;
+class PhysicalDesc;
+class Projectile;
 struct WeaponData;
 
 // A ship part of kind 5 that a ship carries in one of its four weapon slots.
@@ -40,9 +42,23 @@ public:
     // Shots per second, for display only.
     virtual float GetFireRate() const = 0;
     uint8_t GetAmmoKind() const;
+
+    // Firing
+    // A new projectile launched from the mount point (p_mountX, p_mountY) of
+    // p_shooter with the shooter's faction, for the caller to hand to the
+    // level; null when p_sinceLastShot is below the kind's interval.
+    virtual Projectile* Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY,
+                             uint8_t p_faction, double p_sinceLastShot) = 0;
+    // One damage roll: min + (r mod (max - min)) in unsigned arithmetic, r
+    // from the shared generator; the maximum itself is never rolled, and a
+    // range of one value rolls that value.
+    uint32_t RollDamage() const;
     int32_t GetMinDamage() const;
 
 protected:
+    // Arms p_shot with a roll and p_faction and launches it; p_shot back.
+    Projectile* Arm(Projectile* p_shot, const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY,
+                    uint8_t p_faction) const;
     // Takes the shared part of a weapon-file record (picture, name, numbers
     // and damage range).
     void TakeRecord(const WeaponData& p_data);

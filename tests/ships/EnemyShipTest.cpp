@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/PhysicalDesc.h"
+#include "fileedit/Fileio.h"
+#include "ships/ShipFixtures.h"
+#include "world/CombatBrain.h"
+#include "world/EnemyShip.h"
+#include "world/PartCatalog.h"
+#include "world/SpawnerBrain.h"
+#include "world/Weapon.h"
+
+namespace
+{
+using EnemyShipTest = ShipFolder;
+
+TEST_F(EnemyShipTest, AFullRecordLoadsEveryField)
+{
+    Enemy enemy;
+    MakeFile("Entity/air000.nme", EnemyBytes(enemy, true));
+    EnemyShip ship;
+    ASSERT_TRUE(ship.Load("Entity\\air000.nme"));
+    EXPECT_EQ(ship.GetMinSpeed(), 100);
+    EXPECT_EQ(ship.GetMaxSpeed(), 300);
+    EXPECT_EQ(ship.GetMaxAcceleration(), 150);
+    EXPECT_EQ(ship.GetMaxRotation(), 120);
+    EXPECT_EQ(ship.GetWeapon(0), g_partCatalog->Find("Laser", 5));
+    EXPECT_EQ(ship.GetArmour(), 150u);
+    EXPECT_EQ(ship.GetMaxArmour(), 150u);
+    EXPECT_EQ(ship.GetShieldPoints(), 40u);
+    EXPECT_EQ(ship.GetMaxShield(), 40u);
+    EXPECT_EQ(ship.GetAbsorb(), 10u);
+    EXPECT_EQ(ship.GetFaction(), 1);
+    const PhysicalDesc& desc = *ship.GetPhysicalDesc();
+    EXPECT_EQ(desc.GetBoxX0(), -20);
+    EXPECT_EQ(desc.GetBoxY0(), -15);
+    EXPECT_EQ(desc.GetBoxWidth(), 40u);
+    EXPECT_EQ(desc.GetBoxHeight(), 30u);
+    EXPECT_EQ(ship.GetShieldImage()->GetWidth(), 68u);
+    EXPECT_EQ(ship.GetShieldImage()->GetHeight(), 51u);
+    EXPECT_EQ(ship.GetWidth(), static_cast<uint32_t>(FRAME_WIDTH));
+    ASSERT_NE(ship.GetBrain(), nullptr);
+    EXPECT_TRUE(ship.IsHostile());
+}
+
+// The editor writes ten fields: the box is then the hull frame at (0, 0).
+TEST_F(EnemyShipTest, TheEditorsTenFieldsGiveTheHullFramesBox)
+{
+    Enemy enemy;
+    MakeFile("Entity/air000.nme", EnemyBytes(enemy, false));
+    EnemyShip ship;
+    ASSERT_TRUE(ship.Load("Entity\\air000.nme"));
+    const PhysicalDesc& desc = *ship.GetPhysicalDesc();
+    EXPECT_EQ(desc.GetBoxX0(), 0);
+    EXPECT_EQ(desc.GetBoxY0(), 0);
+    EXPECT_EQ(desc.GetBoxWidth(), static_cast<uint32_t>(FRAME_WIDTH));
+    EXPECT_EQ(desc.GetBoxHeight(), static_cast<uint32_t>(FRAME_HEIGHT));
+    EXPECT_EQ(ship.GetShieldImage()->GetWidth(), static_cast<uint32_t>(FRAME_WIDTH * 1.7));
+}
+
+// A box written as zeros is a box of zeros, not a missing one.
+TEST_F(EnemyShipTest, AZeroBoxIsUsedAsWritten)
+{
+    Enemy enemy;
+    enemy.boxX = enemy.boxY = 0;
+    enemy.boxWidth = enemy.boxHeight = 0;
+    MakeFile("e.nme", EnemyBytes(enemy, true));
+    EnemyShip ship;
+    ASSERT_TRUE(ship.Load("e.nme"));
+    EXPECT_EQ(ship.GetPhysicalDesc()->GetBoxWidth(), 0u);
+}
+
+TEST_F(EnemyShipTest, EveryTruncationLoadsWithoutHarm)
+{
+    Enemy enemy;
+    const std::string full = EnemyBytes(enemy, true);
+    for (size_t length = 0; length < full.size(); ++length)
+    {
+        MakeFile("cut.nme", full.substr(0, length));
+        EnemyShip ship;
+        EXPECT_TRUE(ship.Load("cut.nme")) << length;
+        ASSERT_NE(ship.GetBrain(), nullptr) << length;
+        if (length < full.size() - 8)
+        {
+            EXPECT_EQ(ship.GetPhysicalDesc()->GetBoxX0(), 0) << length;
+        }
+    }
+    // Cut inside the health: the armour is what was read, the rest zeros.
+    MakeFile("cut.nme", full.substr(0, 1 + enemy.image.size() + 8 + 1 + enemy.weapon.size() + 2));
+    EnemyShip ship;
+    ship.Load("cut.nme");
+    EXPECT_EQ(ship.GetArmour(), 150u);
+    EXPECT_EQ(ship.GetShieldPoints(), 0u);
+}
+
+TEST_F(EnemyShipTest, MissingFilesAndUnknownWeaponsLeaveTheShipBare)
+{
+    EnemyShip ship;
+    EXPECT_FALSE(ship.Load(nullptr));
+    EXPECT_FALSE(ship.Load("Entity\\nothing.nme"));
+    EXPECT_EQ(ship.GetBrain(), nullptr);
+    EXPECT_EQ(ship.GetArmour(), 0u);
+    Enemy enemy;
+    enemy.weapon = "Death Ray";
+    MakeFile("e.nme", EnemyBytes(enemy, true));
+    ASSERT_TRUE(ship.Load("e.nme"));
+    EXPECT_EQ(ship.GetWeapon(0), nullptr);
+    EXPECT_EQ(ship.Fire(0, false), nullptr);
+}
+
+TEST_F(EnemyShipTest, TheBrainIndexPicksTheBrainAndASecondLoadKeepsIt)
+{
+    const struct
+    {
+        uint8_t ai;
+        bool spawner;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {255, false}};
+    for (const auto& c : cases)
+    {
+        Enemy enemy;
+        enemy.ai = c.ai;
+        MakeFile("e.nme", EnemyBytes(enemy, true));
+        EnemyShip ship;
+        ship.Load("e.nme");
+        AIBrain* brain = ship.GetBrain();
+        ASSERT_NE(brain, nullptr);
+        EXPECT_EQ(dynamic_cast<SpawnerBrain*>(brain) != nullptr, c.spawner) << int(c.ai);
+        EXPECT_EQ(dynamic_cast<CombatBrain*>(brain) != nullptr, !c.spawner) << int(c.ai);
+        ship.Load("e.nme");
+        EXPECT_EQ(ship.GetBrain(), brain);
+    }
+}
+
+// Faction 0 is friendly for collisions and still hostile for the level.
+TEST_F(EnemyShipTest, FactionAndHostilityAreSeparate)
+{
+    Enemy enemy;
+    enemy.faction = 0;
+    MakeFile("e.nme", EnemyBytes(enemy, true));
+    EnemyShip ship;
+    ship.Load("e.nme");
+    EXPECT_EQ(ship.GetFaction(), 0);
+    EXPECT_TRUE(ship.IsHostile());
+}
+
+// The editor's record classes write exactly the bytes the game reads.
+TEST_F(EnemyShipTest, TheEditorsRecordsAreWhatTheGameReads)
+{
+    CNmeFile record;
+    record.m_image = HULL_BASE;
+    record.m_minSpeed = 100;
+    record.m_maxSpeed = 300;
+    record.m_maxAccel = 150;
+    record.m_rotInc = 120;
+    record.m_weapon = "Laser";
+    record.m_health = 300000;
+    record.m_shields = 40;
+    record.m_ai = 1;
+    record.m_faction = 0;
+    std::filesystem::create_directories("Entity");
+    ASSERT_TRUE(record.save(PathOf("Entity/air001.nme")));
+    Enemy expected;
+    expected.health = 300000;
+    expected.ai = 1;
+    expected.faction = 0;
+    EXPECT_EQ(ReadFile("Entity/air001.nme"), EnemyBytes(expected, false));
+
+    EnemyShip ship;
+    ASSERT_TRUE(ship.Load("Entity\\air001.nme"));
+    EXPECT_EQ(ship.GetArmour(), 300000u);
+    EXPECT_EQ(ship.GetMaxRotation(), 120);
+    EXPECT_EQ(ship.GetFaction(), 0);
+    EXPECT_NE(dynamic_cast<SpawnerBrain*>(ship.GetBrain()), nullptr);
+
+    // And the editor reads the game's full records, ignoring the box.
+    MakeFile("Entity/air002.nme", EnemyBytes(expected, true));
+    CNmeFile back;
+    ASSERT_TRUE(back.load(PathOf("Entity/air002.nme")));
+    EXPECT_EQ(back.m_image, HULL_BASE);
+    EXPECT_EQ(back.m_weapon, "Laser");
+    EXPECT_EQ(back.m_health, 300000u);
+    EXPECT_EQ(back.m_ai, 1);
+    EXPECT_EQ(back.m_faction, 0);
+}
+}
