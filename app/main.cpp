@@ -1,11 +1,16 @@
 #include "engine/Application.h"
 #include "engine/Mode.h"
+#include "engine/menu.h"
+#include "engine/menumode.h"
+#include "frontend/FrontEndMenus.h"
 #include "frontend/SlideShowMode.h"
+#include "world/PauseMenu.h"
 #include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
 
 namespace
 {
+constexpr int CODE_MENUS = 0;
 constexpr int CODE_LOGOS = 3;
 constexpr int CODE_CREDITS = 255;
 
@@ -21,6 +26,12 @@ Mode* CreateMode(int p_code)
 {
     switch (p_code)
     {
+    case CODE_MENUS:
+    {
+        MenuMode* menus = new MenuMode;
+        menus->Init(nullptr, Menu::CODE_MAIN_MENU);
+        return menus;
+    }
     case CODE_LOGOS:
         // Any name but the credits' shows the logos, at start-up as later.
         return CreateSlideShow(nullptr);
@@ -58,6 +69,8 @@ int main()
     Application::SetModeFactory(CreateMode);
     Application::SetRunDataHooks(BuildPartCatalog, FreeRunData);
     Mode::SetPlayerFactory(CreatePlayer);
+    MenuMode::SetMenuFactory(FrontEndMenus::Create);
+    PauseMenu::SetOptionsFactory(FrontEndMenus::CreateOptions);
     if (app.Init(1024, 768, 32))
     {
         app.Run();

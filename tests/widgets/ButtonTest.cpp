@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/WidgetRig.h"
+#include "WidgetRig.h"
 #include "engine/RadioGroup.h"
 #include "engine/ToggleButton.h"
 #include "engine/button.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/WidgetRig.h"
+#include "WidgetRig.h"
 #include "engine/Draggable.h"
 #include "engine/DraggableLabel.h"
 #include "engine/DropTarget.h"

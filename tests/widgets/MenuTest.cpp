@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/WidgetRig.h"
+#include "WidgetRig.h"
 #include "engine/StaticText.h"
 #include "engine/button.h"
 #include "engine/menu.h"

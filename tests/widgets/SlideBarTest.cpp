@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/WidgetRig.h"
+#include "WidgetRig.h"
 #include "engine/TextEntryBox.h"
 #include "engine/font.h"
 #include "engine/fontlist.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/WidgetRig.h"
+#include "WidgetRig.h"
 #include "engine/Image.h"
 #include "engine/StaticBox.h"
 #include "engine/StaticText.h"
