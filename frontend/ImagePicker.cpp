@@ -1,6 +1,7 @@
 #include "frontend/ImagePicker.h"
 
 #include "engine/PhysicalDesc.h"
+#include "frontend/MenuWidgets.h"
 #include "platform/DirectoryList.h"
 
 namespace
@@ -13,13 +14,6 @@ constexpr uint8_t OPAQUE = 255;
 // The arrows are drawn smaller than their bitmaps, in percent.
 constexpr int ARROW_WIDTH_PERCENT = 60;
 constexpr int ARROW_HEIGHT_PERCENT = 80;
-
-bool TakeClick(Button& p_button)
-{
-    int kind = Button::NO_CLICK;
-    p_button.WasClicked(&kind);
-    return kind == Button::SINGLE_CLICK || kind == Button::DOUBLE_CLICK;
-}
 }
 
 ImagePicker::ImagePicker(Cursor* p_pCursor)
@@ -117,9 +111,9 @@ bool ImagePicker::Update(float p_dt)
 {
     m_leftArrow.Update(p_dt);
     m_rightArrow.Update(p_dt);
-    if (TakeClick(m_leftArrow) && m_current != nullptr)
+    if (MenuWidgets::TakeClick(&m_leftArrow) && m_current != nullptr)
         m_current = NextItem();
-    if (TakeClick(m_rightArrow) && m_current != nullptr)
+    if (MenuWidgets::TakeClick(&m_rightArrow) && m_current != nullptr)
         m_current = PrevItem();
     return true;
 }

@@ -21,3 +21,11 @@ StaticText* MenuWidgets::MakeText(const char* p_text, int p_size, int p_fontFlag
     text->SetPosition(p_x, p_y);
     return text;
 }
+
+bool MenuWidgets::TakeClick(InputObject* p_button)
+{
+    int kind = Button::NO_CLICK;
+    if (p_button != nullptr)
+        static_cast<Button*>(p_button)->WasClicked(&kind);
+    return kind == Button::SINGLE_CLICK || kind == Button::DOUBLE_CLICK;
+}

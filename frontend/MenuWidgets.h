@@ -2,6 +2,7 @@
 
 class Button;
 class Cursor;
+class InputObject;
 class StaticText;
 
 // The widgets the front-end menus build again and again, made in one place
@@ -15,4 +16,8 @@ public:
     static Button* MakeButton(Cursor* p_pCursor, const char* p_text, int p_size, int p_fontFlags);
     // A white Tahoma caption at (p_x, p_y).
     static StaticText* MakeText(const char* p_text, int p_size, int p_fontFlags, float p_x, float p_y);
+
+    // Takes a button's clicks: whether it was clicked, once or twice, since
+    // it was last asked. p_button is a Button; null answers false.
+    static bool TakeClick(InputObject* p_button);
 };

@@ -61,15 +61,7 @@ constexpr Resolution RESOLUTIONS[OptionsMenu::NUM_RESOLUTIONS] = {
     {"1024x768", 1024, 768},   {"800x600", 800, 600},     {"640x480", 640, 480},
 };
 
-const char* const COLUMN[] = {"Gameplay", "Controls", "Video", "Audio", "Cancel"};
-
-bool TakeClick(InputObject* p_object)
-{
-    int kind = Button::NO_CLICK;
-    if (p_object != nullptr)
-        static_cast<Button*>(p_object)->WasClicked(&kind);
-    return kind == Button::SINGLE_CLICK || kind == Button::DOUBLE_CLICK;
-}
+const char* COLUMN[] = {"Gameplay", "Controls", "Video", "Audio", "Cancel"};
 
 int BarValue(InputObject* p_object)
 {
@@ -109,7 +101,7 @@ bool OptionsMenu::Build()
     BuildControls();
     BuildVideo();
     BuildAudio();
-    AddButtons(const_cast<const char**>(COLUMN), static_cast<int>(std::size(COLUMN)));
+    AddButtons(COLUMN, static_cast<int>(std::size(COLUMN)));
     SetTitle("Options");
     return true;
 }
@@ -234,7 +226,7 @@ void OptionsMenu::ApplyScreen()
         for (int i = 0; i < NUM_RESOLUTIONS; ++i)
         {
             // The menu stays open whatever the display change answers.
-            if (TakeClick(GetObject(ID_FIRST_RESOLUTION + i)) && g_app != nullptr)
+            if (MenuWidgets::TakeClick(GetObject(ID_FIRST_RESOLUTION + i)) && g_app != nullptr)
                 g_app->ChangeResolution(RESOLUTIONS[i].m_width, RESOLUTIONS[i].m_height);
         }
         break;

@@ -65,14 +65,6 @@ constexpr ProfileText PROFILE_TEXTS[] = {
     {SingleMenu::ID_FIRST_WEAPON + 6, VALUE, 11, 0, 670, 536},
 };
 
-bool TakeClick(InputObject* p_object)
-{
-    int kind = Button::NO_CLICK;
-    if (p_object != nullptr)
-        static_cast<Button*>(p_object)->WasClicked(&kind);
-    return kind == Button::SINGLE_CLICK || kind == Button::DOUBLE_CLICK;
-}
-
 bool IsForbiddenInFileName(unsigned char p_char)
 {
     return p_char < 0x20 || p_char == 0x7f || std::string_view("\\/:*?\"<>|").find(static_cast<char>(p_char)) !=
@@ -270,7 +262,7 @@ int SingleMenu::Process(float p_dt)
     }
 
     // The click is taken in any case, so that a dropped one never fires later.
-    if (!TakeClick(GetObject(ID_EXECUTE)))
+    if (!MenuWidgets::TakeClick(GetObject(ID_EXECUTE)))
         return CODE_STAY;
     if (GetCurrentScreen() == SCREEN_NEW_RECRUIT)
     {

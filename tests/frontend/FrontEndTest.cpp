@@ -17,6 +17,7 @@
 #include "support/WidgetRig.h"
 #include "world/KillTally.h"
 #include "world/Mission.h"
+#include "world/PauseMenu.h"
 #include "world/PilotProfile.h"
 #include "world/PlayState.h"
 #include "world/PlayerShip.h"
@@ -408,5 +409,40 @@ TEST_F(FrontEndTest, PilotThatCannotBeWrittenIsNotCreated)
         EXPECT_EQ(g_multiplayer, 0);
         EXPECT_EQ(g_killTally.GetKills(0), kills);
     }
+}
+
+TEST_F(FrontEndTest, PauseMenuOptionsAreClosedByTheirCancel)
+{
+    std::filesystem::copy_file("art/button_up.bmp", "art/button_up2.bmp");
+    std::filesystem::copy_file("art/button_down.bmp", "art/button_down2.bmp");
+    PauseMenu::SetOptionsFactory(FrontEndMenus::CreateOptions);
+    PauseMenu pause(TheCursor(), nullptr);
+    ASSERT_TRUE(pause.Init());
+    pause.Toggle();
+    auto frame = [&] {
+        Frame({});
+        return pause.Update(FRAME_SECONDS);
+    };
+    auto click = [&](int p_x, int p_y) {
+        At(p_x, p_y);
+        frame();
+        Press();
+        frame();
+        Release();
+        return frame();
+    };
+    Button* options = pause.GetButton(PauseMenu::OPTIONS);
+    EXPECT_EQ(click(static_cast<int>(options->GetX()) + 3, static_cast<int>(options->GetY()) + 3), Menu::CODE_STAY);
+    ASSERT_TRUE(pause.IsShowingOptions());
+    for (int i = 0; i < 90; ++i)
+        frame();
+    // Cancel answers 9 here too; the pause menu closes its options.
+    EXPECT_EQ(click(PreGameMenu::BUTTON_X + 5, PreGameMenu::BUTTON_TOP + PreGameMenu::BUTTON_SPACING * 4 + 5),
+              Menu::CODE_STAY);
+    for (int i = 0; i < 60 && pause.IsShowingOptions(); ++i)
+        frame();
+    EXPECT_FALSE(pause.IsShowingOptions());
+    EXPECT_TRUE(pause.IsOpen());
+    PauseMenu::SetOptionsFactory(nullptr);
 }
 }
