@@ -4,6 +4,8 @@
 #include "engine/menumode.h"
 #include "frontend/FrontEndMenus.h"
 #include "frontend/SlideShowMode.h"
+#include "world/BriefingMode.h"
+#include "world/MissionMode.h"
 #include "world/PauseMenu.h"
 #include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
@@ -11,6 +13,8 @@
 namespace
 {
 constexpr int CODE_MENUS = 0;
+constexpr int CODE_BRIEFING = 1;
+constexpr int CODE_MISSION = 2;
 constexpr int CODE_LOGOS = 3;
 constexpr int CODE_CREDITS = 255;
 
@@ -31,6 +35,18 @@ Mode* CreateMode(int p_code)
         MenuMode* menus = new MenuMode;
         menus->Init(nullptr, Menu::CODE_MAIN_MENU);
         return menus;
+    }
+    case CODE_BRIEFING:
+    {
+        BriefingMode* briefing = new BriefingMode;
+        briefing->Init(nullptr);
+        return briefing;
+    }
+    case CODE_MISSION:
+    {
+        MissionMode* mission = new MissionMode;
+        mission->Init(nullptr);
+        return mission;
     }
     case CODE_LOGOS:
         // Any name but the credits' shows the logos, at start-up as later.

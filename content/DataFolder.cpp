@@ -3,6 +3,9 @@
 #include "content/BmpWriter.h"
 #include "content/CampaignScripts.h"
 #include "content/Composer.h"
+#include "content/CampaignLevels.h"
+#include "content/EditorArt.h"
+#include "content/EnemyFleet.h"
 #include "content/ExplosionArt.h"
 #include "content/FrontEndArt.h"
 #include "content/HudArt.h"
@@ -39,12 +42,14 @@ bool DataFolder::Generate(const std::string& p_root, std::vector<std::string>& p
     if (!MakeFolders(p_root, p_errors))
         return false;
     const bool art = WriteArt(p_root, p_errors);
+    const bool editorArt = EditorArt::WriteAll(p_root, p_errors);
     const bool sound = WriteSound(p_root, p_errors);
     const bool parts = ShipParts::WriteAll(p_root, p_errors);
+    const bool fleet = EnemyFleet::WriteAll(p_root, p_errors) && CampaignLevels::WriteAll(p_root, p_errors);
     const bool campaigns = CampaignScripts::WriteAll(p_root);
     if (!campaigns)
         p_errors.push_back("cannot write the campaign files into " + p_root);
-    return art && sound && parts && campaigns;
+    return art && editorArt && sound && parts && fleet && campaigns;
 }
 
 bool DataFolder::MakeFolders(const std::string& p_root, std::vector<std::string>& p_errors)

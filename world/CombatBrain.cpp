@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/PhysicalDesc.h"
+#include "platform/GameRandom.h"
 #include "world/Level.h"
 #include "world/Projectile.h"
 #include "world/Ship.h"
@@ -13,7 +14,7 @@
 namespace
 {
 constexpr double PI = PhysicalDesc::PI;
-constexpr double RAND_TOP = 32767.0;
+constexpr double RAND_TOP = GameRandom::MAX_VALUE;
 
 double Dot(const Vector2& p_a, const Vector2& p_b)
 {
@@ -55,10 +56,10 @@ CombatBrain::CombatBrain(Ship* p_owner)
 {
     SetOwner(p_owner);
     m_range = RANGE;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    m_evadeInterval = static_cast<float>(std::rand() / RAND_TOP * 3.0 + 4.5);
-    m_evadeDuration = static_cast<float>(std::rand() / RAND_TOP * 0.5 + 0.5);
-    m_keepDistance = 50 + std::rand() % 116;
+    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
+    m_evadeInterval = static_cast<float>(GameRandom::Next() / RAND_TOP * 3.0 + 4.5);
+    m_evadeDuration = static_cast<float>(GameRandom::Next() / RAND_TOP * 0.5 + 0.5);
+    m_keepDistance = 50 + GameRandom::Next() % 116;
 }
 
 void CombatBrain::SetFigures(float p_evadeInterval, float p_evadeDuration, int32_t p_keepDistance)
@@ -118,7 +119,7 @@ void CombatBrain::RunEvasion(float p_dt)
     }
     else
     {
-        const int r = std::rand() % 768;
+        const int r = GameRandom::Next() % 768;
         if (r / 256.0 + m_evadeInterval <= m_evadeTimer)
         {
             m_evading = 1;

@@ -5,6 +5,7 @@
 #include "engine/fontlist.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
+#include "world/PlayerShip.h"
 
 namespace
 {
@@ -100,4 +101,5 @@ bool Hud::Draw()
 
 void Hud::DrawMoney()
 {
+    m_pMoneyFont->PrintColoredFormatted(1, 1, 1, 1, MONEY_X, MONEY_Y, "Money: $%d", m_pPlayer->GetMoney());
 }

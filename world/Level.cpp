@@ -2,14 +2,22 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Application.h"
+#include "engine/BinaryFile.h"
 #include "engine/PhysicalDesc.h"
+#include "platform/GameRandom.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/AIBrain.h"
 #include "world/Camera.h"
+#include "world/EnemyShip.h"
 #include "world/Entity.h"
+#include "world/Mission.h"
+#include "world/PlayerShip.h"
 #include "world/QuadNode.h"
 #include "world/SectorGrid.h"
 #include "world/StarField.h"
@@ -78,7 +86,7 @@ Level::Level()
       m_arrivals{},
       m_updating(false)
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
 }
 
 Level::~Level()
@@ -164,6 +172,97 @@ bool Level::BuildWorld(const char* p_tileSet, uint16_t p_side, const uint16_t* p
         m_pRoot->Insert(p_player, SHIPS);
     }
     return true;
+}
+
+bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
+{
+    m_clock = 0.0;
+    if (p_path == nullptr)
+        return false;
+    BinaryFile file;
+    if (!file.Open(p_path, "rb"))
+        return false;
+    const std::string tileSet = file.ReadString();
+    const uint16_t side = file.ReadShort();
+    if (file.HadShortRead() || !IsSupportedSide(side))
+        return false;
+    // The whole tile stream must be there before anything is built.
+    std::vector<uint16_t> tiles(static_cast<size_t>(side) * side);
+    for (uint16_t& tile : tiles)
+        tile = file.ReadShort();
+    if (file.HadShortRead())
+        return false;
+
+    if (p_player != nullptr)
+        p_player->Reset();
+    const int32_t width = g_app != nullptr ? g_app->GetWidth() : Application::SCREEN_WIDTH;
+    const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
+    if (!BuildWorld(tileSet.c_str(), side, tiles.data(), p_camera, p_player, width, height))
+        return false;
+
+    Mission::Registry& names = g_mission.GetRegistry();
+    g_mission.ClearNames();
+    if (p_player != nullptr)
+    {
+        p_player->SetName("player");
+        names["player"] = p_player;
+    }
+    LoadEntities(file);
+    file.ReadBool();
+    SetEnemiesLoaded(LoadEnemies(file, p_player));
+    return true;
+}
+
+void Level::LoadEntities(BinaryFile& p_file)
+{
+    const uint32_t count = p_file.ReadUnsignedInt();
+    for (uint32_t i = 0; i < count && !p_file.HadShortRead(); ++i)
+    {
+        const std::string name = p_file.ReadString();
+        const std::string bitmap = p_file.ReadString();
+        const uint32_t x = p_file.ReadUnsignedInt();
+        const uint32_t y = p_file.ReadUnsignedInt();
+        if (p_file.HadShortRead())
+            break;
+        auto* entity = new Entity;
+        if (!name.empty())
+        {
+            entity->SetName(name.c_str());
+            g_mission.GetRegistry()[name] = entity;
+        }
+        entity->LoadImage(("Entity\\" + bitmap).c_str());
+        entity->InitPhysics();
+        entity->SetPosition(static_cast<float>(x), static_cast<float>(y));
+        AddObject(entity, STATICS);
+    }
+}
+
+uint32_t Level::LoadEnemies(BinaryFile& p_file, PlayerShip* p_player)
+{
+    const uint32_t count = p_file.ReadUnsignedInt();
+    uint32_t loaded = 0;
+    for (uint32_t i = 0; i < count && !p_file.HadShortRead(); ++i)
+    {
+        const std::string digits = p_file.ReadChars(3);
+        const std::string name = p_file.ReadString();
+        const uint32_t x = p_file.ReadUnsignedInt();
+        const uint32_t y = p_file.ReadUnsignedInt();
+        if (p_file.HadShortRead())
+            break;
+        auto* enemy = new EnemyShip;
+        // The three characters go in as they are, never read as a format.
+        enemy->Load(("entity\\air" + digits + ".nme").c_str());
+        if (!name.empty())
+        {
+            enemy->SetName(name.c_str());
+            g_mission.GetRegistry()[name] = enemy;
+        }
+        enemy->SetPosition(static_cast<float>(x), static_cast<float>(y));
+        enemy->SetBrainTarget(p_player);
+        AddObject(enemy, SHIPS);
+        ++loaded;
+    }
+    return loaded;
 }
 
 void Level::SetEnemiesLoaded(uint32_t p_count)
@@ -278,12 +377,12 @@ void Level::Draw()
 
 void Level::DrawBoundary()
 {
-    int step = std::rand() % 25;
-    if (std::rand() % 2 == 1)
+    int step = GameRandom::Next() % 25;
+    if (GameRandom::Next() % 2 == 1)
     {
         step = -step;
     }
-    const int channel = std::rand() % 3;
+    const int channel = GameRandom::Next() % 3;
     const int stepped = g_boundary.m_channel[channel] + step;
     if (stepped >= BAND_LOW[channel] && stepped <= BAND_HIGH[channel])
     {

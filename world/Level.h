@@ -3,8 +3,10 @@
 #include <memory>
 
 class AIBrain;
+class BinaryFile;
 class Camera;
 class Entity;
+class PlayerShip;
 class QuadNode;
 class SectorGrid;
 class StarField;
@@ -43,6 +45,15 @@ public:
     ~Level();
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
+
+    // Loading
+    // The level file at p_path: tile set, side, tiles, static objects
+    // ("Entity\<bitmap>"), enemies ("entity\air<nnn>.nme"), with the player's
+    // ship placed and reset, and the campaign's names registered ("player"
+    // and every named object). False with nothing built for a null path, a
+    // file that does not open, a side not in 10 .. 160 (5 x 2^k) or a short
+    // tile stream; the object lists end at the first record cut short.
+    bool Load(const char* p_path, Camera* p_camera, PlayerShip* p_player);
 
     // Building
     // The tree over a p_side x p_side tile world painted with the series of
@@ -94,6 +105,8 @@ public:
     bool Unload();
 
 private:
+    void LoadEntities(BinaryFile& p_file);
+    uint32_t LoadEnemies(BinaryFile& p_file, PlayerShip* p_player);
     void Keep(Entity* p_object);
     void PlaceArrivals(float p_dt);
     void DrawBoundary();

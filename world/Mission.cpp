@@ -11,6 +11,7 @@
 #include "world/Hud.h"
 #include "world/Level.h"
 #include "world/ObjectivesWindow.h"
+#include "world/PlayerShip.h"
 #include "world/SectorGrid.h"
 
 Mission g_mission;
@@ -358,8 +359,10 @@ void Mission::RunAction(const char* p_line, const MissionPlay* p_play)
     }
 }
 
-void Mission::PayPlayer(const MissionPlay*, int32_t)
+void Mission::PayPlayer(const MissionPlay* p_play, int32_t p_amount)
 {
+    if (p_play != nullptr && p_play->m_pPlayer != nullptr)
+        p_play->m_pPlayer->AddMoney(p_amount);
 }
 
 Entity* Mission::Lookup(const std::string& p_name)

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/PhysicalDesc.h"
+#include "platform/GameRandom.h"
 #include "world/EnemyShip.h"
 #include "world/Level.h"
 #include "world/PlayerShip.h"
@@ -11,7 +12,7 @@
 SpawnerBrain::SpawnerBrain(Ship* p_owner) : m_pShip(p_owner), m_countdown(0.0f)
 {
     SetOwner(p_owner);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
 }
 
 int32_t SpawnerBrain::Update(int32_t, float p_dt)
@@ -21,7 +22,7 @@ int32_t SpawnerBrain::Update(int32_t, float p_dt)
     m_countdown -= p_dt;
     if (m_countdown < 0.0f)
     {
-        m_countdown = static_cast<float>(std::rand() % 15 + 10);
+        m_countdown = static_cast<float>(GameRandom::Next() % 15 + 10);
         auto* fighter = new EnemyShip;
         fighter->Load(FIGHTER);
         fighter->SetPosition(static_cast<float>(m_pShip->GetX()), static_cast<float>(m_pShip->GetY()));

@@ -3,6 +3,8 @@
 #include "engine/Image.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
+#include "world/Hull.h"
+#include "world/PlayerShip.h"
 
 namespace
 {
@@ -80,5 +82,13 @@ StatusBars::Readings StatusBars::Read(const PlayerShip* p_player)
     Readings readings;
     if (p_player == nullptr)
         return readings;
+    readings.m_armour = p_player->GetArmour();
+    // Without a hull there is nothing to measure the armour against.
+    readings.m_hullArmour = p_player->GetHull() != nullptr ? p_player->GetHull()->GetData().armour : 0;
+    readings.m_shield = p_player->GetShieldPoints();
+    readings.m_maxShield = p_player->GetShield() != nullptr ? p_player->GetMaxShield() : 0;
+    readings.m_energy = p_player->GetEnergy();
+    readings.m_bullets = p_player->GetBullets();
+    readings.m_missiles = p_player->GetMissiles();
     return readings;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/GameRandom.h"
 #include "world/PartFiles.h"
 #include "world/Projectile.h"
 
@@ -69,7 +70,7 @@ uint32_t Weapon::RollDamage() const
 {
     const auto low = static_cast<uint32_t>(m_minDamage);
     const uint32_t span = static_cast<uint32_t>(m_maxDamage) - low;
-    const auto r = static_cast<uint32_t>(std::rand());
+    const auto r = static_cast<uint32_t>(GameRandom::Next());
     return span == 0 ? low : low + r % span;
 }
 

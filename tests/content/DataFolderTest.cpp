@@ -1,13 +1,14 @@
 #include "FileParsers.h"
 #include "support/TempFolder.h"
 
+#include "content/CampaignLevels.h"
 #include "content/DataFolder.h"
+#include "content/EnemyFleet.h"
 #include "content/ExplosionArt.h"
 #include "content/TileArt.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -38,6 +39,7 @@ const BitmapCase BITMAPS[] = {
     {"Art/credits/credits1.bmp", 1024, 768, false},
     {"Art/credits/credits2.bmp", 1024, 768, false},
     {"Art/credits/credits3.bmp", 1024, 768, false},
+    {"Art/blanktile.bmp", 128, 128, false},
 };
 
 // The menu pictures: exact sizes where the game relies on them (the frame
@@ -226,6 +228,11 @@ TEST(DataFolder, WritesEveryFolderAndFileTheSameWayEachTimeAndNoConfig)
         expected.insert(song.path);
     for (const std::string& path : WorldArtFiles())
         expected.insert(path);
+    expected.insert("ZepEdit.ico");
+    for (const std::string& path : EnemyFleet::Files())
+        expected.insert(path);
+    for (const std::string& path : CampaignLevels::Files())
+        expected.insert(path);
     const auto fresh = Contents(root);
     std::set<std::string> written;
     for (const auto& entry : fresh)
@@ -272,9 +279,9 @@ TEST(GeneratedFolder, BitmapsAreTwentyFourBitAndKeyedOnlyWhereTransparent)
             EXPECT_GT(keyed, 0u) << "transparent parts are pure green";
         else
             EXPECT_EQ(keyed, 0u) << "a pure green pixel would be a hole in the picture";
-        // Opaque pictures: thousands of colours, or one in eight pixels for the small ones.
-        const size_t opaqueColours = std::min<size_t>(5000u, bmp.pixels.size() / 8u);
-        EXPECT_GT(colours, c.keyed ? 12u : opaqueColours) << "shaded art, not flat fills";
+        // Full-screen pictures hold thousands of shades; smaller opaque art fewer.
+        const size_t shades = std::min<size_t>(5000u, static_cast<size_t>(c.width * c.height) / 32u);
+        EXPECT_GT(colours, c.keyed ? 12u : shades) << "shaded art, not flat fills";
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/PhysicalDesc.h"
 #include "fileedit/Fileio.h"
-#include "ships/ShipFixtures.h"
+#include "support/ShipFolder.h"
 #include "world/CombatBrain.h"
 #include "world/EnemyShip.h"
 #include "world/PartCatalog.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/PhysicalDesc.h"
-#include "ships/ShipFixtures.h"
+#include "support/ShipFolder.h"
 #include "world/CargoList.h"
 #include "world/Engine.h"
 #include "world/Hull.h"

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/PhysicalDesc.h"
-#include "ships/ShipFixtures.h"
+#include "support/ShipFolder.h"
 #include "world/AIBrain.h"
 #include "world/EnemyShip.h"
 #include "world/KillTally.h"

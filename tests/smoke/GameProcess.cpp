@@ -30,7 +30,7 @@ int IgnoreXError(::Display*, XErrorEvent*)
     return static_cast<::Display*>(p_display);
 }
 
-bool IsGameWindow(::Display* p_display, Window p_window)
+bool IsGameWindow(::Display* p_display, Window p_window, const std::string& p_title)
 {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(p_display, p_window, &attributes) == 0 ||
@@ -40,7 +40,7 @@ bool IsGameWindow(::Display* p_display, Window p_window)
     }
     char* name = nullptr;
     bool match = XFetchName(p_display, p_window, &name) != 0 && name != nullptr &&
-                 std::strcmp(name, "Zephrane") == 0;
+                 p_title == name;
     if (name != nullptr)
     {
         XFree(name);
@@ -48,9 +48,9 @@ bool IsGameWindow(::Display* p_display, Window p_window)
     return match;
 }
 
-Window FindIn(::Display* p_display, Window p_window)
+Window FindIn(::Display* p_display, Window p_window, const std::string& p_title)
 {
-    if (IsGameWindow(p_display, p_window))
+    if (IsGameWindow(p_display, p_window, p_title))
     {
         return p_window;
     }
@@ -65,7 +65,7 @@ Window FindIn(::Display* p_display, Window p_window)
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i)
     {
-        found = FindIn(p_display, children[i]);
+        found = FindIn(p_display, children[i], p_title);
     }
     if (children != nullptr)
     {
@@ -80,7 +80,13 @@ void Pause()
 }
 }
 
-GameProcess::GameProcess() : m_pid(-1), m_ended(false), m_status(0), m_pXDisplay(nullptr)
+GameProcess::GameProcess() : GameProcess(ZEP_GAME_BINARY, "Zephrane")
+{
+}
+
+GameProcess::GameProcess(const char* p_program, const char* p_windowTitle)
+    : m_program(p_program), m_windowTitle(p_windowTitle), m_pid(-1), m_ended(false), m_status(0),
+      m_pXDisplay(nullptr)
 {
 }
 
@@ -132,7 +138,7 @@ bool GameProcess::Start(bool p_withDisplay)
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
         }
-        execl(ZEP_GAME_BINARY, ZEP_GAME_BINARY, static_cast<char*>(nullptr));
+        execl(m_program.c_str(), m_program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(errorFile);
@@ -162,10 +168,10 @@ bool GameProcess::WaitForWindow(int p_polls)
     return false;
 }
 
-bool GameProcess::RequestClose()
+bool GameProcess::RequestClose(const char* p_windowTitle)
 {
     ::Display* display = AsX(m_pXDisplay);
-    Window window = FindWindow();
+    Window window = FindWindow(p_windowTitle);
     if (display == nullptr || window == 0)
     {
         return false;
@@ -180,6 +186,19 @@ bool GameProcess::RequestClose()
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
     return true;
+}
+
+bool GameProcess::WaitForNoWindow(const char* p_windowTitle, int p_polls)
+{
+    for (int i = 0; i < p_polls; ++i)
+    {
+        if (FindWindow(p_windowTitle) == 0)
+        {
+            return true;
+        }
+        Pause();
+    }
+    return false;
 }
 
 void GameProcess::Terminate()
@@ -206,9 +225,9 @@ int GameProcess::WaitForExit(int p_polls)
     return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
 }
 
-bool GameProcess::HasEnded() const
+bool GameProcess::HasEnded()
 {
-    return m_ended;
+    return Reap();
 }
 
 std::string GameProcess::Stderr() const
@@ -261,12 +280,12 @@ bool GameProcess::Reap()
     return m_ended;
 }
 
-unsigned long GameProcess::FindWindow()
+unsigned long GameProcess::FindWindow(const char* p_windowTitle)
 {
     ::Display* display = AsX(m_pXDisplay);
     if (display == nullptr)
     {
         return 0;
     }
-    return FindIn(display, DefaultRootWindow(display));
+    return FindIn(display, DefaultRootWindow(display), p_windowTitle != nullptr ? p_windowTitle : m_windowTitle);
 }

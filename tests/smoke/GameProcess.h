@@ -15,8 +15,9 @@ public:
     static constexpr int POLL_MILLISECONDS = 50;
     static constexpr int POLLS = 600;
 
-    // Lifetime
+    // Lifetime: the game, or another program of the project with the title of its window.
     GameProcess();
+    GameProcess(const char* p_program, const char* p_windowTitle);
     // Kills a game that is still running.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -29,13 +30,17 @@ public:
     // first or no window came within p_polls.
     bool WaitForWindow(int p_polls);
     // Sends the window's close request (WM_DELETE_WINDOW); false without one.
-    bool RequestClose();
+    // p_windowTitle names another window of the program (a dialog).
+    bool RequestClose(const char* p_windowTitle = nullptr);
+    // Polls until no window of that title is shown; false when one still is after p_polls.
+    bool WaitForNoWindow(const char* p_windowTitle, int p_polls);
     // SIGTERM, which the game takes as a request to quit.
     void Terminate();
     // The exit code; -1 when the game did not end within p_polls (it is
     // killed then) or did not exit normally.
     int WaitForExit(int p_polls);
-    bool HasEnded() const;
+    // Looks without waiting.
+    bool HasEnded();
 
     // What the game said
     std::string Stderr() const;
@@ -47,8 +52,10 @@ public:
 private:
     // True once the child has been reaped; stores its status.
     bool Reap();
-    unsigned long FindWindow();
+    unsigned long FindWindow(const char* p_windowTitle = nullptr);
 
+    std::string m_program;
+    std::string m_windowTitle;
     pid_t m_pid;
     bool m_ended;
     int m_status;

@@ -1,4 +1,4 @@
-#include "ships/ShipFixtures.h"
+#include "support/ShipFolder.h"
 
 #include <filesystem>
 

@@ -1,0 +1,119 @@
+#include "leveledit/EditorPath.h"
+
+#include "platform/DirectoryList.h"
+#include "platform/PathResolver.h"
+
+#include <wx/arrstr.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <cstdio>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+wxString EditorPath::FromBytes(const std::string& p_bytes)
+{
+    wxString text;
+    text.reserve(p_bytes.size());
+    for (char c : p_bytes)
+        text += wxUniChar(static_cast<unsigned int>(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string EditorPath::ToBytes(const wxString& p_text)
+{
+    std::string bytes;
+    bytes.reserve(p_text.length());
+    for (wxUniChar c : p_text)
+    {
+        const wxUint32 value = c.GetValue();
+        bytes += value <= 0xFF ? static_cast<char>(value) : '?';
+    }
+    return bytes;
+}
+
+wxString EditorPath::Resolve(const wxString& p_path)
+{
+    return FromBytes(PathResolver::Resolve(ToBytes(p_path).c_str()));
+}
+
+bool EditorPath::FileExists(const wxString& p_path)
+{
+    struct stat info;
+    const std::string real = PathResolver::Resolve(ToBytes(p_path).c_str());
+    return !real.empty() && ::stat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool EditorPath::DirExists(const wxString& p_path)
+{
+    struct stat info;
+    const std::string real = PathResolver::Resolve(ToBytes(p_path).c_str());
+    return !real.empty() && ::stat(real.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+wxString EditorPath::FileName(const wxString& p_path)
+{
+    const size_t slash = p_path.find_last_of("\\/");
+    return slash == wxString::npos ? p_path : p_path.substr(slash + 1);
+}
+
+wxArrayString EditorPath::List(const wxString& p_folder, const wxString& p_pattern)
+{
+    wxArrayString names;
+    for (const std::string& name : DirectoryList::Find(ToBytes(p_folder + "\\" + p_pattern).c_str()))
+        names.Add(FromBytes(name));
+    return names;
+}
+
+bool EditorPath::LoadImage(const wxString& p_path, wxBitmapType p_type, wxImage& p_image)
+{
+    FILE* file = PathResolver::Open(ToBytes(p_path).c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::vector<char> bytes;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    std::fclose(file);
+    // The library's own complaints about a damaged file are not for the user:
+    // the callers log the editor's message instead.
+    wxLogNull quiet;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    return p_image.LoadFile(stream, p_type) && p_image.IsOk();
+}
+
+bool EditorPath::LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap)
+{
+    wxImage image;
+    if (!LoadImage(p_path, wxBITMAP_TYPE_BMP, image))
+        return false;
+    p_bitmap = wxBitmap(image);
+    return p_bitmap.IsOk();
+}
+
+wxString EditorPath::ChosenPath(const wxFileDialog& p_dialog)
+{
+    wxString path = p_dialog.GetPath();
+    if (path.empty() && !p_dialog.GetFilename().empty())
+        path = p_dialog.GetDirectory() + "/" + p_dialog.GetFilename();
+    // Back to the bytes the file system holds, one character per byte.
+    const wxCharBuffer bytes = path.fn_str();
+    return bytes.data() != nullptr ? FromBytes(std::string(bytes.data(), bytes.length())) : path;
+}
+
+wxString EditorPath::WorkingFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr)
+    {
+        if (errno != ERANGE)
+            return wxString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return FromBytes(buffer.data());
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <wx/bitmap.h>
+#include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include <string>
+
+// The editor's bridge between its texts and the bytes in files and folder
+// names. Level and enemy files store 8-bit texts; every byte becomes one
+// character and back (Latin-1), so any stored name survives an Open and a
+// Save. Paths keep the backslashes they were written with and reach the disk
+// only through the project's case-insensitive path resolver.
+class EditorPath
+{
+public:
+    // Bytes and texts
+    static wxString FromBytes(const std::string& p_bytes);
+    // Characters above 255 cannot be stored and become '?'.
+    static std::string ToBytes(const wxString& p_text);
+
+    // Paths
+    // The real path of p_path: each component matched ignoring case.
+    static wxString Resolve(const wxString& p_path);
+    static bool FileExists(const wxString& p_path);
+    static bool DirExists(const wxString& p_path);
+    // The text after the last backslash or forward slash (all of it when there is none).
+    static wxString FileName(const wxString& p_path);
+    // The file names in p_folder matching p_pattern ("*.nme") ignoring case, sorted by name.
+    static wxArrayString List(const wxString& p_folder, const wxString& p_pattern);
+
+    // The file chosen in a file dialog that ended with OK, as bytes. The GTK
+    // dialog knows its folder and name before it knows the joined path.
+    static wxString ChosenPath(const wxFileDialog& p_dialog);
+    // The absolute working folder, as bytes.
+    static wxString WorkingFolder();
+
+    // Pictures (quietly: a failure is only the false result)
+    // Reads an image of p_type (wxBITMAP_TYPE_ANY for any) from p_path.
+    static bool LoadImage(const wxString& p_path, wxBitmapType p_type, wxImage& p_image);
+    // Reads a Windows bitmap.
+    static bool LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap);
+};

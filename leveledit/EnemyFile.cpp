@@ -1,0 +1,54 @@
+#include "leveledit/EnemyFile.h"
+
+#include "engine/BinaryFile.h"
+#include "leveledit/EditorApp.h"
+#include "leveledit/EditorPath.h"
+
+#include <wx/log.h>
+
+EnemyFile::EnemyFile(const wxString& p_path)
+{
+    if (!p_path.empty())
+        Load(p_path);
+}
+
+bool EnemyFile::Load(const wxString& p_path)
+{
+    BinaryFile file;
+    if (!file.Open(EditorPath::ToBytes(p_path).c_str(), "rb"))
+    {
+        wxLogMessage("%s", "Unable to load enemy file: " + p_path);
+        return false;
+    }
+    m_path = p_path;
+    m_imagePath = EditorPath::FromBytes(file.ReadString());
+    file.Close();
+
+    if (!EditorPath::LoadBitmap(wxGetApp().GetDirectory(0) + "\\" + m_imagePath, m_bitmap))
+    {
+        m_bitmap = wxBitmap();
+        wxLogMessage("%s", "Unable to load enemy bitmap: " + m_imagePath);
+    }
+    m_name = EditorPath::FileName(p_path);
+    return true;
+}
+
+bool EnemyFile::IsOk() const
+{
+    return !m_path.empty();
+}
+
+const wxString& EnemyFile::GetName() const
+{
+    return m_name;
+}
+
+const wxString& EnemyFile::GetImagePath() const
+{
+    return m_imagePath;
+}
+
+const wxBitmap& EnemyFile::GetBitmap() const
+{
+    return m_bitmap;
+}

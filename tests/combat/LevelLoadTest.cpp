@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/PhysicalDesc.h"
+#include "leveledit/LevelFile.h"
+#include "support/ShipFolder.h"
+#include "world/AIBrain.h"
+#include "world/EnemyShip.h"
+#include "world/Level.h"
+#include "world/Mission.h"
+#include "world/PlayerShip.h"
+#include "world/QuadNode.h"
+#include "world/SectorGrid.h"
+
+namespace
+{
+class LevelLoadTest : public ShipFolder
+{
+protected:
+    void SetUp() override
+    {
+        ShipFolder::SetUp();
+        for (int i = 0; i < 3; ++i)
+            PutBitmap("Art/tiles/tile00" + std::to_string(i) + ".bmp", 128, 128);
+        PutBitmap("Entity/gate.bmp", 64, 64);
+        Enemy fighter;
+        fighter.health = 60;
+        MakeFile("Entity/air000.nme", EnemyBytes(fighter, true));
+        Enemy spawner;
+        spawner.ai = 1;
+        spawner.health = 500;
+        MakeFile("Entity/air001.nme", EnemyBytes(spawner, true));
+    }
+
+    // A 40 x 40 level: two gates (one named), three enemies (two named).
+    static LevelFile Sample(int p_side = 40)
+    {
+        LevelFile level;
+        level.m_tileSet = "Art\\tiles\\tile000.bmp";
+        level.m_side = p_side;
+        level.m_tiles.assign(static_cast<size_t>(p_side) * p_side, 1);
+        level.m_entities = {{"gate", "gate.bmp", 2400, 2300}, {"", "gate.bmp", 2600, 2700}};
+        level.m_enemies = {{"000", "leader", 2500, 2500}, {"000", "", 2800, 2200}, {"001", "nest", 3000, 3000}};
+        return level;
+    }
+
+    static int Count(Entity* p_first)
+    {
+        int n = 0;
+        for (Entity* e = p_first; e != nullptr; e = static_cast<Entity*>(e->GetNext()))
+            ++n;
+        return n;
+    }
+
+    // Objects of a kind in the whole tree.
+    static int CountKind(QuadNode* p_node, int p_kind)
+    {
+        if (p_node == nullptr)
+            return 0;
+        int n = Count(p_node->GetList(p_kind));
+        for (int i = 0; i < 4; ++i)
+            n += CountKind(p_node->GetChild(i), p_kind);
+        return n;
+    }
+};
+
+TEST_F(LevelLoadTest, AGeneratedLevelLoadsWhole)
+{
+    std::filesystem::create_directories("Campaign");
+    ASSERT_TRUE(Sample().Write("Campaign/test.lvl"));
+    g_mission.GetRegistry()["stale"] = nullptr;
+    PlayerShip& player = *g_player;
+    player.GetPhysicalDesc()->SetSpeed(250.0);
+    Level level;
+    ASSERT_TRUE(level.Load("Campaign/test.lvl", nullptr, &player));
+
+    EXPECT_EQ(level.GetRoot()->GetRight(), 5120);
+    EXPECT_EQ(level.GetRoot()->GetBottom(), 5120);
+    EXPECT_EQ(level.GetLeft(), 1920);
+    EXPECT_EQ(level.GetRight(), 3200);
+    EXPECT_EQ(level.GetSectorGrid()->GetCellCount(), 64);
+    EXPECT_DOUBLE_EQ(player.GetX(), 2020.0);
+    EXPECT_DOUBLE_EQ(player.GetY(), 2020.0);
+    EXPECT_DOUBLE_EQ(player.GetPhysicalDesc()->GetSpeed(), 0.0);
+    EXPECT_EQ(level.GetHostilesLeft(), 3);
+    EXPECT_EQ(level.GetKills(), 0);
+    EXPECT_EQ(CountKind(level.GetRoot(), Level::STATICS), 2);
+    EXPECT_EQ(CountKind(level.GetRoot(), Level::SHIPS), 4);
+
+    const Mission::Registry& names = g_mission.GetRegistry();
+    EXPECT_EQ(names.size(), 4u);
+    EXPECT_EQ(names.count("stale"), 0u);
+    EXPECT_EQ(names.at("player"), &player);
+    ASSERT_NE(names.at("gate"), nullptr);
+    EXPECT_DOUBLE_EQ(names.at("gate")->GetX(), 2400.0);
+    EXPECT_EQ(names.at("gate")->GetPhysicalDesc()->GetBoxWidth(), 64u);
+    auto* leader = dynamic_cast<EnemyShip*>(names.at("leader"));
+    ASSERT_NE(leader, nullptr);
+    EXPECT_EQ(leader->GetArmour(), 60u);
+    EXPECT_EQ(leader->GetBrain()->GetTarget(), &player);
+    auto* nest = dynamic_cast<EnemyShip*>(names.at("nest"));
+    ASSERT_NE(nest, nullptr);
+    EXPECT_EQ(nest->GetArmour(), 500u);
+
+    // The world runs: a second of frames.
+    for (int frame = 0; frame < 60; ++frame)
+        level.Update(1.0f / 60.0f);
+    EXPECT_NEAR(level.GetClock(), 1.0, 1e-4);
+    level.Unload();
+    EXPECT_EQ(g_mission.GetRegistry().at("leader"), nullptr);
+}
+
+TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)
+{
+    LevelFile odd = Sample();
+    odd.m_side = 12;
+    odd.m_tiles.assign(144, 1);
+    // The codec refuses to write such a side: put its bytes by hand.
+    std::string bytes;
+    bytes += static_cast<char>(odd.m_tileSet.size());
+    bytes += odd.m_tileSet;
+    bytes += '\x0C';
+    bytes += '\x00';
+    bytes += std::string(288, '\x01');
+    MakeFile("odd.lvl", bytes);
+    ASSERT_TRUE(Sample().Write("good.lvl"));
+    const std::string good = ReadFile("good.lvl");
+    const size_t tilesEnd = 1 + odd.m_tileSet.size() + 2 + 40 * 40 * 2;
+    MakeFile("short.lvl", good.substr(0, tilesEnd - 1));
+    MakeFile("empty.lvl", "");
+
+    for (const char* path : {static_cast<const char*>(nullptr), "missing.lvl", "odd.lvl", "short.lvl", "empty.lvl"})
+    {
+        SCOPED_TRACE(path ? path : "null");
+        Level level;
+        EXPECT_FALSE(level.Load(path, nullptr, g_player.get()));
+        EXPECT_EQ(level.GetRoot(), nullptr);
+        EXPECT_EQ(level.GetSectorGrid(), nullptr);
+        // Still a world that runs.
+        EXPECT_TRUE(level.Update(0.1f));
+    }
+}
+
+// The object lists end at the first record cut short; what came before stays.
+TEST_F(LevelLoadTest, CutObjectListsKeepTheWholeRecordsBefore)
+{
+    ASSERT_TRUE(Sample().Write("good.lvl"));
+    const std::string good = ReadFile("good.lvl");
+    MakeFile("cut.lvl", good.substr(0, good.size() - 3));
+    Level level;
+    ASSERT_TRUE(level.Load("cut.lvl", nullptr, g_player.get()));
+    EXPECT_EQ(level.GetHostilesLeft(), 2);
+    EXPECT_EQ(g_mission.GetRegistry().count("nest"), 0u);
+
+    const size_t tilesEnd = 1 + Sample().m_tileSet.size() + 2 + 40 * 40 * 2;
+    MakeFile("bare.lvl", good.substr(0, tilesEnd + 6));
+    Level bare;
+    ASSERT_TRUE(bare.Load("bare.lvl", nullptr, g_player.get()));
+    EXPECT_EQ(bare.GetHostilesLeft(), 0);
+    EXPECT_EQ(g_mission.GetRegistry().size(), 1u);
+}
+
+// Coordinates are unsigned: a negative one lies far outside the world.
+TEST_F(LevelLoadTest, ObjectsOutsideTheWorldAreNotPlaced)
+{
+    LevelFile level = Sample(10);
+    level.m_entities = {{"far", "gate.bmp", -5, 100}};
+    level.m_enemies = {{"000", "lost", 100, -1}};
+    ASSERT_TRUE(level.Write("far.lvl"));
+    Level loaded;
+    ASSERT_TRUE(loaded.Load("far.lvl", nullptr, g_player.get()));
+    EXPECT_EQ(CountKind(loaded.GetRoot(), Level::STATICS), 0);
+    EXPECT_EQ(Count(loaded.GetOutsideList()), 2);
+    EXPECT_EQ(loaded.GetHostilesLeft(), 1);
+}
+}

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "support/GuiHarness.h"
+#include "support/ScratchFolder.h"
+#include "support/StubMode.h"
+#include "world/Hud.h"
+#include "world/KillTally.h"
+#include "world/Level.h"
+#include "world/Mission.h"
+#include "world/MissionMode.h"
+#include "world/PauseMenu.h"
+#include "world/PilotProfile.h"
+#include "world/PlayState.h"
+#include "world/PlayerShip.h"
+
+namespace
+{
+constexpr int MENUS = 0;
+constexpr int BRIEFING = 1;
+constexpr int MISSION = 2;
+constexpr int CREDITS = 255;
+constexpr double FRAME = 0.25;
+
+// A mode that asks at once for another.
+class SwitchingMode : public StubMode
+{
+public:
+    explicit SwitchingMode(int p_next) : m_next(p_next) {}
+    int Update(float) override { return m_next; }
+
+private:
+    int m_next;
+};
+
+// The briefing's stand-in: it starts the mission once the test allows it.
+class WaitingBriefing : public StubMode
+{
+public:
+    explicit WaitingBriefing(const bool* p_starts) : m_pStarts(p_starts) {}
+    int Update(float) override { return *m_pStarts ? MISSION : STAY; }
+
+private:
+    const bool* m_pStarts;
+};
+
+// Mission play on a campaign of the test's own, with levels that are not
+// there (so every mission runs as an empty world) and the briefing and the
+// menus standing in as modes that wait. Every mode code the application
+// asks for is recorded; a briefing asks for the mission again when told to.
+class MissionPlayTest : public ScratchFolder
+{
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        std::filesystem::create_directories("multiplayer");
+        std::filesystem::create_directories("saves");
+        g_player = std::make_unique<PlayerShip>();
+        g_player->GetProfile().SetFileName("saves/pilot.sav");
+    }
+
+    void TearDown() override
+    {
+        m_harness.Stop();
+        g_player.reset();
+        g_multiplayer = 0;
+        g_currentPlayer = 0;
+        g_killTally.Reset();
+        g_mission.SetFile(nullptr);
+        g_mission.ClearNames();
+        ScratchFolder::TearDown();
+    }
+
+    // Loads p_campaign and starts the application straight into mission play.
+    void Start(const std::string& p_campaign, const char* p_file = "camp.ini")
+    {
+        MakeFile(p_file, p_campaign);
+        g_mission.SetFile(p_file);
+        m_harness.SetFrameSeconds(FRAME);
+        m_codes.clear();
+        // The first mode (the logos) hands over to the mission at once.
+        m_harness.SetModeFactory(Factory());
+        ASSERT_TRUE(m_harness.Start());
+        m_harness.RunPasses(1);
+        ASSERT_EQ(m_harness.App().GetModeId(), MISSION);
+    }
+
+    std::function<Mode*(int)> Factory()
+    {
+        return [this](int p_code) -> Mode* {
+            m_codes.push_back(p_code);
+            if (p_code == 3)
+                return new SwitchingMode(MISSION);
+            if (p_code == MISSION)
+            {
+                auto* mode = new MissionMode;
+                mode->Init(nullptr);
+                return mode;
+            }
+            if (p_code == BRIEFING)
+                return new WaitingBriefing(&m_briefingStarts);
+            return new StubMode;
+        };
+    }
+
+    MissionMode* Mission() { return dynamic_cast<MissionMode*>(m_harness.App().GetMode()); }
+
+    // Passes until the application is in p_mode (at most p_limit).
+    int RunUntil(int p_mode, int p_limit = 40)
+    {
+        for (int pass = 1; pass <= p_limit; ++pass)
+        {
+            m_harness.RunPasses(1);
+            if (!m_codes.empty() && m_codes.back() == p_mode)
+                return pass;
+        }
+        return -1;
+    }
+
+    GuiHarness m_harness;
+    std::vector<int> m_codes;
+    bool m_briefingStarts = false;
+};
+
+TEST_F(MissionPlayTest, ADefeatShowsItsBannerForTwoSecondsAndRerunsNothing)
+{
+    Start("[Entry]\nFirstMission=A\n[A]\nObj1=timepassed 0.5 hello\nObj1_text=-\n"
+          "hello_1=message 1 0 Hello\nhello_2=money 100\nLose1=timepassed 1\nWin1=dead nobody-yet B\n");
+    // The level never loaded: its player is not in the registry, but the
+    // missing "nobody-yet" counts as dead, so give the win a name that lives.
+    g_mission.GetRegistry()["nobody-yet"] = g_player.get();
+    const int32_t money = g_player->GetMoney();
+    m_harness.RunPasses(3);
+    EXPECT_EQ(g_player->GetMoney(), money + 100);
+    ASSERT_NE(Mission(), nullptr);
+    EXPECT_EQ(Mission()->GetHud()->GetMessages().size(), 1u);
+    m_harness.RunPasses(1);
+    EXPECT_TRUE(MissionMode::IsDefeated());
+    // Two seconds of banner, counted from the frame of the defeat.
+    m_harness.RunPasses(7);
+    EXPECT_EQ(m_harness.App().GetModeId(), MISSION);
+    m_harness.RunPasses(1);
+    EXPECT_EQ(m_harness.App().GetModeId(), BRIEFING);
+    EXPECT_FALSE(MissionMode::IsDefeated());
+    EXPECT_EQ(g_mission.GetMissionName(), "A");
+
+    // The same mission again: the welcome and its reward do not come back.
+    m_briefingStarts = true;
+    m_harness.RunPasses(2);
+    ASSERT_EQ(m_harness.App().GetModeId(), MISSION);
+    m_harness.RunPasses(3);
+    EXPECT_EQ(g_player->GetMoney(), money + 100);
+    EXPECT_TRUE(Mission()->GetHud()->GetMessages().empty());
+    EXPECT_FALSE(std::filesystem::exists("saves/pilot.sav"));
+    g_mission.GetRegistry().clear();
+}
+
+TEST_F(MissionPlayTest, AWinHidesALossSavesThePilotAndEndgameRollsTheCredits)
+{
+    Start("[Entry]\nFirstMission=A\n[A]\nWin1=timepassed 0.5 B\nLose1=timepassed 0.5\n"
+          "[B]\nBrief=Second\nWin1=objectives * EndGame\n");
+    m_harness.RunPasses(2);
+    ASSERT_NE(Mission(), nullptr);
+    EXPECT_TRUE(Mission()->IsWon());
+    EXPECT_FALSE(MissionMode::IsDefeated());
+    EXPECT_GT(RunUntil(BRIEFING), 0);
+    EXPECT_EQ(g_mission.GetMissionName(), "B");
+    PilotProfile saved("saves/pilot.sav");
+    ASSERT_TRUE(saved.Load(nullptr));
+    EXPECT_STREQ(saved.GetMission(), "B");
+
+    // The last mission is won at once; "endgame" is not saved.
+    std::filesystem::remove("saves/pilot.sav");
+    m_briefingStarts = true;
+    EXPECT_GT(RunUntil(CREDITS), 0);
+    EXPECT_EQ(g_mission.GetMissionName(), "A");
+    EXPECT_FALSE(std::filesystem::exists("saves/pilot.sav"));
+}
+
+TEST_F(MissionPlayTest, AFailedSaveIsShownAndPlayGoesOn)
+{
+    g_player->GetProfile().SetFileName("no/such/folder/pilot.sav");
+    Start("[Entry]\nFirstMission=A\n[A]\nWin1=timepassed 0 B\n[B]\n");
+    EXPECT_GT(RunUntil(BRIEFING), 0);
+    std::vector<GuiHarness::Box> errors;
+    for (const GuiHarness::Box& box : m_harness.Boxes())
+    {
+        if (box.caption == "Error")
+            errors.push_back(box);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Unable to save the pilot file no/such/folder/pilot.sav");
+    EXPECT_EQ(g_mission.GetMissionName(), "B");
+}
+
+TEST_F(MissionPlayTest, ALongFrameEndsTheMissionAtOnce)
+{
+    Start("[Entry]\nFirstMission=A\n[A]\nLose1=timepassed 0\n");
+    m_harness.SetFrameSeconds(2.5);
+    m_harness.RunPasses(1);
+    EXPECT_EQ(m_harness.App().GetModeId(), BRIEFING);
+}
+
+TEST_F(MissionPlayTest, TwoPilotsTakeTurnsThroughTheCampaignBackToTheMenus)
+{
+    g_multiplayer = 1;
+    g_currentPlayer = 0;
+    g_killTally.Reset();
+    g_player->GetProfile().SetFileName("multiplayer/player1.sav");
+    m_briefingStarts = true;
+    Start("[Entry]\nFirstMission=M1\n[M1]\nWin1=timepassed 0 M2\n[M2]\nWin1=timepassed 0 endgame\n");
+    // Who flew, and the mission the next pilot is given.
+    const struct
+    {
+        uint8_t nextPilot;
+        const char* mission;
+    } turns[] = {{1, "M1"}, {0, "M2"}, {1, "M2"}};
+    for (const auto& turn : turns)
+    {
+        SCOPED_TRACE(turn.mission);
+        ASSERT_GT(RunUntil(BRIEFING), 0);
+        EXPECT_EQ(g_currentPlayer, turn.nextPilot);
+        EXPECT_EQ(g_killTally.GetCurrent(), turn.nextPilot);
+        EXPECT_EQ(g_mission.GetMissionName(), turn.mission);
+        EXPECT_STREQ(g_player->GetProfile().GetFileName(),
+                     turn.nextPilot == 0 ? "multiplayer\\player1.sav" : "multiplayer\\player2.sav");
+    }
+    // Player two wins the last mission: the menus, with the campaign of one.
+    ASSERT_GT(RunUntil(MENUS), 0);
+    EXPECT_EQ(g_multiplayer, 0);
+    EXPECT_EQ(g_currentPlayer, 0);
+    EXPECT_EQ(g_mission.GetCampaignFile(), "campaign\\zephrane.ini");
+    PilotProfile one("multiplayer/player1.sav");
+    PilotProfile two("multiplayer/player2.sav");
+    ASSERT_TRUE(one.Load(nullptr));
+    ASSERT_TRUE(two.Load(nullptr));
+    EXPECT_STREQ(one.GetMission(), "M2");
+    EXPECT_STREQ(two.GetMission(), "M2");
+}
+
+TEST_F(MissionPlayTest, ThePauseMenuStopsTheWorldAndTheLevelClock)
+{
+    Start("[Entry]\nFirstMission=A\n[A]\nWin1=timepassed 100 B\n");
+    m_harness.RunPasses(2);
+    ASSERT_NE(Mission(), nullptr);
+    const double before = Mission()->GetLevel()->GetClock();
+    m_harness.KeyDown(SDL_SCANCODE_ESCAPE);
+    m_harness.RunPasses(1);
+    m_harness.KeyUp(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(Mission()->GetPauseMenu()->IsOpen());
+    const double paused = Mission()->GetLevel()->GetClock();
+    m_harness.RunPasses(10);
+    EXPECT_DOUBLE_EQ(Mission()->GetLevel()->GetClock(), paused);
+    EXPECT_LE(paused - before, 2 * FRAME);
+    m_harness.KeyDown(SDL_SCANCODE_ESCAPE);
+    m_harness.RunPasses(1);
+    m_harness.KeyUp(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(Mission()->GetPauseMenu()->IsOpen());
+    m_harness.RunPasses(2);
+    EXPECT_GT(Mission()->GetLevel()->GetClock(), paused);
+}
+}

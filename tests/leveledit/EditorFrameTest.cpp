@@ -1,0 +1,365 @@
+#include "leveledit/EditorFrame.h"
+#include "leveledit/EnemyImageList.h"
+#include "leveledit/EntityImageList.h"
+#include "leveledit/LevelCanvas.h"
+#include "leveledit/LevelDocument.h"
+#include "leveledit/LevelFile.h"
+#include "leveledit/PalettePage.h"
+#include "leveledit/TileImageList.h"
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+
+#include <climits>
+
+#include "EditorExpectations.h"
+#include "EditorHarness.h"
+
+namespace
+{
+const char* const SAVE_QUESTION =
+    "The level has been modified since it was last saved.  Do you want to save it before closing?";
+
+class EditorFrameTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        MakeDataFolder();
+    }
+
+    static wxString Path(const std::string& p_relative)
+    {
+        return wxGetCwd() + "/" + wxString(p_relative);
+    }
+
+    // A 10 x 10 level file of tile 1 with one enemy and one entity.
+    static void MakeLevel(const std::string& p_path, const std::string& p_tileSet = "Art\\rock000.bmp")
+    {
+        LevelFile file;
+        file.m_tileSet = p_tileSet;
+        file.m_side = 10;
+        file.m_tiles.assign(100, 1);
+        file.m_entities = {{"box", "crate.bmp", 10, 10}};
+        file.m_enemies = {{"001", "boss", 20, 20}};
+        ASSERT_TRUE(file.Write(p_path.c_str()));
+    }
+
+    void Command(int p_id)
+    {
+        wxCommandEvent event(wxEVT_MENU, p_id);
+        event.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxString Status() const
+    {
+        return m_frame->GetStatusBar()->GetStatusText();
+    }
+
+    void Open(const std::string& p_path)
+    {
+        wxTEST_DIALOG(Command(EditorFrame::ID_OPEN), wxExpectModal<wxFileDialog>(Path(p_path)));
+    }
+};
+
+TEST_F(EditorFrameTest, StartsWithFullPalettesAndNothingLogged)
+{
+    MakeFrame();
+    EXPECT_EQ(Status(), "Ready");
+    EXPECT_FALSE(m_frame->HasLevel());
+    EXPECT_EQ(m_frame->GetActivePage(), 0);
+    EXPECT_EQ(m_frame->GetPalette(1)->GetList()->GetItemCount(), 2);
+    EXPECT_EQ(m_frame->GetPalette(1)->GetList()->GetItemText(1), "air001.nme");
+    EXPECT_EQ(m_frame->GetPalette(2)->GetList()->GetItemCount(), 2);
+    EXPECT_EQ(m_frame->GetPalette(2)->GetList()->GetItemText(0), "beacon.bmp");
+    EXPECT_EQ(m_frame->GetPalette(0)->GetList()->GetItemCount(), 0);
+    EXPECT_EQ(m_frame->GetSelectedTile(), -1);
+    EXPECT_TRUE(Logged().empty());
+    // The menus carry their help texts.
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    EXPECT_EQ(bar->GetMenuCount(), 4u);
+    EXPECT_EQ(bar->GetHelpString(EditorFrame::ID_SAVE_AS), "Save the active object to a different file");
+    EXPECT_EQ(bar->GetHelpString(EditorFrame::ID_CLEAR), "Clear all tiles and enemies from the map");
+}
+
+TEST_F(EditorFrameTest, StartsWithoutItsFoldersAfterSayingSo)
+{
+    std::filesystem::remove_all("Entity");
+    std::filesystem::remove("Art/blanktile.bmp");
+    wxTEST_DIALOG(MakeFrame(), ExpectMessage("Unable to load blank tile bitmap, make sure it's located in the Art "
+                                             "directory.",
+                                             "Message"));
+    const std::string entity = Path("Entity").ToStdString();
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"Unable to locate directory: " + entity,
+                                                  "Unable to load enemy files from path: " + entity,
+                                                  "Unable to locate directory: " + entity}));
+    EXPECT_EQ(m_frame->GetPalette(1)->GetList()->GetItemCount(), 0);
+}
+
+TEST_F(EditorFrameTest, HelpCommandsShowTheirTexts)
+{
+    MakeFrame();
+    wxTEST_DIALOG(Command(EditorFrame::ID_TILE_KEYS),
+                  ExpectMessage("When placing a tile, hold down modifier keys for the following effects:\nShift: "
+                                "Place the tile at regular intervals from your last click to this click all the way "
+                                "off the map.\nCtrl: Instead of placing the tile on the clicked square, replace all "
+                                "blank squares with the tile\nAlt: Place the selected tile on every square on the "
+                                "map (overriding all existing tiles)",
+                                "Tile Modifier Keys"));
+    wxTEST_DIALOG(Command(EditorFrame::ID_ENEMY_KEYS),
+                  ExpectMessage("When the enemy tab is on top, you can perform the following actions on already "
+                                "placed enemies:\nRight-click on already placed enemies to edit their properties.\n"
+                                "Shift+right-click on an already placed enemy to remove it from the map.",
+                                "Enemy Modifier Keys"));
+    wxTEST_DIALOG(Command(EditorFrame::ID_ABOUT), wxExpectModal<wxMessageDialog>(wxOK));
+    // Without a level these do nothing.
+    for (int id : {EditorFrame::ID_SAVE, EditorFrame::ID_SAVE_AS, EditorFrame::ID_CLEAR, EditorFrame::ID_PROPERTIES,
+                   EditorFrame::ID_CLOSE})
+        Command(id);
+    EXPECT_EQ(Status(), "Ready");
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(EditorFrameTest, NewLevelsTakeTheirSizeAndTileSetFromTheDialog)
+{
+    MakeFrame();
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW),
+                  ExpectLevelProperties("20", "20x", Path("Art/rock001.bmp")).Showing("0", "0", ""));
+    ASSERT_TRUE(m_frame->HasLevel());
+    EXPECT_EQ(m_frame->GetLevel()->GetSize(), wxSize(20, 20));
+    EXPECT_TRUE(m_frame->GetLevel()->IsModified());
+    EXPECT_TRUE(m_frame->GetLevel()->GetFileName().empty());
+    EXPECT_EQ(m_frame->GetTileImages()->GetImageCount(), 4);
+    EXPECT_EQ(m_frame->GetPalette(0)->GetList()->GetItemCount(), 4);
+    EXPECT_EQ(m_frame->GetCanvas()->GetLevel(), m_frame->GetLevel());
+    int stepX = 0;
+    int stepY = 0;
+    m_frame->GetCanvas()->GetScrollPixelsPerUnit(&stepX, &stepY);
+    EXPECT_EQ(stepX, 8);
+    EXPECT_EQ(stepY, 8);
+    // A new level asks before it is replaced, even untouched.
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectMessage(SAVE_QUESTION, "Save?", wxCANCEL));
+    EXPECT_EQ(m_frame->GetLevel()->GetSize(), wxSize(20, 20));
+}
+
+TEST_F(EditorFrameTest, BrowseFillsInTheTileSet)
+{
+    MakeFrame();
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", wxString()).Browsing(),
+                  wxExpectModal<wxFileDialog>(Path("Art/rock002.bmp")));
+    ASSERT_TRUE(m_frame->HasLevel());
+    EXPECT_EQ(m_frame->GetTileImages()->GetPath(), Path("Art/rock002.bmp"));
+}
+
+TEST(LevelPropertiesNumbers, SizesReadLikeAtoiWithoutOverflow)
+{
+    const std::pair<const char*, int> cases[] = {{"20", 20},   {"10x", 10},        {"abc", 0},
+                                                 {"", 0},      {" 40", 40},        {"-5", -5},
+                                                 {"+160", 160}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    for (auto [text, number] : cases)
+        EXPECT_EQ(LevelPropertiesDialog::ReadNumber(text), number) << text;
+}
+
+TEST_F(EditorFrameTest, RefusedNewLevelsLeaveNoLevel)
+{
+    MakeFrame();
+    const char* const refusedSizes[][2] = {{"0", "0"}, {"320", "320"}, {"10", "20"}, {"99999999999999999999", "5"}};
+    for (auto [width, height] : refusedSizes)
+    {
+        wxTEST_DIALOG(Command(EditorFrame::ID_NEW),
+                      ExpectLevelProperties(width, height, Path("Art/rock000.bmp")),
+                      ExpectMessage("Unable to create new level.", "Message"));
+        EXPECT_FALSE(m_frame->HasLevel()) << width;
+    }
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", Path("Art/none000.bmp")),
+                  ExpectMessage("Unable to load specified tileset.", "Message"));
+    EXPECT_FALSE(m_frame->HasLevel());
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"Specified file doesn't exist.",
+                                                  ("Unable to load tile set: " + Path("Art/none000.bmp")).ToStdString()}));
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", "", wxID_CANCEL));
+    EXPECT_FALSE(m_frame->HasLevel());
+}
+
+TEST_F(EditorFrameTest, OpenReportsInTheStatusBar)
+{
+    MakeLevel("Campaign/good.lvl");
+    MakeLevel("Campaign/notiles.lvl", "Art\\gone000.bmp");
+    MakeFile("Campaign/damaged.lvl", std::string("\x00\x0a\x00", 3));
+    MakeFrame();
+    Open("Campaign/good.lvl");
+    EXPECT_EQ(Status(), "Level loaded successfully");
+    ASSERT_TRUE(m_frame->HasLevel());
+    EXPECT_FALSE(m_frame->GetLevel()->IsModified());
+    EXPECT_EQ(m_frame->GetLevel()->GetEntities()[0]->m_type, 1);
+    EXPECT_EQ(m_frame->GetLevel()->GetEnemies()[0]->m_name, "boss");
+
+    for (const char* bad : {"Campaign/damaged.lvl", "Campaign/notiles.lvl", "Campaign/missing.lvl"})
+    {
+        ClearLog();
+        Open(bad);
+        EXPECT_EQ(Status(), "Error loading level") << bad;
+        EXPECT_FALSE(m_frame->HasLevel()) << bad;
+    }
+    EXPECT_EQ(Logged(), std::vector<std::string>{});
+    ClearLog();
+    Open("Campaign/notiles.lvl");
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"Specified file doesn't exist.",
+                                                  ("Unable to load tile set: " + wxGetCwd() + "\\Art\\gone000.bmp")
+                                                      .ToStdString()}));
+    // A failed tile set keeps the last good one.
+    EXPECT_EQ(m_frame->GetTileImages()->GetImageCount(), 4);
+}
+
+TEST_F(EditorFrameTest, SaveAndSaveAsKeepTheLevelsOwnFile)
+{
+    MakeLevel("Campaign/first.lvl");
+    MakeFrame();
+    Open("Campaign/first.lvl");
+    m_frame->GetLevel()->SetTile(2, 0, 0);
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy.lvl")));
+    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_TRUE(wxFileExists("Campaign/copy.lvl"));
+    EXPECT_EQ(m_frame->GetLevel()->GetFileName(), Path("Campaign/first.lvl"));
+    const std::string copy = ReadFile("Campaign/copy.lvl");
+    EXPECT_NE(ReadFile("Campaign/first.lvl"), copy);
+    Command(EditorFrame::ID_SAVE);
+    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(ReadFile("Campaign/first.lvl"), copy);
+    // Cancel in Save As does nothing.
+    Command(EditorFrame::ID_CLOSE);
+    EXPECT_FALSE(m_frame->HasLevel());
+}
+
+TEST_F(EditorFrameTest, ChosenFileNamesKeepTheirBytes)
+{
+    MakeLevel("Campaign/first.lvl");
+    MakeFrame();
+    Open("Campaign/first.lvl");
+    const wxString name = Path("Campaign/") + wxString::FromUTF8("caf\xc3\xa9.lvl");
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(name));
+    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_TRUE(std::filesystem::exists("Campaign/caf\xc3\xa9.lvl"));
+    wxTEST_DIALOG(Command(EditorFrame::ID_OPEN), wxExpectModal<wxFileDialog>(name));
+    EXPECT_EQ(Status(), "Level loaded successfully");
+}
+
+TEST_F(EditorFrameTest, FailedSavesSayErrorAndKeepTheLevelModified)
+{
+    MakeLevel("Campaign/first.lvl");
+    MakeFrame();
+    Open("Campaign/first.lvl");
+    const std::string old = ReadFile("Campaign/first.lvl");
+    m_frame->GetLevel()->GetEnemies()[0]->m_name = wxString(300, 'x');
+    m_frame->GetLevel()->MarkModified();
+    Command(EditorFrame::ID_SAVE);
+    EXPECT_EQ(Status(), "Error saving level to disk");
+    EXPECT_TRUE(m_frame->GetLevel()->IsModified());
+    EXPECT_EQ(ReadFile("Campaign/first.lvl"), old);
+
+    m_frame->GetLevel()->GetEnemies()[0]->m_name = "fine";
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Locked/level.lvl")));
+    EXPECT_EQ(Status(), "Error saving level to disk");
+
+    m_frame->GetLevel()->SetTile(-1, 1, 1);
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE), ExpectMessage("Unable to save a level with blank tiles!", "Message"));
+    EXPECT_EQ(Status(), "Error saving level to disk");
+    EXPECT_EQ(ReadFile("Campaign/first.lvl"), old);
+
+    // Closing asks; a save that fails keeps the window open.
+    wxTEST_DIALOG(EXPECT_FALSE(m_frame->Close()), ExpectMessage(SAVE_QUESTION, "Save?", wxYES),
+                  ExpectMessage("Unable to save a level with blank tiles!", "Message"));
+    wxTEST_DIALOG(EXPECT_FALSE(m_frame->Close()), ExpectMessage(SAVE_QUESTION, "Save?", wxCANCEL));
+    EXPECT_TRUE(m_frame->HasLevel());
+    wxTEST_DIALOG(Command(EditorFrame::ID_CLOSE), ExpectMessage(SAVE_QUESTION, "Save?", wxNO));
+    EXPECT_FALSE(m_frame->HasLevel());
+}
+
+TEST_F(EditorFrameTest, ClearEmptiesTheLevelWithoutSaving)
+{
+    MakeLevel("Campaign/first.lvl");
+    MakeFrame();
+    Open("Campaign/first.lvl");
+    m_frame->GetLevel()->SetTile(3, 0, 0);
+    const char* const question = "Are you sure you want to clear this level of all tiles and enemies?";
+    wxTEST_DIALOG(Command(EditorFrame::ID_CLEAR), ExpectMessage(question, "Clear Level?", wxNO));
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(0, 0), 3);
+    wxTEST_DIALOG(Command(EditorFrame::ID_CLEAR), ExpectMessage(question, "Clear Level?", wxYES));
+    LevelDocument* level = m_frame->GetLevel();
+    EXPECT_EQ(Status(), "Level cleared of all objects and tiles");
+    EXPECT_EQ(level->GetSize(), wxSize(10, 10));
+    EXPECT_EQ(level->GetTile(0, 0), -1);
+    EXPECT_TRUE(level->GetEnemies().empty());
+    EXPECT_TRUE(level->GetEntities().empty());
+    EXPECT_TRUE(level->GetFileName().empty());
+    EXPECT_EQ(m_frame->GetCanvas()->GetLevel(), level);
+    level->AddEntity(0, 100, 100);
+    EXPECT_EQ(level->GetEntities()[0]->m_fileName, "beacon.bmp");
+    EXPECT_EQ(level->GetTileImages(), m_frame->GetTileImages());
+}
+
+TEST_F(EditorFrameTest, PropertiesResizeAndKeepTheOldTilesOnFailure)
+{
+    MakeLevel("Campaign/first.lvl");
+    for (int i = 0; i < 2; ++i)
+        MakeBitmap("Art/ice00" + std::to_string(i) + ".bmp", 16, 16, 200, 220, 255);
+    MakeFrame();
+    Open("Campaign/first.lvl");
+    const wxString shownTiles = wxGetCwd() + "\\Art\\rock000.bmp";
+    // OK without typing keeps the level as it is.
+    wxTEST_DIALOG(Command(EditorFrame::ID_PROPERTIES),
+                  ExpectLevelProperties(wxString(), wxString(), wxString()).Showing("10", "10", shownTiles));
+    EXPECT_EQ(m_frame->GetLevel()->GetSize(), wxSize(10, 10));
+    EXPECT_EQ(m_frame->GetTileImages()->GetImageCount(), 4);
+
+    TileImageList* tiles = m_frame->GetTileImages();
+    ClearLog();
+    wxTEST_DIALOG(Command(EditorFrame::ID_PROPERTIES), ExpectLevelProperties("20", "20", Path("Art/gone000.bmp")));
+    EXPECT_EQ(m_frame->GetLevel()->GetSize(), wxSize(20, 20));
+    EXPECT_EQ(m_frame->GetTileImages(), tiles);
+    EXPECT_EQ(m_frame->GetLevel()->GetTileImages(), tiles);
+    EXPECT_EQ(m_frame->GetPalette(0)->GetList()->GetItemCount(), 4);
+    EXPECT_EQ(Logged().back(), ("Unable to load tile set: " + Path("Art/gone000.bmp")).ToStdString());
+
+    wxTEST_DIALOG(Command(EditorFrame::ID_PROPERTIES), ExpectLevelProperties("25", "25", wxString()),
+                  ExpectMessage("Unable to modify level properties.", "Message"));
+    EXPECT_EQ(m_frame->GetLevel()->GetSize(), wxSize(20, 20));
+
+    wxTEST_DIALOG(Command(EditorFrame::ID_PROPERTIES), ExpectLevelProperties("40", "40", Path("Art/ice001.bmp")));
+    EXPECT_EQ(m_frame->GetTileImages()->GetBaseName(), "ice");
+    EXPECT_EQ(m_frame->GetLevel()->GetTileImages(), m_frame->GetTileImages());
+    EXPECT_EQ(m_frame->GetCanvas()->GetVirtualSize(), wxSize(640, 640));
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(9, 9), 1);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(39, 39), -1);
+}
+
+TEST_F(EditorFrameTest, ResizingKeepsThePalettes240PixelsWide)
+{
+    MakeFrame(700, 500);
+    wxSplitterWindow* splitter = dynamic_cast<wxSplitterWindow*>(m_frame->GetCanvas()->GetParent());
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->GetId(), 0);
+    for (int width : {1000, 640, 900})
+    {
+        m_frame->SetClientSize(width, 500);
+        m_frame->SendSizeEvent();
+        EXPECT_EQ(splitter->GetSashPosition(), m_frame->GetClientSize().x - EditorFrame::PALETTE_WIDTH) << width;
+    }
+}
+
+TEST_F(EditorFrameTest, ExitWithAnUnsavedLevelAsksFirst)
+{
+    MakeFrame();
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("5", "5", Path("Art/rock000.bmp")));
+    wxTEST_DIALOG(Command(EditorFrame::ID_EXIT), ExpectMessage(SAVE_QUESTION, "Save?", wxCANCEL));
+    EXPECT_TRUE(m_frame->IsShown());
+    EXPECT_TRUE(m_frame->HasLevel());
+    wxTEST_DIALOG(Command(EditorFrame::ID_EXIT), ExpectMessage(SAVE_QUESTION, "Save?", wxNO));
+    EXPECT_FALSE(m_frame->HasLevel());
+    m_frame = nullptr; // the frame destroyed itself
+}
+} // namespace

@@ -1,0 +1,305 @@
+#include "leveledit/EditorFrame.h"
+#include "leveledit/LevelCanvas.h"
+#include "leveledit/LevelDocument.h"
+#include "leveledit/LevelFile.h"
+#include "leveledit/PalettePage.h"
+
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+
+#include "EditorExpectations.h"
+#include "EditorHarness.h"
+
+namespace
+{
+// Tiles are 8 x 8 pixels: cell (c, r) is under the pointer at (8c + 4, 8r + 4).
+constexpr int TILE = 8;
+
+enum Modifier
+{
+    NONE = 0,
+    SHIFT = 1,
+    ALT = 2,
+    CTRL = 4
+};
+
+class LevelCanvasTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        MakeDataFolder();
+    }
+
+    // Opens a level of the given side, every cell holding tile 0.
+    LevelDocument* OpenLevel(int p_side = 20)
+    {
+        LevelFile file;
+        file.m_tileSet = "Art\\rock000.bmp";
+        file.m_side = p_side;
+        file.m_tiles.assign(static_cast<size_t>(p_side * p_side), 0);
+        EXPECT_TRUE(file.Write("Campaign/canvas.lvl"));
+        MakeFrame();
+        LevelDocument* level = m_frame->OpenLevel(wxString(PathOf("Campaign/canvas.lvl")));
+        EXPECT_NE(level, nullptr);
+        ClearLog();
+        return level;
+    }
+
+    void Page(int p_page)
+    {
+        m_frame->GetNotebook()->SetSelection(static_cast<size_t>(p_page));
+    }
+
+    void Select(int p_page, int p_item)
+    {
+        wxListCtrl* list = m_frame->GetPalette(p_page)->GetList();
+        const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (selected >= 0)
+            list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
+        if (p_item >= 0)
+            list->SetItemState(p_item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+
+    static wxMouseEvent Mouse(wxEventType p_type, int p_x, int p_y, int p_modifiers)
+    {
+        wxMouseEvent event(p_type);
+        event.SetPosition(wxPoint(p_x, p_y));
+        event.SetShiftDown((p_modifiers & SHIFT) != 0);
+        event.SetAltDown((p_modifiers & ALT) != 0);
+        event.SetControlDown((p_modifiers & CTRL) != 0);
+        return event;
+    }
+
+    void Send(wxMouseEvent& p_event)
+    {
+        LevelCanvas* canvas = m_frame->GetCanvas();
+        p_event.SetEventObject(canvas);
+        canvas->GetEventHandler()->ProcessEvent(p_event);
+    }
+
+    // A click on a cell (in view coordinates) with the left (1) or right (3) button.
+    void Click(int p_button, int p_column, int p_row, int p_modifiers = NONE)
+    {
+        ClickAt(p_button, p_column * TILE + 4, p_row * TILE + 4, p_modifiers);
+    }
+
+    void ClickAt(int p_button, int p_x, int p_y, int p_modifiers = NONE)
+    {
+        wxMouseEvent event = Mouse(p_button == 1 ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN, p_x, p_y, p_modifiers);
+        Send(event);
+    }
+
+    // A motion with one button held (1 left, 2 middle, 3 right) over a cell.
+    void Drag(int p_button, int p_column, int p_row)
+    {
+        wxMouseEvent event = Mouse(wxEVT_MOTION, p_column * TILE + 4, p_row * TILE + 4, NONE);
+        event.SetLeftDown(p_button == 1);
+        event.SetMiddleDown(p_button == 2);
+        event.SetRightDown(p_button == 3);
+        Send(event);
+    }
+
+    // The cells of the level that hold p_value.
+    std::vector<std::pair<int, int>> CellsHolding(int p_value)
+    {
+        std::vector<std::pair<int, int>> cells;
+        LevelDocument* level = m_frame->GetLevel();
+        for (int row = 0; row < level->GetSize().y; ++row)
+        {
+            for (int column = 0; column < level->GetSize().x; ++column)
+            {
+                if (level->GetTile(column, row) == p_value)
+                    cells.push_back({column, row});
+            }
+        }
+        return cells;
+    }
+};
+
+using Cells = std::vector<std::pair<int, int>>;
+
+TEST_F(LevelCanvasTest, ShiftRepeatsTheLastValueFromTheAnchorToTheEdge)
+{
+    OpenLevel();
+    Select(0, 3);
+    Click(1, 2, 2);
+    EXPECT_EQ(CellsHolding(3), (Cells{{2, 2}}));
+    EXPECT_EQ(m_frame->GetCanvas()->GetAnchor(), wxPoint(2, 2));
+
+    Select(0, 1); // Shift repeats the value clicked, not the selection
+    Click(1, 4, 2, SHIFT);
+    EXPECT_EQ(CellsHolding(3), (Cells{{2, 2}, {4, 2}, {6, 2}, {8, 2}, {10, 2}, {12, 2}, {14, 2}, {16, 2}, {18, 2}}));
+    Click(3, 4, 4, SHIFT); // either button; the anchor stays at (2, 2)
+    for (int k = 4; k < 20; k += 2)
+        EXPECT_EQ(m_frame->GetLevel()->GetTile(k, k), 3) << k;
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(3, 3), 0);
+
+    // On the anchor itself only that cell.
+    m_frame->GetLevel()->SetTile(0, 2, 2);
+    Click(1, 2, 2, SHIFT);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(2, 2), 3);
+    EXPECT_EQ(m_frame->GetCanvas()->GetAnchor(), wxPoint(2, 2));
+}
+
+TEST_F(LevelCanvasTest, BlanksRepeatAfterARightClickAndBeforeAnyClick)
+{
+    OpenLevel();
+    Select(0, 2);
+    Click(1, 0, 5, SHIFT); // nothing clicked yet: blanks, from the anchor (0, 0)
+    EXPECT_EQ(CellsHolding(-1), (Cells{{0, 5}, {0, 10}, {0, 15}}));
+    Click(3, 1, 1);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(1, 1), -1);
+    Click(1, 2, 1, SHIFT);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(19, 1), -1);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(2, 2), 0);
+}
+
+TEST_F(LevelCanvasTest, AltFillsTheMapAndCtrlFillsTheBlanks)
+{
+    OpenLevel();
+    m_frame->GetLevel()->SetTile(-1, 5, 5);
+    m_frame->GetLevel()->SetTile(-1, 6, 5);
+    Select(0, 2);
+    Click(3, 0, 0, CTRL); // either button
+    EXPECT_EQ(CellsHolding(2), (Cells{{5, 5}, {6, 5}}));
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(0, 0), 0);
+    Select(0, -1);
+    Click(1, 3, 3, ALT);
+    EXPECT_EQ(CellsHolding(-1).size(), 400u);
+    Select(0, 1);
+    Click(1, 3, 3, ALT | CTRL); // Alt comes before Ctrl
+    EXPECT_EQ(CellsHolding(1).size(), 400u);
+}
+
+TEST_F(LevelCanvasTest, AClickOutsideTheMapMovesOnlyTheAnchor)
+{
+    OpenLevel(5);
+    Select(0, 1);
+    Click(1, 30, 2);
+    EXPECT_EQ(CellsHolding(0).size(), 25u);
+    EXPECT_EQ(m_frame->GetCanvas()->GetAnchor(), wxPoint(30, 2));
+    Click(1, 28, 2, SHIFT); // steps back into the map from outside: it starts outside, so nothing
+    EXPECT_EQ(CellsHolding(0).size(), 25u);
+}
+
+TEST_F(LevelCanvasTest, DragsPaintWithTheirButton)
+{
+    OpenLevel();
+    Select(0, 3);
+    Drag(1, 1, 1);
+    Drag(1, 2, 1);
+    Drag(1, 2, 1);
+    EXPECT_EQ(CellsHolding(3), (Cells{{1, 1}, {2, 1}}));
+    Drag(3, 2, 1);
+    Drag(3, 3, 1);
+    EXPECT_EQ(CellsHolding(-1), (Cells{{2, 1}, {3, 1}}));
+    Drag(2, 5, 5);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(5, 5), 0);
+    // The last cell of a drag anchors the next Shift-click, with the drag's value.
+    EXPECT_EQ(m_frame->GetCanvas()->GetAnchor(), wxPoint(3, 1));
+    Click(1, 5, 1, SHIFT);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(7, 1), -1);
+    // Outside the canvas (GTK still reports the motion) nothing is painted.
+    const wxSize client = m_frame->GetCanvas()->GetClientSize();
+    wxMouseEvent outside = Mouse(wxEVT_MOTION, client.x + 4, 4, NONE);
+    outside.SetLeftDown(true);
+    Send(outside);
+    EXPECT_EQ(m_frame->GetCanvas()->GetAnchor(), wxPoint(3, 1));
+    // Only on the Tiles page.
+    Page(1);
+    Drag(1, 9, 9);
+    EXPECT_EQ(m_frame->GetLevel()->GetTile(9, 9), 0);
+}
+
+TEST_F(LevelCanvasTest, ClicksLandUnderThePointerAfterScrolling)
+{
+    OpenLevel(160);
+    LevelCanvas* canvas = m_frame->GetCanvas();
+    canvas->Scroll(3, 2);
+    int column = 0;
+    int row = 0;
+    canvas->GetViewStart(&column, &row);
+    ASSERT_EQ(column, 3);
+    ASSERT_EQ(row, 2);
+    Select(0, 2);
+    Click(1, 1, 1);
+    EXPECT_EQ(CellsHolding(2), (Cells{{4, 3}}));
+    Page(1);
+    Select(1, 1);
+    ClickAt(1, 10, 20);
+    ASSERT_EQ(m_frame->GetLevel()->GetEnemies().size(), 1u);
+    EXPECT_EQ(m_frame->GetLevel()->GetEnemies()[0]->m_x, 3 * TILE + 10 - 32);
+    EXPECT_EQ(m_frame->GetLevel()->GetEnemies()[0]->m_y, 2 * TILE + 20 - 32);
+}
+
+TEST_F(LevelCanvasTest, EnemiesArePlacedNamedAndRemoved)
+{
+    LevelDocument* level = OpenLevel();
+    Page(1);
+    ClickAt(1, 100, 100); // nothing selected
+    EXPECT_TRUE(level->GetEnemies().empty());
+    Select(1, 1);
+    ClickAt(1, 100, 100);
+    ClickAt(1, 120, 120);
+    ASSERT_EQ(level->GetEnemies().size(), 2u);
+    EXPECT_EQ(level->GetEnemies()[0]->m_type, 1);
+    EXPECT_EQ(level->GetEnemies()[0]->m_x, 68);
+    PlacedObject* older = level->GetEnemies()[0].get();
+
+    ClickAt(3, 10, 10); // empty map: nothing opens
+    ASSERT_TRUE(level->SaveTo("Campaign/x.lvl"));
+    wxTEST_DIALOG(ClickAt(3, 110, 110), ExpectObjectName("Enemy Properties", "", "ace"));
+    EXPECT_EQ(older->m_name, "ace");
+    EXPECT_TRUE(level->IsModified());
+    ASSERT_TRUE(level->SaveTo("Campaign/x.lvl"));
+    wxTEST_DIALOG(ClickAt(3, 110, 110), ExpectObjectName("Enemy Properties", "ace", "ace"));
+    EXPECT_TRUE(level->IsModified()); // OK marks the level even with the name unchanged
+    wxTEST_DIALOG(ClickAt(3, 110, 110), ExpectObjectName("Enemy Properties", "ace", "other", wxID_CANCEL));
+    EXPECT_EQ(older->m_name, "ace");
+
+    ClickAt(3, 110, 110, SHIFT);
+    ASSERT_EQ(level->GetEnemies().size(), 1u);
+    EXPECT_EQ(level->GetEnemies()[0]->m_x, 88);
+    // Right clicks on the Tiles page do not reach objects.
+    Page(0);
+    Select(0, 0);
+    ClickAt(3, 110, 110, SHIFT);
+    EXPECT_EQ(level->GetEnemies().size(), 1u);
+}
+
+TEST_F(LevelCanvasTest, EnemyDialogShowsTheEnemyFile)
+{
+    LevelDocument* level = OpenLevel();
+    level->AddEnemy(12, 50, 50);
+    Page(1);
+    struct ExpectFile : public wxExpectModalBase<ObjectPropertiesDialog, ExpectFile>
+    {
+        int OnInvoked(ObjectPropertiesDialog* p_dialog) const override
+        {
+            EXPECT_NE(p_dialog->FindWindowByLabel("air012.nme"), nullptr);
+            EXPECT_NE(p_dialog->FindWindowByLabel("Filename:"), nullptr);
+            return wxID_CANCEL;
+        }
+    };
+    wxTEST_DIALOG(ClickAt(3, 50, 50), ExpectFile());
+}
+
+TEST_F(LevelCanvasTest, EntitiesArePlacedNamedAndRemoved)
+{
+    LevelDocument* level = OpenLevel();
+    Page(2);
+    Select(2, 1);
+    ClickAt(1, 64, 64);
+    ASSERT_EQ(level->GetEntities().size(), 1u);
+    EXPECT_EQ(level->GetEntities()[0]->m_fileName, "crate.bmp");
+    EXPECT_EQ(level->GetEntities()[0]->m_type, 1);
+    wxTEST_DIALOG(ClickAt(3, 40, 40), ExpectObjectName("Entity Properties", "", "supply crate"));
+    EXPECT_EQ(level->GetEntities()[0]->m_name, "supply crate");
+    EXPECT_EQ(m_frame->GetActivePage(), 2);
+    EXPECT_EQ(m_frame->GetSelectedEntity(), 1);
+    ClickAt(3, 40, 40, SHIFT);
+    EXPECT_TRUE(level->GetEntities().empty());
+}
+} // namespace

@@ -1,0 +1,185 @@
+#include "leveledit/EnemyImageList.h"
+#include "leveledit/EntityImageList.h"
+#include "leveledit/TileImageList.h"
+
+#include <wx/filefn.h>
+
+#include "EditorHarness.h"
+
+namespace
+{
+class PaletteTest : public EditorTest
+{
+protected:
+    static wxString Path(const std::string& p_relative)
+    {
+        return wxGetCwd() + "/" + wxString(p_relative);
+    }
+
+    static wxColour Pixel(wxImageList& p_list, int p_index, int p_x, int p_y)
+    {
+        const wxImage image = p_list.GetBitmap(p_index).ConvertToImage();
+        return wxColour(image.GetRed(p_x, p_y), image.GetGreen(p_x, p_y), image.GetBlue(p_x, p_y));
+    }
+
+    // Whether the pixel is keyed out by the image's mask.
+    static bool Transparent(wxImageList& p_list, int p_index, int p_x, int p_y)
+    {
+        const wxImage image = p_list.GetBitmap(p_index).ConvertToImage();
+        return image.HasMask() && image.GetRed(p_x, p_y) == image.GetMaskRed() &&
+               image.GetGreen(p_x, p_y) == image.GetMaskGreen() && image.GetBlue(p_x, p_y) == image.GetMaskBlue();
+    }
+};
+
+TEST_F(PaletteTest, ATileSeriesIsCountedFromAnyOfItsBitmaps)
+{
+    for (int i = 0; i < 12; ++i)
+        MakeBitmap(wxString::Format("Art/grass%03d.bmp", i).ToStdString(), 6, 4, static_cast<unsigned char>(i), 0, 0);
+    MakeBitmap("Art/grass013.bmp", 6, 4, 1, 1, 1); // after a gap: not part of the series
+    TileImageList tiles;
+    EXPECT_EQ(tiles.Load(Path("ART/Grass007.bmp")), 12);
+    EXPECT_EQ(tiles.GetBaseName(), "Grass");
+    EXPECT_EQ(tiles.GetPath(), Path("ART/Grass007.bmp"));
+    EXPECT_EQ(tiles.GetSize(), wxSize(6, 4));
+    EXPECT_EQ(Pixel(tiles, 11, 0, 0), wxColour(11, 0, 0));
+    // The base name follows the last separator of either kind.
+    TileImageList backslashed(wxGetCwd() + "/Art\\grass000.bmp");
+    EXPECT_EQ(backslashed.GetImageCount(), 12);
+    EXPECT_EQ(backslashed.GetBaseName(), "grass");
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(PaletteTest, ASeriesStopsAtAThousandTiles)
+{
+    MakeBitmap("Art/dust000.bmp", 2, 2, 9, 9, 9);
+    const std::string bitmap = ReadFile("Art/dust000.bmp");
+    for (int i = 1; i < 1005; ++i)
+        MakeFile(wxString::Format("Art/dust%03d.bmp", i).ToStdString(), bitmap);
+    TileImageList tiles;
+    EXPECT_EQ(tiles.Load(Path("Art/dust000.bmp")), 1000);
+}
+
+TEST_F(PaletteTest, ABrokenTileShiftsTheLaterOnesDown)
+{
+    MakeDataFolder();
+    MakeFile("Art/rock001.bmp", "not a bitmap");
+    TileImageList tiles;
+    EXPECT_EQ(tiles.Load(Path("Art/rock000.bmp")), 3);
+    EXPECT_EQ(Pixel(tiles, 1, 1, 1), TileColour(2));
+    EXPECT_EQ(Logged(), std::vector<std::string>{("Unable to load file: " + Path("Art/rock001.bmp")).ToStdString()});
+}
+
+TEST_F(PaletteTest, TileSeriesFailuresAreLoggedAndLoadNothing)
+{
+    MakeDataFolder();
+    MakeFile("Art/junk000.bmp", "not a bitmap");
+    MakeBitmap("Art/grass000.BMP", 8, 8, 1, 2, 3);
+    MakeBitmap("Art/ab.bmp", 8, 8, 1, 2, 3);
+    MakeBitmap("Art.v2/tile", 8, 8, 1, 2, 3);
+    MakeBitmap("rock000.bmp", 8, 8, 1, 2, 3);
+    const std::pair<wxString, std::string> cases[] = {
+        {Path("Art/none000.bmp"), "Specified file doesn't exist."},
+        {Path("Art/junk000.bmp"), "Unable to load specified image."},
+        {Path("Art/grass000.BMP"), "Specified file is not of type 'bmp'."},
+        {Path("Art/ab.bmp"), "Unable to parse specified filename."},
+        {Path("Art.v2/tile"), "Unable to parse specified filename."},
+        {"rock000.bmp", "Unable to parse base filename from full filename."},
+    };
+    for (const auto& [path, message] : cases)
+    {
+        ClearLog();
+        TileImageList tiles;
+        EXPECT_EQ(tiles.Load(path), 0) << path;
+        EXPECT_EQ(Logged(), std::vector<std::string>{message}) << path;
+    }
+}
+
+TEST_F(PaletteTest, EnemiesAreOrderedByTheirNumbers)
+{
+    MakeDataFolder();
+    EnemyImageList enemies;
+    ASSERT_TRUE(enemies.LoadDirectory(Path("entity")));
+    ASSERT_EQ(enemies.GetNames().size(), 2u);
+    EXPECT_EQ(enemies.GetNames()[0], "air000.nme");
+    EXPECT_EQ(enemies.GetNames()[1], "air001.nme");
+    EXPECT_EQ(enemies.GetImageCount(), 2);
+    EXPECT_EQ(enemies.GetSize(), wxSize(64, 64));
+    // The 16 x 48 hauler is stretched to 64 x 64 with its green heart kept exact.
+    EXPECT_EQ(Pixel(enemies, 1, 1, 1), wxColour(120, 60, 10));
+    EXPECT_FALSE(Transparent(enemies, 1, 1, 1));
+    EXPECT_TRUE(Transparent(enemies, 1, 32, 32));
+    EXPECT_FALSE(Transparent(enemies, 1, 15, 32)); // the edge of the heart, scaled without blending
+    EXPECT_TRUE(Transparent(enemies, 1, 16, 16));
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(PaletteTest, AnyFaultyEnemyFileEmptiesThePalette)
+{
+    struct Case
+    {
+        const char* label;
+        void (*make)();
+        std::vector<std::string> log; // "@" stands for the Entity folder
+    };
+    const Case cases[] = {
+        {"a hole", [] { std::filesystem::rename("Entity/air001.nme", "Entity/air002.nme"); },
+         {"Unable to open enemy file: @\\air002.nme"}},
+        {"an odd name", [] { std::filesystem::rename("Entity/air001.nme", "Entity/air01x.nme"); },
+         {"Unable to open enemy file: @\\air01x.nme"}},
+        {"a number taken twice", [] { MakeEnemy("Entity/AIR001.NME", "Art\\Ships\\raider.bmp"); },
+         {"Unable to open enemy file: @\\air001.nme"}},
+        {"a missing picture", [] { MakeEnemy("Entity/air001.nme", "Art\\nothing.bmp"); },
+         {"Unable to load enemy bitmap: Art\\nothing.bmp",
+          "Unable to add hull 'Art\\nothing.bmp' for enemy 'air001.nme' to Enemy List"}},
+        {"no enemy files", [] {
+             std::filesystem::remove("Entity/air000.nme");
+             std::filesystem::remove("Entity/air001.nme");
+         },
+         {"Unable to find any enemy files in directory: @"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all("Entity");
+        MakeDataFolder();
+        c.make();
+        ClearLog();
+        EnemyImageList enemies;
+        EXPECT_FALSE(enemies.LoadDirectory(Path("Entity")));
+        EXPECT_EQ(enemies.GetImageCount(), 0);
+        EXPECT_TRUE(enemies.GetNames().empty());
+        std::vector<std::string> expected;
+        for (std::string line : c.log)
+        {
+            if (line.find('@') != std::string::npos)
+                line.replace(line.find('@'), 1, Path("Entity").ToStdString());
+            expected.push_back(line);
+        }
+        EXPECT_EQ(Logged(), expected);
+    }
+    ClearLog();
+    EnemyImageList none;
+    EXPECT_FALSE(none.LoadDirectory(Path("Nowhere")));
+    EXPECT_EQ(Logged(), std::vector<std::string>{("Unable to locate directory: " + Path("Nowhere")).ToStdString()});
+}
+
+TEST_F(PaletteTest, EntitiesAreEveryBitmapOfTheFolderSqueezedToTheListSize)
+{
+    MakeDataFolder();
+    MakeFile("Entity/broken.bmp", "garbage");
+    EntityImageList entities(64, 64);
+    EXPECT_EQ(entities.LoadDirectory(Path("Entity")), 2);
+    ASSERT_EQ(entities.GetNames().size(), 2u);
+    EXPECT_EQ(entities.GetNames()[0], "beacon.bmp");
+    EXPECT_EQ(entities.GetNames()[1], "crate.bmp");
+    // 128 x 32 squeezed to 64 x 64: the magenta frame stays, its green middle too.
+    EXPECT_EQ(Pixel(entities, 0, 1, 1), wxColour(250, 0, 250));
+    EXPECT_TRUE(Transparent(entities, 0, 32, 32));
+    EXPECT_FALSE(Transparent(entities, 0, 1, 1));
+    EXPECT_EQ(Logged(), std::vector<std::string>{"Unable to load bitmap 'broken.bmp."});
+    ClearLog();
+    EntityImageList none(64, 64, Path("Nowhere"));
+    EXPECT_EQ(none.GetImageCount(), 0);
+    EXPECT_EQ(Logged(), std::vector<std::string>{("Unable to locate directory: " + Path("Nowhere")).ToStdString()});
+}
+} // namespace

@@ -1,0 +1,5 @@
+#include "world/CampaignMode.h"
+
+CampaignMode::CampaignMode() = default;
+
+CampaignMode::~CampaignMode() = default;

@@ -1,6 +1,0 @@
-#include "world/MissionPlay.h"
-
-const MissionPlay* MissionPlay::Current()
-{
-    return nullptr;
-}
