@@ -54,4 +54,4 @@ endforeach()
 # The display tests hold an X connection of their own (the test server resets
 # whenever its last client leaves) and the smoke test finds the game's window
 # and reads the screen through Xlib.
-target_link_libraries(zephrane_test_support PUBLIC X11)
+target_link_libraries(zephrane_test_support PUBLIC X11 Xtst)
