@@ -43,12 +43,12 @@ protected:
 
     // Polls until the screen at a logical point shows the colour of a
     // bitmap's pixel (textures are filtered: a little either way counts).
-    bool WaitForPixel(int p_x, int p_y, const char* p_bitmap, int p_bx, int p_by)
+    bool WaitForPixel(int p_x, int p_y, const char* p_bitmap, int p_bx, int p_by, int p_polls = GameProcess::POLLS)
     {
         uint8_t want[3];
         if (!BitmapPixel((m_folder.Path() / p_bitmap).string(), p_bx, p_by, want))
             return false;
-        for (int poll = 0; poll < GameProcess::POLLS; ++poll)
+        for (int poll = 0; poll < p_polls; ++poll)
         {
             uint8_t got[3] = {0, 0, 0};
             if (m_game.ReadScreenPixel(p_x, p_y, got) && std::abs(got[0] - want[0]) <= 8 &&
@@ -65,6 +65,20 @@ protected:
         for (int poll = 0; poll < GameProcess::POLLS && !std::filesystem::exists(p_file); ++poll)
             usleep(GameProcess::POLL_MILLISECONDS * 1000);
         return std::filesystem::exists(p_file);
+    }
+    // Clicks a point until the screen shows a bitmap's pixel at another: a
+    // busy machine may let a click slip between two frames. Each try starts
+    // the cursor from the corner again.
+    bool ClickUntil(int p_x, int p_y, int p_wantX, int p_wantY, const char* p_bitmap, int p_bx, int p_by)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            HomeCursor();
+            ClickAt(p_x, p_y);
+            if (WaitForPixel(p_wantX, p_wantY, p_bitmap, p_bx, p_by, GameProcess::POLLS / 10))
+                return true;
+        }
+        return false;
     }
     // The ribbon of the menus shows down the left edge.
     bool WaitForMenus() { return WaitForPixel(150, 700, "Art/ribbon.bmp", 150, 30); }
@@ -100,15 +114,14 @@ TEST_F(FrontEndSmokeTest, NewPilotFromTheMainMenuReachesTheBriefing)
     // A key skips the logos.
     m_game.Key(XK_space);
     ASSERT_TRUE(WaitForMenus()) << m_game.Stderr();
-    HomeCursor();
 
-    // "Single", the first button of the column, once it has dropped in.
+    // "Single", the first button of the column, once it has dropped in,
+    // opens the single-player menu with its Execute button bottom right.
     ASSERT_TRUE(WaitForPixel(15 + 10, 210 + 16, "Art/button_up.bmp", 10, 16));
-    ClickAt(15 + 20, 210 + 10);
-    // The single-player menu's Execute button, bottom right.
     const int executeX = 1024 - 128 - 6 + 10;
     const int executeY = 768 - 32 - 6 + 16;
-    ASSERT_TRUE(WaitForPixel(executeX, executeY, "Art/button_up.bmp", 10, 16)) << m_game.Stderr();
+    ASSERT_TRUE(ClickUntil(15 + 20, 210 + 10, executeX, executeY, "Art/button_up.bmp", 10, 16)) << m_game.Stderr();
+    HomeCursor();
 
     // The name box holds the last portrait's name: clear it, type another.
     for (int i = 0; i < 30; ++i)
