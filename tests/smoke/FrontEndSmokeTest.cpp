@@ -30,6 +30,22 @@ bool BitmapPixel(const std::string& p_file, int p_x, int p_y, uint8_t p_rgb[3])
     return true;
 }
 
+// Points spread over the screen: the logo is full screen, so while it shows,
+// some of them are not black.
+bool ScreenShowsSomething(GameProcess& p_game)
+{
+    for (int y = 48; y < 768; y += 96)
+    {
+        for (int x = 64; x < 1024; x += 128)
+        {
+            uint8_t rgb[3] = {0, 0, 0};
+            if (p_game.ReadScreenPixel(x, y, rgb) && rgb[0] + rgb[1] + rgb[2] > 30)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The real game in a copy of the generated data folder, driven at the X
 // server like a player would.
 class FrontEndSmokeTest : public ::testing::Test
@@ -104,6 +120,29 @@ protected:
     int m_x = 0;
     int m_y = 0;
 };
+
+// The game opens with the logo slides, fading in from black, and goes on to
+// the main menu by itself, where a close request ends it with exit code 0.
+TEST_F(FrontEndSmokeTest, TheLogosLeadToTheMainMenu)
+{
+    ASSERT_TRUE(m_game.Start(true));
+    ASSERT_TRUE(m_game.WaitForWindow(GameProcess::POLLS)) << m_game.Stderr();
+    bool shown = false;
+    for (int poll = 0; poll < GameProcess::POLLS && !shown; ++poll)
+    {
+        shown = ScreenShowsSomething(m_game);
+        if (!shown)
+            usleep(GameProcess::POLL_MILLISECONDS * 1000);
+    }
+    EXPECT_TRUE(shown) << "the logo never appeared";
+    // Both logos take about ten seconds; the bound is three times that.
+    EXPECT_TRUE(WaitForMenus()) << m_game.Stderr();
+    m_game.RequestClose();
+    EXPECT_EQ(m_game.WaitForExit(GameProcess::POLLS), 0) << m_game.Stderr();
+    const std::string errors = m_game.Stderr();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Error Initializing Sound"), std::string::npos) << errors;
+}
 
 TEST_F(FrontEndSmokeTest, NewPilotFromTheMainMenuReachesTheBriefing)
 {
