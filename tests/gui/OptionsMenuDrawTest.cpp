@@ -126,6 +126,11 @@ TEST_F(OptionsMenuDrawTest, ResolutionButtonRecreatesTheWindowAndTheMenuGoesOn)
     ASSERT_NE(Options(), nullptr);
     EXPECT_EQ(Options()->GetCurrentScreen(), OptionsMenu::SCREEN_VIDEO);
     EXPECT_TRUE(Is(m_harness.ReadPixel(450 + 3, 125 + 3), WidgetArt::BUTTON_UP));
+
+    // "1024x768" puts the display back for whatever runs next.
+    Click(450 + 3, 125 + 3 * (WidgetArt::BUTTON_HEIGHT + 10) + 3);
+    EXPECT_EQ(m_harness.App().GetWidth(), 1024);
+    EXPECT_EQ(m_harness.App().GetHeight(), 768);
 }
 
 TEST_F(OptionsMenuDrawTest, AudioKeepsTheVolumeUntilTheBarMoves)
