@@ -314,11 +314,15 @@ void GameProcess::Key(unsigned long p_keySym)
     if (display == nullptr)
         return;
     const KeyCode code = XKeysymToKeycode(display, p_keySym);
+    // The game reads the keys' state once a frame: each key is held, and
+    // let go, for a few frames even of a slow build, so keys keep their order.
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XSync(display, False);
     Pause();
+    Pause();
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XSync(display, False);
+    Pause();
     Pause();
 }
 
