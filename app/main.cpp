@@ -1,9 +1,13 @@
 #include "engine/Application.h"
 #include "engine/Mode.h"
+#include "engine/menu.h"
+#include "engine/menumode.h"
+#include "frontend/FrontEndMenus.h"
 #include "frontend/ShopScreen.h"
 #include "frontend/SlideShowMode.h"
 #include "world/BriefingMode.h"
 #include "world/MissionMode.h"
+#include "world/PauseMenu.h"
 #include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
 
@@ -21,6 +25,12 @@ Mode* CreateMode(int p_code)
 {
     switch (p_code)
     {
+    case Mode::CODE_MENUS:
+    {
+        MenuMode* menus = new MenuMode;
+        menus->Init(nullptr, Menu::CODE_MAIN_MENU);
+        return menus;
+    }
     case Mode::CODE_BRIEFING:
     {
         BriefingMode* briefing = new BriefingMode;
@@ -78,6 +88,8 @@ int main()
     Application::SetRunDataHooks(BuildPartCatalog, FreeRunData);
     Mode::SetPlayerFactory(CreatePlayer);
     BriefingMode::SetShopFactory(CreateShop);
+    MenuMode::SetMenuFactory(FrontEndMenus::Create);
+    PauseMenu::SetOptionsFactory(FrontEndMenus::CreateOptions);
     if (app.Init(1024, 768, 32))
     {
         app.Run();

@@ -57,4 +57,4 @@ set_tests_properties(check_layers PROPERTIES LABELS unit)
 # The display tests hold an X connection of their own (the test server resets
 # whenever its last client leaves) and the smoke test finds the game's window
 # and reads the screen through Xlib.
-target_link_libraries(zephrane_test_support PUBLIC X11 ${CMAKE_DL_LIBS})
+target_link_libraries(zephrane_test_support PUBLIC X11 Xtst ${CMAKE_DL_LIBS})

@@ -4,7 +4,6 @@
 #include "content/Canvas.h"
 #include "content/HullArt.h"
 #include "world/PartFiles.h"
-#include "world/Weapon.h"
 
 #include <cmath>
 #include <cstdio>
@@ -207,7 +206,7 @@ std::vector<std::string> ShipParts::Names(int p_kind)
     case 5:
         // The bomb costs what the laser does; keep the cheapest first.
         for (int index : {0, 1, 3, 2, 4, 5})
-            names.emplace_back(Weapon::NAMES[index]);
+            names.emplace_back(WEAPON_KIND_NAMES[index]);
         break;
     default:
         break;

@@ -10,8 +10,6 @@ namespace
 {
 constexpr const char* RIBBON_FILE = "art\\ribbon.bmp";
 constexpr const char* TITLE_FILE = "art\\menu_title_bg.bmp";
-constexpr const char* BUTTON_UP_FILE = "art\\button_up.bmp";
-constexpr const char* BUTTON_DOWN_FILE = "art\\button_down.bmp";
 constexpr int TITLE_X = -80;
 constexpr int TITLE_Y = 110;
 // The three arcs of the drop, in sevenths of the slide-in: a fall of 4/7

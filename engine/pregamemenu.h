@@ -28,6 +28,9 @@ public:
     // Where the buttons end after the slide-out, before the per-button terms.
     static constexpr int SLIDE_OUT_END = 50;
     static constexpr int SLIDE_OUT_RISE = 160;
+    // The look of every menu button, the column's and the screens' alike.
+    static constexpr const char* BUTTON_UP_FILE = "art\\button_up.bmp";
+    static constexpr const char* BUTTON_DOWN_FILE = "art\\button_down.bmp";
 
     // Animation states.
     enum State

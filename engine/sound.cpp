@@ -10,7 +10,7 @@ const char* const SoundSystem::SOUND_FILES[NUM_SOUNDS] = {
     "Sound\\laser_shot.wav",     "Sound\\Loops_Of_Fury.mid",  "Sound\\title_screen.mid",
 };
 
-SoundSystem::SoundSystem() : m_pDevice(new AudioDevice), m_pFirstEntry(nullptr), m_numEntries(0)
+SoundSystem::SoundSystem() : m_pDevice(new AudioDevice), m_pFirstEntry(nullptr), m_numEntries(0), m_volume(0)
 {
 }
 
@@ -130,8 +130,14 @@ bool SoundSystem::SetLooping(int p_number)
 
 void SoundSystem::SetVolume(long p_volume)
 {
+    m_volume = p_volume;
     if (m_pDevice != nullptr)
         m_pDevice->SetVolume(p_volume);
+}
+
+long SoundSystem::GetVolume() const
+{
+    return m_volume;
 }
 
 void SoundSystem::SetTempoParam()

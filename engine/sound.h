@@ -47,6 +47,8 @@ public:
     void Update();
     // Attenuation in hundredths of a decibel: 0 full, -10000 silent.
     void SetVolume(long p_volume);
+    // The last attenuation set; 0 (full) until one is.
+    long GetVolume() const;
     // Objectives call this when completed; it carries no tempo, so nothing
     // audible changes.
     void SetTempoParam();
@@ -74,6 +76,7 @@ private:
     AudioDevice* m_pDevice;
     SoundEntry* m_pFirstEntry;
     int m_numEntries;
+    long m_volume;
 };
 
 extern SoundSystem* g_soundSystem;

@@ -211,6 +211,24 @@ void PathResolver::ForgetFolderOf(const std::string& p_realPath)
     Listings().erase(folder);
 }
 
+bool PathResolver::IsTaken(const char* p_path)
+{
+    const std::string resolved = Resolve(p_path);
+    struct stat info;
+    return !resolved.empty() && ::lstat(resolved.c_str(), &info) == 0;
+}
+
+bool PathResolver::MakeFolder(const char* p_path)
+{
+    const std::string resolved = Resolve(p_path);
+    if (resolved.empty())
+        return false;
+    struct stat info;
+    if (::stat(resolved.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    return ::mkdir(resolved.c_str(), 0777) == 0;
+}
+
 bool PathResolver::SameName(std::string_view p_a, std::string_view p_b)
 {
     if (p_a.size() != p_b.size())

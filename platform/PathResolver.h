@@ -30,6 +30,15 @@ public:
     // listing of the folder it wrote into (p_realPath is the file written).
     static void ForgetFolderOf(const std::string& p_realPath);
 
+    // Whether anything (file or folder, readable or not) has that name.
+    static bool IsTaken(const char* p_path);
+
+    // Folders
+    // Makes the folder p_path when no folder of that name (in any case)
+    // exists; true when one exists afterwards. A file in its place is left
+    // alone and answers false.
+    static bool MakeFolder(const char* p_path);
+
     // Name comparison
     // Names compare the way the data was authored: ASCII letters ignore case.
     static bool SameName(std::string_view p_a, std::string_view p_b);

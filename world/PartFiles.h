@@ -83,6 +83,12 @@ struct PowerPlantData
     bool operator==(const PowerPlantData&) const = default;
 };
 
+// The weapon kinds, by weapon index: weapons are found by these names alone,
+// whether bought, fitted or stocked in a shop.
+inline constexpr int WEAPON_KIND_COUNT = 6;
+inline constexpr const char* WEAPON_KIND_NAMES[WEAPON_KIND_COUNT] = {"Machine Gun", "Laser",   "Multi-Laser",
+                                                              "Bomb",        "Missile", "BFG"};
+
 // A machine gun (.wpn). Only the damage range is used in play; the price is
 // replaced by the game's own, and the other numbers are kept unread.
 struct WeaponData

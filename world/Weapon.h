@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "world/Part.h"
+#include "world/PartFiles.h"
 
 class BinaryFile;
 class PhysicalDesc;
@@ -15,11 +16,10 @@ struct WeaponData;
 class Weapon : public Part
 {
 public:
-    static constexpr int KIND_COUNT = 6;
+    static constexpr int KIND_COUNT = WEAPON_KIND_COUNT;
     // Kind names and prices, by weapon index; the catalogue orders its weapons
     // the same way.
-    static constexpr const char* NAMES[KIND_COUNT] = {"Machine Gun", "Laser", "Multi-Laser",
-                                                      "Bomb",        "Missile", "BFG"};
+    static constexpr const char* const (&NAMES)[KIND_COUNT] = WEAPON_KIND_NAMES;
     static constexpr int32_t PRICES[KIND_COUNT] = {5000, 10000, 20000, 10000, 35000, 100000};
 
     // Ammunition kinds: which of the pilot's counts firing spends.

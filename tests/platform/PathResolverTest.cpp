@@ -1,4 +1,5 @@
 #include "support/ScratchFolder.h"
+#include <filesystem>
 
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
@@ -142,4 +143,28 @@ TEST_F(PathResolverTest, FilesWrittenIntoAListedFolderAreFoundAtOnce)
     std::filesystem::remove("Art/Other.bmp");
     ExpectResolves({{"art\\other.bmp", "Art/other.bmp"}});
 }
+}
+
+TEST_F(PathResolverTest, MakeFolderUsesAFolderOfAnyCaseAndNeverAFile)
+{
+    EXPECT_TRUE(PathResolver::MakeFolder("Saves"));
+    EXPECT_TRUE(std::filesystem::is_directory("Saves"));
+
+    std::filesystem::create_directory("multiplayer");
+    EXPECT_TRUE(PathResolver::MakeFolder("MultiPlayer"));
+    EXPECT_FALSE(std::filesystem::exists("MultiPlayer"));
+
+    MakeFile("Blocked", "a file");
+    EXPECT_FALSE(PathResolver::MakeFolder("blocked"));
+    EXPECT_EQ(ReadFile("Blocked"), "a file");
+    EXPECT_FALSE(PathResolver::MakeFolder(""));
+}
+
+TEST_F(PathResolverTest, IsTakenByFilesAndFoldersInAnyCase)
+{
+    MakeFile("Saves/Ace0.sav", "");
+    EXPECT_TRUE(PathResolver::IsTaken("saves\\ACE0.SAV"));
+    EXPECT_TRUE(PathResolver::IsTaken("SAVES"));
+    EXPECT_FALSE(PathResolver::IsTaken("Saves\\Ace1.sav"));
+    EXPECT_FALSE(PathResolver::IsTaken(""));
 }

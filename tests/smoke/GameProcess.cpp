@@ -6,6 +6,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -123,7 +125,7 @@ GameProcess::GameProcess() : GameProcess(ZEP_GAME_BINARY, "Zephrane")
 }
 
 GameProcess::GameProcess(const char* p_program, const char* p_windowTitle)
-    : m_program(p_program), m_windowTitle(p_windowTitle), m_pid(-1), m_ended(false), m_status(0),
+    : m_program(p_program), m_windowTitle(p_windowTitle), m_folder(ZEP_DATA_DIR), m_pid(-1), m_ended(false), m_status(0),
       m_pXDisplay(nullptr)
 {
 }
@@ -172,7 +174,7 @@ bool GameProcess::Start(bool p_withDisplay)
     {
         dup2(errorFile, STDERR_FILENO);
         close(errorFile);
-        if (chdir(ZEP_DATA_DIR) != 0)
+        if (chdir(m_folder.c_str()) != 0)
         {
             _exit(126);
         }
@@ -383,4 +385,83 @@ unsigned long GameProcess::FindWindow(const char* p_windowTitle)
     if (p_windowTitle != nullptr)
         return FindIn(display, DefaultRootWindow(display), p_windowTitle, Kind::ANY);
     return FindIn(display, DefaultRootWindow(display), m_windowTitle.c_str(), Kind::MAIN);
+}
+
+void GameProcess::SetFolder(const std::string& p_folder)
+{
+    m_folder = p_folder;
+}
+
+bool GameProcess::Focus()
+{
+    ::Display* display = AsX(m_pXDisplay);
+    Window window = FindWindow();
+    if (display == nullptr || window == 0)
+        return false;
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
+void GameProcess::Key(unsigned long p_keySym)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    if (display == nullptr)
+        return;
+    const KeyCode code = XKeysymToKeycode(display, p_keySym);
+    // The game reads the keys' state once a frame: each key is held, and
+    // let go, for a few frames even of a slow build, so keys keep their order.
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XSync(display, False);
+    Pause();
+    Pause();
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XSync(display, False);
+    Pause();
+    Pause();
+}
+
+void GameProcess::Type(const char* p_text)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    if (display == nullptr)
+        return;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    for (const char* c = p_text; *c != '\0'; ++c)
+    {
+        char name[2] = {*c, '\0'};
+        // Capitals are the shifted letter keys.
+        const bool upper = *c >= 'A' && *c <= 'Z';
+        if (upper)
+        {
+            XTestFakeKeyEvent(display, shift, True, CurrentTime);
+            XSync(display, False);
+        }
+        Key(XStringToKeysym(name));
+        if (upper)
+        {
+            XTestFakeKeyEvent(display, shift, False, CurrentTime);
+            XSync(display, False);
+        }
+    }
+}
+
+void GameProcess::MoveBy(int p_dx, int p_dy)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    if (display == nullptr)
+        return;
+    XTestFakeRelativeMotionEvent(display, p_dx, p_dy, CurrentTime);
+    XSync(display, False);
+    Pause();
+}
+
+void GameProcess::LeftButton(bool p_down)
+{
+    ::Display* display = AsX(m_pXDisplay);
+    if (display == nullptr)
+        return;
+    XTestFakeButtonEvent(display, 1, p_down ? True : False, CurrentTime);
+    XSync(display, False);
+    Pause();
 }

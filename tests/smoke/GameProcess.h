@@ -31,6 +31,9 @@ public:
     void SetEnvironment(const std::string& p_name, const std::string& p_value);
     // Starts the game; p_withDisplay false takes DISPLAY (and Wayland's) away.
     bool Start(bool p_withDisplay);
+    // The folder the game starts in, from the next Start (the generated data
+    // folder unless set).
+    void SetFolder(const std::string& p_folder);
     // Polls until the game's window is mapped; false when the game ended
     // first or no window came within p_polls.
     bool WaitForWindow(int p_polls);
@@ -63,6 +66,18 @@ public:
     // The colour of the screen's pixel at (p_x, p_y), 0 to 255 per channel.
     bool ReadScreenPixel(int p_x, int p_y, uint8_t p_rgb[3]);
 
+    // Input injected at the X server, as the devices would send it; the
+    // game's window takes the keyboard first (there is no window manager to
+    // give it).
+    bool Focus();
+    // A key (an X key symbol) pressed and released.
+    void Key(unsigned long p_keySym);
+    // Each character typed, as the keys that make it.
+    void Type(const char* p_text);
+    // The pointer moved by whole pixels, and the left button.
+    void MoveBy(int p_dx, int p_dy);
+    void LeftButton(bool p_down);
+
 private:
     // True once the child has been reaped; stores its status.
     bool Reap();
@@ -70,6 +85,7 @@ private:
 
     std::string m_program;
     std::string m_windowTitle;
+    std::string m_folder;
     pid_t m_pid;
     bool m_ended;
     int m_status;

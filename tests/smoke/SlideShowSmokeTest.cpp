@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <dlfcn.h>
 
 #include "GameProcess.h"
+#include "platform/Bitmap.h"
 
 namespace
 {
@@ -83,12 +85,42 @@ bool ScreenShowsSomething(GameProcess& p_game)
     }
     return false;
 }
+
+// The colour of a generated bitmap at (p_x, p_y), top row 0.
+bool BitmapPixel(const char* p_file, int p_x, int p_y, uint8_t p_rgb[3])
+{
+    Bitmap bitmap;
+    if (!bitmap.Load((std::string(ZEP_DATA_DIR) + "/" + p_file).c_str()))
+        return false;
+    const size_t i = 4 * (static_cast<size_t>(bitmap.GetHeight() - 1 - p_y) * bitmap.GetWidth() + p_x);
+    p_rgb[0] = bitmap.GetPixels()[i + 2];
+    p_rgb[1] = bitmap.GetPixels()[i + 1];
+    p_rgb[2] = bitmap.GetPixels()[i];
+    return true;
+}
+
+// Whether the screen at (p_x, p_y) shows p_want (textures are filtered: a
+// little either way counts).
+bool ScreenShows(GameProcess& p_game, int p_x, int p_y, const uint8_t p_want[3])
+{
+    uint8_t got[3] = {0, 0, 0};
+    return p_game.ReadScreenPixel(p_x, p_y, got) && std::abs(got[0] - p_want[0]) <= 8 &&
+           std::abs(got[1] - p_want[1]) <= 8 && std::abs(got[2] - p_want[2]) <= 8;
+}
+
+// The ribbon of the menus, down the left edge of the screen.
+constexpr int RIBBON_X = 150;
+constexpr int RIBBON_Y = 700;
+constexpr int RIBBON_BITMAP_X = 150;
+constexpr int RIBBON_BITMAP_Y = 30;
 }
 
 // The game opens with the logo slides, fading in from black; a key skips
-// them, and with no menus to go to after them it ends with exit code 0.
+// them to the main menu, where a close request ends the game with exit code 0.
 TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
 {
+    uint8_t ribbon[3];
+    ASSERT_TRUE(BitmapPixel("Art/ribbon.bmp", RIBBON_BITMAP_X, RIBBON_BITMAP_Y, ribbon));
     GameProcess game;
     ASSERT_TRUE(game.Start(true));
     ASSERT_TRUE(game.WaitForWindow(GameProcess::POLLS)) << game.Stderr();
@@ -103,6 +135,14 @@ TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
     EXPECT_TRUE(shown) << "the logo never appeared";
 
     ASSERT_TRUE(game.PressKey(XK_space));
+    bool menus = false;
+    for (int poll = 0; poll < GameProcess::POLLS && !menus && !game.HasEnded(); ++poll)
+    {
+        menus = ScreenShows(game, RIBBON_X, RIBBON_Y, ribbon);
+        usleep(GameProcess::POLL_MILLISECONDS * 1000);
+    }
+    EXPECT_TRUE(menus) << "the menus never came";
+    game.RequestClose();
     int code = game.WaitForExit(GameProcess::POLLS);
     std::string errors = game.Stderr();
     EXPECT_EQ(code, 0) << errors;
@@ -112,22 +152,38 @@ TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
 
 // A key held since before the game started sends no key event; the keyboard
 // still reads it as down at the first poll, so the logos are skipped before
-// they ever fade in: the screen stays black until the game ends.
+// they ever show: the menus come and the logo's colours never do.
 TEST(SlideShowSmokeTest, AKeyHeldFromStartUpSkipsTheLogosAtOnce)
 {
+    uint8_t ribbon[3];
+    ASSERT_TRUE(BitmapPixel("Art/ribbon.bmp", RIBBON_BITMAP_X, RIBBON_BITMAP_Y, ribbon));
+    // A bright point of the first logo where the menus draw nothing.
+    uint8_t logo[3];
+    int logoX = -1;
+    for (int x = 1000; x > 600 && logoX < 0; x -= 7)
+    {
+        if (BitmapPixel("Art/menu/oakhurst_logo.bmp", x, 740, logo) && logo[0] + logo[1] + logo[2] > 120)
+            logoX = x;
+    }
+    ASSERT_GE(logoX, 0) << "no bright point low on the logo";
+
     HeldKey space(XK_space);
     ASSERT_TRUE(space.IsHeld());
     GameProcess game;
     ASSERT_TRUE(game.Start(true));
     bool logoSeen = false;
-    for (int poll = 0; poll < GameProcess::POLLS && !logoSeen && !game.HasEnded(); ++poll)
+    bool menus = false;
+    for (int poll = 0; poll < GameProcess::POLLS && !menus && !game.HasEnded(); ++poll)
     {
-        logoSeen = ScreenShowsSomething(game);
+        logoSeen = logoSeen || ScreenShows(game, logoX, 740, logo);
+        menus = ScreenShows(game, RIBBON_X, RIBBON_Y, ribbon);
         usleep(GameProcess::POLL_MILLISECONDS * 1000);
     }
-    EXPECT_FALSE(logoSeen) << "the logos showed with the key held";
-    const int code = game.WaitForExit(GameProcess::POLLS);
     space.Release();
+    EXPECT_TRUE(menus) << "the menus never came";
+    EXPECT_FALSE(logoSeen) << "the logos showed with the key held";
+    game.RequestClose();
+    const int code = game.WaitForExit(GameProcess::POLLS);
     const std::string errors = game.Stderr();
     EXPECT_EQ(code, 0) << errors;
     EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;

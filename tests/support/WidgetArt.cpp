@@ -32,6 +32,18 @@ bool WidgetArt::Write()
         {"box_left.bmp", 32, 32, FRAME},
         {"box_right.bmp", 32, 32, FRAME},
         {"box_bottom.bmp", 32, 32, FRAME},
+        {"left_arrow_button_up.bmp", LEFT_ARROW_WIDTH, LEFT_ARROW_HEIGHT, {0, 200, 200}},
+        {"left_arrow_button_down.bmp", LEFT_ARROW_WIDTH, LEFT_ARROW_HEIGHT, {0, 100, 100}},
+        {"right_arrow_button_up.bmp", RIGHT_ARROW_WIDTH, RIGHT_ARROW_HEIGHT, {0, 200, 200}},
+        {"right_arrow_button_down.bmp", RIGHT_ARROW_WIDTH, RIGHT_ARROW_HEIGHT, {0, 100, 100}},
+        // Pure green is see-through: the cells show the portraits alone.
+        {"portrait_cutout.bmp", 125, 156, {0, 255, 0}},
+        {"portrait_border.bmp", 125, 156, {0, 255, 0}},
+        {"title.bmp", 64, 32, {250, 250, 250}},
+        {"hud_customize_screenshot.bmp", 300, 225, {10, 10, 10}},
+        {"hud_customize_radar.bmp", 75, 56, {255, 255, 255}},
+        {"hud_customize_status.bmp", 75, 56, {255, 255, 255}},
+        {"hud_customize_comm.bmp", 75, 56, {255, 255, 255}},
     };
     bool ok = true;
     for (const Picture& picture : pictures)

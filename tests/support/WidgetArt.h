@@ -15,6 +15,12 @@ public:
     static constexpr int KNOB_HEIGHT = 20;
     // "art\piece.bmp", for draggables and slot pieces.
     static constexpr int PIECE_SIZE = 20;
+    // The picker arrows: the right pair differs, so that a test sees it
+    // take the left one's size.
+    static constexpr int LEFT_ARROW_WIDTH = 47;
+    static constexpr int LEFT_ARROW_HEIGHT = 101;
+    static constexpr int RIGHT_ARROW_WIDTH = 30;
+    static constexpr int RIGHT_ARROW_HEIGHT = 60;
 
     static constexpr Rgb BUTTON_UP = {200, 40, 40};
     static constexpr Rgb BUTTON_DOWN = {40, 40, 200};

@@ -10,7 +10,6 @@
 
 class GameObject;
 
-
 // Widgets without a window: a scratch data folder with plain-colour art, a
 // texture cache that measures bitmaps without uploading them, a real mouse
 // fed with queued events and a cursor of the fixture's own that the test
