@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AssertionWatch.h"
 #include "engine/Application.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
@@ -56,6 +57,9 @@ private:
 class MissionPlayTest : public ScratchFolder
 {
 protected:
+    // The scratch folder has no sounds and no frame art: their reports are expected.
+    const AssertionWatch m_expectedReports;
+
     void SetUp() override
     {
         ScratchFolder::SetUp();

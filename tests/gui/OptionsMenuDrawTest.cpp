@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "support/AssertionWatch.h"
 #include "engine/Cursor.h"
 #include "engine/KeyConfig.h"
 #include "engine/PhysicalDesc.h"
@@ -22,6 +23,9 @@ namespace
 class OptionsMenuDrawTest : public ScratchFolder
 {
 protected:
+    // The scratch folder has no sounds and no frame art: their reports are expected.
+    const AssertionWatch m_expectedReports;
+
     // A point inside the radar piece, which starts on the first slot.
     static constexpr int PIECE_X = 410 + 5;
     static constexpr int PIECE_Y = 280 + 5;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AssertionWatch.h"
 #include "ShopFixture.h"
 #include "engine/button.h"
 #include "frontend/InventoryPanel.h"
@@ -36,6 +37,8 @@ protected:
 
 TEST(TimedMessageBoxTest, ShowsForItsTimeAndRestartsOnASecondShow)
 {
+    // No frame art in the working folder: the frame reports its sizes.
+    const AssertionWatch frameArt;
     TimedMessageBox box(ShopScreen::FUNDS_MESSAGE);
     EXPECT_FALSE(box.IsShowing());
     box.Show(2.0f);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "support/AssertionWatch.h"
 #include "support/WidgetRig.h"
 #include "engine/Cursor.h"
 #include "engine/button.h"
@@ -19,6 +20,9 @@ namespace
 class BriefingModeTest : public WidgetRig
 {
 protected:
+    // The rig drives its own cursor; the game's cursor has no mouse here and reports it.
+    const AssertionWatch m_expectedReports;
+
     void SetUp() override
     {
         WidgetRig::SetUp();
