@@ -1,5 +1,7 @@
 #include "world/PlayerShip.h"
 
+#include "world/Mission.h"
+
 #include "engine/PhysicalDesc.h"
 #include "world/Engine.h"
 #include "world/Hull.h"
@@ -124,11 +126,18 @@ bool PlayerShip::LoadProfile(const char* p_path)
         m_weapons[slot] = static_cast<Weapon*>(Find(m_profile.GetWeapon(slot), Part::WEAPON));
     SetFaction(FRIENDLY);
     FitShield(m_profile.GetShield());
+    // The campaign goes on where the pilot left it.
+    const char* mission = m_profile.GetMission();
+    if (mission == nullptr || mission[0] == '\0')
+        g_mission.LoadFirstMission();
+    else
+        g_mission.LoadMission(mission);
     return true;
 }
 
 bool PlayerShip::SaveProfile()
 {
+    m_profile.SetMission(g_mission.GetMissionName().c_str());
     m_profile.SetHull(NameOf(m_pHull));
     m_profile.SetEngine(NameOf(m_pEngine));
     m_profile.SetShield(NameOf(m_pShield));

@@ -5,6 +5,7 @@
 #include "world/CargoList.h"
 #include "world/Engine.h"
 #include "world/Hull.h"
+#include "world/Mission.h"
 #include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
 #include "world/Projectile.h"
@@ -121,6 +122,43 @@ TEST_F(PlayerShipTest, PartsChangedAreSavedAndLoadedBack)
     EXPECT_EQ(g_player->GetWeapon(0), nullptr);
     EXPECT_EQ(g_player->GetWeapon(3), laser);
     EXPECT_EQ(g_player->GetPhysicalDesc()->GetBoxWidth(), 48u);
+}
+
+// A pilot resumes the campaign where the profile left it, and a save records
+// where the campaign is now.
+TEST_F(PlayerShipTest, ProfilesCarryTheCampaignsMission)
+{
+    MakeFile("campaign.ini", "[Entry]\nFirstMission=Alpha\n[Alpha]\nNext=Beta\n[Beta]\nNext=endgame\n");
+    g_mission.SetFile("campaign.ini");
+    SavePilot("pilot.sav", "Test Hull", "Test Engine", "Test Shield");
+    {
+        PilotProfile profile("pilot.sav");
+        CargoList cargo;
+        ASSERT_TRUE(profile.Load(&cargo));
+        profile.SetMission("Beta");
+        ASSERT_TRUE(profile.Save(&cargo));
+    }
+    g_mission.LoadFirstMission();
+    ASSERT_TRUE(g_player->LoadProfile("pilot.sav"));
+    EXPECT_EQ(g_mission.GetMissionName(), "Beta");
+
+    // An empty mission name starts the campaign from its first mission.
+    {
+        PilotProfile profile("pilot.sav");
+        CargoList cargo;
+        ASSERT_TRUE(profile.Load(&cargo));
+        profile.SetMission("");
+        ASSERT_TRUE(profile.Save(&cargo));
+    }
+    ASSERT_TRUE(g_player->LoadProfile("pilot.sav"));
+    EXPECT_EQ(g_mission.GetMissionName(), "Alpha");
+
+    g_mission.LoadMission("Beta");
+    ASSERT_TRUE(g_player->SaveProfile());
+    PilotProfile saved("pilot.sav");
+    CargoList cargo;
+    ASSERT_TRUE(saved.Load(&cargo));
+    EXPECT_STREQ(saved.GetMission(), "Beta");
 }
 
 TEST_F(PlayerShipTest, ResetStopsTheShip)
