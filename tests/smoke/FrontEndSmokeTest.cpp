@@ -17,35 +17,6 @@ namespace
 // One mouse count moves the game's cursor this far.
 constexpr int CURSOR_SCALE = 2;
 
-// The colour of a bitmap of the data folder at (p_x, p_y), top row 0.
-bool BitmapPixel(const std::string& p_file, int p_x, int p_y, uint8_t p_rgb[3])
-{
-    Bitmap bitmap;
-    if (!bitmap.Load(p_file.c_str()))
-        return false;
-    const size_t i = 4 * (static_cast<size_t>(bitmap.GetHeight() - 1 - p_y) * bitmap.GetWidth() + p_x);
-    p_rgb[0] = bitmap.GetPixels()[i + 2];
-    p_rgb[1] = bitmap.GetPixels()[i + 1];
-    p_rgb[2] = bitmap.GetPixels()[i];
-    return true;
-}
-
-// Points spread over the screen: the logo is full screen, so while it shows,
-// some of them are not black.
-bool ScreenShowsSomething(GameProcess& p_game)
-{
-    for (int y = 48; y < 768; y += 96)
-    {
-        for (int x = 64; x < 1024; x += 128)
-        {
-            uint8_t rgb[3] = {0, 0, 0};
-            if (p_game.ReadScreenPixel(x, y, rgb) && rgb[0] + rgb[1] + rgb[2] > 30)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The real game in a copy of the generated data folder, driven at the X
 // server like a player would.
 class FrontEndSmokeTest : public ::testing::Test
@@ -62,7 +33,7 @@ protected:
     bool WaitForPixel(int p_x, int p_y, const char* p_bitmap, int p_bx, int p_by, int p_polls = GameProcess::POLLS)
     {
         uint8_t want[3];
-        if (!BitmapPixel((m_folder.Path() / p_bitmap).string(), p_bx, p_by, want))
+        if (!GameProcess::BitmapPixel((m_folder.Path() / p_bitmap).string(), p_bx, p_by, want))
             return false;
         for (int poll = 0; poll < p_polls; ++poll)
         {
@@ -130,7 +101,7 @@ TEST_F(FrontEndSmokeTest, TheLogosLeadToTheMainMenu)
     bool shown = false;
     for (int poll = 0; poll < GameProcess::POLLS && !shown; ++poll)
     {
-        shown = ScreenShowsSomething(m_game);
+        shown = m_game.ScreenShowsSomething();
         if (!shown)
             usleep(GameProcess::POLL_MILLISECONDS * 1000);
     }

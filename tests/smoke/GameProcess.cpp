@@ -1,5 +1,7 @@
 #include "GameProcess.h"
 
+#include "platform/Bitmap.h"
+
 #include "support/DisplayServerKeeper.h"
 #include "support/TestDisplay.h"
 
@@ -464,4 +466,30 @@ void GameProcess::LeftButton(bool p_down)
     XTestFakeButtonEvent(display, 1, p_down ? True : False, CurrentTime);
     XSync(display, False);
     Pause();
+}
+
+bool GameProcess::ScreenShowsSomething()
+{
+    for (int y = 48; y < 768; y += 96)
+    {
+        for (int x = 64; x < 1024; x += 128)
+        {
+            uint8_t rgb[3] = {0, 0, 0};
+            if (ReadScreenPixel(x, y, rgb) && rgb[0] + rgb[1] + rgb[2] > 30)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool GameProcess::BitmapPixel(const std::string& p_file, int p_x, int p_y, uint8_t p_rgb[3])
+{
+    Bitmap bitmap;
+    if (!bitmap.Load(p_file.c_str()))
+        return false;
+    const size_t i = 4 * (static_cast<size_t>(bitmap.GetHeight() - 1 - p_y) * bitmap.GetWidth() + p_x);
+    p_rgb[0] = bitmap.GetPixels()[i + 2];
+    p_rgb[1] = bitmap.GetPixels()[i + 1];
+    p_rgb[2] = bitmap.GetPixels()[i];
+    return true;
 }

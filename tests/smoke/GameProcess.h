@@ -65,6 +65,11 @@ public:
     // The screen
     // The colour of the screen's pixel at (p_x, p_y), 0 to 255 per channel.
     bool ReadScreenPixel(int p_x, int p_y, uint8_t p_rgb[3]);
+    // Whether points spread over the screen are not all black: a full-screen
+    // picture such as a logo shows.
+    bool ScreenShowsSomething();
+    // The colour of a bitmap file's pixel at (p_x, p_y), top row 0.
+    static bool BitmapPixel(const std::string& p_file, int p_x, int p_y, uint8_t p_rgb[3]);
 
     // Input injected at the X server, as the devices would send it; the
     // game's window takes the keyboard first (there is no window manager to

@@ -70,35 +70,6 @@ private:
     bool m_held = false;
 };
 
-// Points spread over the screen: the logo is full screen, so while it shows,
-// some of them are not black.
-bool ScreenShowsSomething(GameProcess& p_game)
-{
-    for (int y = 48; y < 768; y += 96)
-    {
-        for (int x = 64; x < 1024; x += 128)
-        {
-            uint8_t rgb[3] = {0, 0, 0};
-            if (p_game.ReadScreenPixel(x, y, rgb) && rgb[0] + rgb[1] + rgb[2] > 30)
-                return true;
-        }
-    }
-    return false;
-}
-
-// The colour of a generated bitmap at (p_x, p_y), top row 0.
-bool BitmapPixel(const char* p_file, int p_x, int p_y, uint8_t p_rgb[3])
-{
-    Bitmap bitmap;
-    if (!bitmap.Load((std::string(ZEP_DATA_DIR) + "/" + p_file).c_str()))
-        return false;
-    const size_t i = 4 * (static_cast<size_t>(bitmap.GetHeight() - 1 - p_y) * bitmap.GetWidth() + p_x);
-    p_rgb[0] = bitmap.GetPixels()[i + 2];
-    p_rgb[1] = bitmap.GetPixels()[i + 1];
-    p_rgb[2] = bitmap.GetPixels()[i];
-    return true;
-}
-
 // Whether the screen at (p_x, p_y) shows p_want (textures are filtered: a
 // little either way counts).
 bool ScreenShows(GameProcess& p_game, int p_x, int p_y, const uint8_t p_want[3])
@@ -120,7 +91,8 @@ constexpr int RIBBON_BITMAP_Y = 30;
 TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
 {
     uint8_t ribbon[3];
-    ASSERT_TRUE(BitmapPixel("Art/ribbon.bmp", RIBBON_BITMAP_X, RIBBON_BITMAP_Y, ribbon));
+    ASSERT_TRUE(GameProcess::BitmapPixel(std::string(ZEP_DATA_DIR) + "/Art/ribbon.bmp", RIBBON_BITMAP_X,
+                                         RIBBON_BITMAP_Y, ribbon));
     GameProcess game;
     ASSERT_TRUE(game.Start(true));
     ASSERT_TRUE(game.WaitForWindow(GameProcess::POLLS)) << game.Stderr();
@@ -128,7 +100,7 @@ TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
     bool shown = false;
     for (int poll = 0; poll < GameProcess::POLLS && !shown; ++poll)
     {
-        shown = ScreenShowsSomething(game);
+        shown = game.ScreenShowsSomething();
         if (!shown)
             usleep(GameProcess::POLL_MILLISECONDS * 1000);
     }
@@ -156,13 +128,15 @@ TEST(SlideShowSmokeTest, TheGameShowsItsLogosAndAKeySkipsThem)
 TEST(SlideShowSmokeTest, AKeyHeldFromStartUpSkipsTheLogosAtOnce)
 {
     uint8_t ribbon[3];
-    ASSERT_TRUE(BitmapPixel("Art/ribbon.bmp", RIBBON_BITMAP_X, RIBBON_BITMAP_Y, ribbon));
+    ASSERT_TRUE(GameProcess::BitmapPixel(std::string(ZEP_DATA_DIR) + "/Art/ribbon.bmp", RIBBON_BITMAP_X,
+                                         RIBBON_BITMAP_Y, ribbon));
     // A bright point of the first logo where the menus draw nothing.
     uint8_t logo[3];
     int logoX = -1;
     for (int x = 1000; x > 600 && logoX < 0; x -= 7)
     {
-        if (BitmapPixel("Art/menu/oakhurst_logo.bmp", x, 740, logo) && logo[0] + logo[1] + logo[2] > 120)
+        if (GameProcess::BitmapPixel(std::string(ZEP_DATA_DIR) + "/Art/menu/oakhurst_logo.bmp", x, 740, logo) &&
+            logo[0] + logo[1] + logo[2] > 120)
             logoX = x;
     }
     ASSERT_GE(logoX, 0) << "no bright point low on the logo";
