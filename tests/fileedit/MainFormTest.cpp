@@ -538,3 +538,23 @@ TEST_F(FormTest, AnErrorEscapingAHandlerIsShownAndTheFormRunsOn)
     Type(m_form->nme_weapon, "still here");
     EXPECT_EQ(Text(m_form->nme_weapon), "still here");
 }
+
+// Every enemy file of the generated data folder opens with its picture, when
+// the editor runs from that folder as its script starts it.
+TEST_F(FormTest, EveryGeneratedEnemyOpensWithItsPicture)
+{
+    ZepFilesApp::SetProgramFolder(wxString::FromUTF8(ZEP_DATA_DIR));
+    std::vector<std::filesystem::path> enemies;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZEP_DATA_DIR) / "Entity"))
+        if (entry.path().extension() == ".nme")
+            enemies.push_back(entry.path());
+    ASSERT_FALSE(enemies.empty());
+    for (const std::filesystem::path& enemy : enemies)
+    {
+        SCOPED_TRACE(enemy.filename().string());
+        wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, enemy.string()));
+        EXPECT_EQ(Status(), enemy.filename().string());
+        EXPECT_TRUE(PreviewShown());
+    }
+    EXPECT_TRUE(LoggedMessages().empty());
+}
