@@ -1,3 +1,4 @@
+// Seeds: *.ini
 // Campaign files are written by players and modders: any bytes, as a whole
 // campaign file or as one condition or action line, must load, parse and
 // run without a crash, and a line kept as a condition must carry a kind and
@@ -6,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzInput.h"
+#include "support/FuzzFile.h"
 #include "world/Mission.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
@@ -22,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             std::abort();
     }
 
-    const char* path = FuzzInput::Write(p_data, p_size);
-    if (path == nullptr)
-        return 0;
+    const std::string file = WriteFuzzFile(p_data, p_size, ".ini");
+    const char* path = file.c_str();
     Mission mission(path);
     mission.RunAction(line.c_str(), nullptr);
     for (const MissionCondition& objective : mission.GetObjectives())

@@ -1,11 +1,13 @@
+// Seeds: *.nme
 // Enemy files come from players and modders: whatever the bytes, the game's
 // reader loads them into a ship without a crash, and the ship then flies,
 // fires and takes a hit.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <memory>
 
-#include "FuzzInput.h"
+#include "support/FuzzFile.h"
 #include "engine/PhysicalDesc.h"
 #include "world/AIBrain.h"
 #include "world/EnemyShip.h"
@@ -17,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     // The built-in weapons, so that a named one is fitted and fired.
     if (!g_partCatalog)
         g_partCatalog = std::make_unique<PartCatalog>();
-    const char* path = FuzzInput::Write(p_data, p_size);
-    if (path == nullptr)
-        return 0;
+    const std::string file = WriteFuzzFile(p_data, p_size, ".nme");
+    const char* path = file.c_str();
     EnemyShip ship;
     if (!ship.Load(path))
         __builtin_trap();

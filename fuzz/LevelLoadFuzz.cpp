@@ -1,3 +1,4 @@
+// Seeds: *.lvl
 // Level files come from the level editor and from modders: whatever the
 // bytes, the game's loader builds a world or refuses the file, and the world
 // it leaves runs a frame without a crash. The runs take place in a scratch
@@ -10,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "FuzzInput.h"
+#include "support/FuzzFile.h"
 #include "engine/TextureList.h"
 #include "world/Level.h"
 #include "world/PlayerShip.h"
@@ -53,9 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     if (!g_player)
         MakeScene();
-    const char* path = FuzzInput::Write(p_data, p_size);
-    if (path == nullptr)
-        return 0;
+    const std::string file = WriteFuzzFile(p_data, p_size, ".lvl");
+    const char* path = file.c_str();
     Level level;
     level.Load(path, nullptr, g_player.get());
     level.Update(0.016f);

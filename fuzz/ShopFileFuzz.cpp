@@ -1,17 +1,18 @@
+// Seeds: *.shp
 // Shop files come with campaigns that players make: any bytes must load
 // without a crash, and what loads must agree with itself.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <cstdlib>
 
 #include "frontend/ShopData.h"
-#include "fuzz/FuzzInput.h"
+#include "support/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    const char* path = FuzzInput::Write(p_data, p_size);
-    if (path == nullptr)
-        return 0;
+    const std::string file = WriteFuzzFile(p_data, p_size, ".shp");
+    const char* path = file.c_str();
     ShopData data;
     const bool loaded = data.Load(path);
     if (loaded && data.GetName() == nullptr)
