@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/StaticImage.h"
-#include "platform/MessageBox.h"
 #include "platform/PathResolver.h"
 #include "world/KillTally.h"
 #include "world/Mission.h"
@@ -81,7 +80,7 @@ bool MainMenu::StartTwoPlayerGame()
         profile.SetPilotName(pilot.m_name);
         if (!profile.Save(nullptr))
         {
-            MessageBox::Show((std::string(SAVE_ERROR_TEXT) + pilot.m_file).c_str(), "Error");
+            PilotProfile::ShowSaveFailure(pilot.m_file);
             return false;
         }
     }

@@ -19,8 +19,6 @@ public:
     static constexpr const char* TWO_PLAYER_FOLDER = "multiplayer";
     static constexpr const char* PLAYER_ONE_FILE = "multiplayer\\player1.sav";
     static constexpr const char* PLAYER_TWO_FILE = "multiplayer\\player2.sav";
-    // Followed by the file that could not be written.
-    static constexpr const char* SAVE_ERROR_TEXT = "Unable to save the pilot file ";
 
     explicit MainMenu(Cursor* p_pCursor);
     ~MainMenu() override;

@@ -13,8 +13,6 @@
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopPanel.h"
 #include "frontend/TimedMessageBox.h"
-#include "platform/MessageBox.h"
-#include "world/Mission.h"
 #include "world/PlayerShip.h"
 
 namespace
@@ -102,15 +100,8 @@ bool ShopScreen::Update(float p_dt)
         return false;
     if (s_player == nullptr)
         return true;
-    // The pilot goes on from the mission the shop came before; a save that
-    // fails is shown, as every failed pilot save is.
-    s_player->GetProfile().SetMission(g_mission.GetMissionName().c_str());
     if (!s_player->SaveProfile())
-    {
-        const char* file = s_player->GetProfile().GetFileName();
-        MessageBox::Show((std::string("Unable to save the pilot file ") + (file != nullptr ? file : "")).c_str(),
-                         "Error");
-    }
+        PilotProfile::ShowSaveFailure(s_player->GetProfile().GetFileName());
     return true;
 }
 

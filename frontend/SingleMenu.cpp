@@ -11,7 +11,6 @@
 #include "frontend/MenuWidgets.h"
 #include "frontend/PortraitPicker.h"
 #include "frontend/SavePicker.h"
-#include "platform/MessageBox.h"
 #include "platform/PathResolver.h"
 #include "world/Mission.h"
 #include "world/PilotProfile.h"
@@ -231,7 +230,7 @@ bool SingleMenu::CreatePilot()
     profile.SetPortrait(portraits != nullptr ? portraits->GetCurrentFile() : "");
     if (!profile.Save(nullptr))
     {
-        MessageBox::Show((MainMenu::SAVE_ERROR_TEXT + file).c_str(), "Error");
+        PilotProfile::ShowSaveFailure(file.c_str());
         return false;
     }
     if (PlayerShip* player = GetPlayer())

@@ -8,7 +8,6 @@
 #include "engine/PhysicalDesc.h"
 #include "engine/menu.h"
 #include "engine/sound.h"
-#include "platform/MessageBox.h"
 #include "world/Hud.h"
 #include "world/KillTally.h"
 #include "world/Level.h"
@@ -181,13 +180,8 @@ void MissionMode::SavePilot()
     PlayerShip* player = GetPlayer();
     if (player == nullptr)
         return;
-    // The pilot goes on from the mission the campaign stands at now.
-    player->GetProfile().SetMission(g_mission.GetMissionName().c_str());
-    if (player->SaveProfile())
-        return;
-    const char* name = player->GetProfile().GetFileName();
-    const std::string text = std::string("Unable to save the pilot file ") + (name != nullptr ? name : "");
-    MessageBox::Show(text.c_str(), "Error");
+    if (!player->SaveProfile())
+        PilotProfile::ShowSaveFailure(player->GetProfile().GetFileName());
 }
 
 int MissionMode::FinishWin()

@@ -1,9 +1,11 @@
 #include "world/PilotProfile.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/Assert.h"
+#include "platform/MessageBox.h"
 #include "world/CargoList.h"
 #include "world/Part.h"
 
@@ -122,3 +124,9 @@ void PilotProfile::SetWeapon(int p_slot, const char* p_name)
 }
 
 const char* PilotProfile::GetSpare() const { return m_record.spare.c_str(); }
+
+void PilotProfile::ShowSaveFailure(const char* p_fileName)
+{
+    const std::string text = std::string("Unable to save the pilot file ") + (p_fileName != nullptr ? p_fileName : "");
+    MessageBox::Show(text.c_str(), "Error");
+}

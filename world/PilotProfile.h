@@ -41,6 +41,10 @@ public:
     // (a count of 0 without a list). False, with the old file kept whole,
     // when there is no file name or anything fails to be written.
     bool Save(const CargoList* p_cargo) const;
+    // Tells the player that the pilot file p_fileName could not be saved:
+    // every failed pilot save says so the same way, so progress is never
+    // lost unnoticed.
+    static void ShowSaveFailure(const char* p_fileName);
     // Whether the last Load found the file shorter than its contents.
     bool WasShort() const;
 
