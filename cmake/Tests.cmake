@@ -1,5 +1,5 @@
 find_package(GTest REQUIRED)
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/SuiteTests.cmake)
 
 file(GLOB ZEP_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 set(ZEP_TEST_ENVIRONMENT ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
@@ -16,8 +16,8 @@ target_compile_definitions(zephrane_test_support PUBLIC
 
 # One test program per folder of tests/, found by itself: a new folder needs no
 # edit here. Its label is the folder's kind: "gui" and "smoke" need a display
-# (each test gets a private X server, so they run side by side), everything
-# else is "unit" and runs without one.
+# (each suite gets a private X server, so suites run side by side), everything
+# else is "unit" and runs without one. CTest runs each suite as one test.
 file(GLOB ZEP_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${ZEP_TEST_DIRS})
   get_filename_component(name ${dir} NAME)
@@ -32,22 +32,18 @@ foreach(dir ${ZEP_TEST_DIRS})
   target_link_libraries(test_${name} PRIVATE zephrane_test_support GTest::gtest_main)
   add_dependencies(test_${name} content Zephrane)
   # The editors' tests open real toolkit windows, so they need a display too.
+  set(emulator "")
   if(name STREQUAL "gui" OR name STREQUAL "smoke" OR name STREQUAL "fileedit" OR name STREQUAL "leveledit")
     if(name STREQUAL "smoke")
       set(label smoke)
     else()
       set(label gui)
     endif()
-    set_target_properties(test_${name} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/test-display.sh)
+    set(emulator ${CMAKE_SOURCE_DIR}/scripts/test-display.sh)
   else()
     set(label unit)
   endif()
-  gtest_discover_tests(test_${name}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS ${label})
+  zep_add_suite_tests(test_${name} ${name} ${label} ${emulator})
 endforeach()
 
 # Every include keeps to its layer.

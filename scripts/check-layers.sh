@@ -40,46 +40,48 @@ fail() {
 
 for folder in "${!allowed[@]}"; do
   [ -d "$folder" ] || continue
-  while IFS= read -r -d '' file; do
+  # One grep per folder: a process per file made this check slower than the
+  # build's own checks.
+  while IFS= read -r line; do
+    file=${line%%:*}
+    line=${line#*:}
+    number=${line%%:*}
+    text=${line#*:}
+    where="$file:$number"
     format_file=${is_format[$file]:-}
-    while IFS= read -r line; do
-      number=${line%%:*}
-      text=${line#*:}
-      where="$file:$number"
-      if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
-        target=${BASH_REMATCH[1]}
-        if [[ $target != */* ]]; then
-          [ -e "$(dirname "$file")/$target" ] || fail "$where" "\"$target\" is not beside the file"
-          continue
-        fi
-        if [ -n "$format_file" ]; then
-          [ -n "${is_format[$target]:-}" ] || fail "$where" "the file-format library includes \"$target\", which is outside it"
-          continue
-        fi
-        top=${target%%/*}
-        if [ -n "${is_format[$target]:-}" ]; then
-          continue
-        fi
-        if [[ " ${allowed[$folder]} " != *" $top "* ]]; then
-          fail "$where" "$folder/ may not include \"$target\""
-        elif [ "$target" = "platform/GL.h" ] && [[ $folder != platform && $folder != engine && $folder != world && $folder != frontend ]]; then
-          fail "$where" "only the layers that draw include \"$target\""
-        fi
-      elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*(\<[^\>]+\>|[A-Z_0-9]+_H) ]]; then
-        target=${BASH_REMATCH[1]}
-        case "$target" in
-          \<SDL*|\<GL/*|\<GL\>)
-            [ "$folder" = platform ] && [ -z "$format_file" ] || fail "$where" "$target outside the platform layer" ;;
-          \<ft2build.h\>|FT_*_H|\<freetype/*)
-            { [ "$folder" = platform ] && [ -z "$format_file" ]; } || [ "$folder" = content ] || fail "$where" "FreeType outside the platform layer" ;;
-          \<fontconfig/*)
-            [ "$file" = platform/FaceLookup.cpp ] || [ "$file" = platform/FaceLookup.h ] || fail "$where" "fontconfig outside the one face lookup" ;;
-          \<wx/*)
-            [ "$folder" = leveledit ] || [ "$folder" = fileedit ] || fail "$where" "wxWidgets outside the editors" ;;
-        esac
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+      target=${BASH_REMATCH[1]}
+      if [[ $target != */* ]]; then
+        [ -e "${file%/*}/$target" ] || fail "$where" "\"$target\" is not beside the file"
+        continue
       fi
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-  done < <(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+      if [ -n "$format_file" ]; then
+        [ -n "${is_format[$target]:-}" ] || fail "$where" "the file-format library includes \"$target\", which is outside it"
+        continue
+      fi
+      top=${target%%/*}
+      if [ -n "${is_format[$target]:-}" ]; then
+        continue
+      fi
+      if [[ " ${allowed[$folder]} " != *" $top "* ]]; then
+        fail "$where" "$folder/ may not include \"$target\""
+      elif [ "$target" = "platform/GL.h" ] && [[ $folder != platform && $folder != engine && $folder != world && $folder != frontend ]]; then
+        fail "$where" "only the layers that draw include \"$target\""
+      fi
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*(\<[^\>]+\>|[A-Z_0-9]+_H) ]]; then
+      target=${BASH_REMATCH[1]}
+      case "$target" in
+        \<SDL*|\<GL/*|\<GL\>)
+          [ "$folder" = platform ] && [ -z "$format_file" ] || fail "$where" "$target outside the platform layer" ;;
+        \<ft2build.h\>|FT_*_H|\<freetype/*)
+          { [ "$folder" = platform ] && [ -z "$format_file" ]; } || [ "$folder" = content ] || fail "$where" "FreeType outside the platform layer" ;;
+        \<fontconfig/*)
+          [ "$file" = platform/FaceLookup.cpp ] || [ "$file" = platform/FaceLookup.h ] || fail "$where" "fontconfig outside the one face lookup" ;;
+        \<wx/*)
+          [ "$folder" = leveledit ] || [ "$folder" = fileedit ] || fail "$where" "wxWidgets outside the editors" ;;
+      esac
+    fi
+  done < <(grep -rHn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$folder" || true)
 done
 
 if [ "$failures" -gt 0 ]; then
