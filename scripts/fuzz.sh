@@ -28,8 +28,12 @@ if [ ! -d build/data ]; then
   cmake --preset default >/dev/null
   cmake --build --preset default --target content >/dev/null
 fi
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "$target" >/dev/null
+# scripts/test.sh builds every target first and then runs several at once,
+# which must not reconfigure one build tree side by side.
+if [ -z "${ZEP_FUZZ_BUILT:-}" ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz --target "$target" >/dev/null
+fi
 
 binary="$root/build-fuzz/fuzz/$target"
 read -r -a seeds <<<"$(sed -n 's|^// Seeds: *||p' "$source" | head -n 1)"

@@ -36,8 +36,9 @@ for source in fuzz/*.cpp; do
 done
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
-for target in "${targets[@]}"; do
-  bash scripts/fuzz.sh "$target" "${ZEP_FUZZ_SECONDS:-20}"
-done
+# One target per core at a time; each prints its own failure.
+export ZEP_FUZZ_BUILT=1
+printf '%s\n' "${targets[@]}" |
+  xargs -P "$jobs" -I{} bash scripts/fuzz.sh {} "${ZEP_FUZZ_SECONDS:-20}"
 
 echo "== all passed in $((SECONDS - started)) s"
