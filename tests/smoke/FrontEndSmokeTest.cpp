@@ -155,7 +155,7 @@ TEST_F(FrontEndSmokeTest, TheLogosLeadToTheMainMenu)
             usleep(GameProcess::POLL_MILLISECONDS * 1000);
     }
     EXPECT_TRUE(shown) << "the logo never appeared";
-    // Both logos take about ten seconds; the bound is three times that.
+    // Both logos take about ten seconds; the bound is six times that.
     EXPECT_TRUE(WaitForMenus()) << m_game.Stderr();
     m_game.RequestClose();
     EXPECT_EQ(m_game.WaitForExit(GameProcess::POLLS), 0) << m_game.Stderr();
