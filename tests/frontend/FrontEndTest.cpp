@@ -277,11 +277,17 @@ TEST_F(FrontEndTest, NewRecruitSavesThePilotAndFliesIt)
     EXPECT_STREQ(g_player->GetProfile().GetPilotName(), "Maverick");
     EXPECT_STREQ(g_player->GetProfile().GetFileName(), "Saves\\Maverick0.sav");
 
-    // The same name again gets the next number.
+    // The same name again gets the next number; a portrait chosen with the
+    // arrows is the one saved and flown.
     SingleMenu& again = OpenSingle();
+    auto* portraits = static_cast<ImagePicker*>(again.GetObject(SingleMenu::ID_PORTRAITS));
+    ASSERT_NE(portraits, nullptr);
+    Button& left = portraits->GetLeftArrow();
+    Click(static_cast<int>(left.GetX()) + 2, static_cast<int>(left.GetY()) + 2);
     NameBox(again).SetText("Maverick");
     EXPECT_EQ(ClickExecute(), Menu::CODE_BRIEFING);
-    EXPECT_TRUE(std::filesystem::exists("Saves/Maverick1.sav"));
+    EXPECT_EQ(ReadFile("Saves/Maverick1.sav"), NewPilotBytes("Maverick", "Portraits\\Ace.bmp"));
+    EXPECT_STREQ(g_player->GetProfile().GetPortrait(), "Portraits\\Ace.bmp");
 }
 
 TEST_F(FrontEndTest, NameFollowsThePortraitUntilThePlayerTypesOne)
