@@ -5,6 +5,13 @@ file(GLOB ZEP_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*
 set(ZEP_TEST_ENVIRONMENT ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
 list(REMOVE_ITEM ZEP_TEST_SUPPORT ${ZEP_TEST_ENVIRONMENT})
 add_library(zephrane_test_support STATIC ${ZEP_TEST_SUPPORT})
+# The tests' own code is mostly expanded test macros: optimising it costs
+# minutes of build and saves nothing, as the time goes in the game's code.
+# Line tables stay for failure reports; the debug preset has the full detail.
+if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  set(ZEP_TEST_COMPILE_OPTIONS -O0 -g1)
+endif()
+target_compile_options(zephrane_test_support PRIVATE ${ZEP_TEST_COMPILE_OPTIONS})
 # Tests reach below the game's layers: they drive SDL's event queue and read OpenGL.
 target_link_libraries(zephrane_test_support PUBLIC zephrane_game zephrane_content zephrane_gl PkgConfig::SDL2
   GTest::gtest GTest::gmock)
@@ -30,6 +37,7 @@ foreach(dir ${ZEP_TEST_DIRS})
   endif()
   add_executable(test_${name} ${sources} ${ZEP_TEST_ENVIRONMENT})
   target_link_libraries(test_${name} PRIVATE zephrane_test_support GTest::gtest_main)
+  target_compile_options(test_${name} PRIVATE ${ZEP_TEST_COMPILE_OPTIONS})
   add_dependencies(test_${name} content Zephrane)
   # The editors' tests open real toolkit windows, so they need a display too.
   set(emulator "")
