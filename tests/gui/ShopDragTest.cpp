@@ -5,10 +5,7 @@
 #include <string>
 
 #include "engine/Cursor.h"
-#include "engine/button.h"
-#include "frontend/CategoryList.h"
 #include "frontend/FundsPanel.h"
-#include "frontend/InventoryPanel.h"
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopScreen.h"
@@ -75,6 +72,10 @@ protected:
     // The shop's "Done".
     static constexpr int DONE_X = 850;
     static constexpr int DONE_Y = 680;
+    // A point inside the frame of "Insufficient Funds!", clear of its text.
+    static constexpr int MESSAGE_X = 400;
+    static constexpr int MESSAGE_Y = 330;
+
     void SetUp() override
     {
         ScratchFolder::SetUp();
@@ -195,11 +196,18 @@ protected:
         EXPECT_EQ(Cargo(*g_player), p_cargo);
     }
 
+    // The colour of a point of the last frame, as "r g b".
+    std::string Colour(int p_x, int p_y)
+    {
+        const GuiHarness::Pixel pixel = m_harness.ReadPixel(p_x, p_y);
+        return std::to_string(pixel.r) + " " + std::to_string(pixel.g) + " " + std::to_string(pixel.b);
+    }
+
     bool ShopButtonShows()
     {
-        const GuiHarness::Pixel pixel = m_harness.ReadPixel(SHOP_X + 2, SHOP_Y + 2);
-        return pixel.r == WidgetArt::BUTTON_UP.r && pixel.g == WidgetArt::BUTTON_UP.g &&
-               pixel.b == WidgetArt::BUTTON_UP.b;
+        const Rgb up = WidgetArt::BUTTON_UP;
+        return Colour(SHOP_X + 2, SHOP_Y + 2) ==
+               std::to_string(up.r) + " " + std::to_string(up.g) + " " + std::to_string(up.b);
     }
 
     GuiHarness m_harness;
@@ -212,7 +220,7 @@ TEST_F(ShopDragTest, ARoundOfShoppingByMouseIsSavedAndTheBriefingComesBack)
 {
     g_player->GetCargoList()->Add("Ember Cell", 3, 1);
     ASSERT_TRUE(ShopButtonShows());
-    Click(SHOP_X + 6, SHOP_Y + 6);
+    ClickButton(*Briefing()->GetShopButton());
     ASSERT_TRUE(Briefing()->IsShopOpen());
     EXPECT_STREQ(Screen().GetTitle(), "Test Yard");
     EXPECT_FALSE(ShopButtonShows());
@@ -261,14 +269,17 @@ TEST_F(ShopDragTest, ARoundOfShoppingByMouseIsSavedAndTheBriefingComesBack)
         {"a weapon the pilot cannot afford: the message for two seconds",
          [&] {
              EXPECT_FALSE(TestShop::MessageShown());
+             const std::string clear = Colour(MESSAGE_X, MESSAGE_Y);
              Buy(5, 2, INVENTORY_X, INVENTORY_Y);
              EXPECT_TRUE(TestShop::MessageShown());
+             EXPECT_NE(Colour(MESSAGE_X, MESSAGE_Y), clear) << "the message drawn";
              // A quarter second a pass from the refusal.
              m_harness.SetFrameSeconds(0.25);
              ASSERT_TRUE(m_harness.RunPasses(7));
              EXPECT_TRUE(TestShop::MessageShown()) << "after 1.75 s";
              ASSERT_TRUE(m_harness.RunPasses(1));
              EXPECT_FALSE(TestShop::MessageShown()) << "after 2.0 s";
+             EXPECT_EQ(Colour(MESSAGE_X, MESSAGE_Y), clear);
              m_harness.SetFrameSeconds(GuiHarness::FRAME_SECONDS);
          },
          11833, 600, "Priced Hull", "Machine Gun | - | - | -", "(1) Cargo Hull [0], (1) Ember Cell [3]"},
