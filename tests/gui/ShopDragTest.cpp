@@ -299,6 +299,7 @@ TEST_F(ShopDragTest, ARoundOfShoppingByMouseIsSavedAndTheBriefingComesBack)
 
     const std::string fitting = Fitting(*g_player);
     Click(DONE_X + 6, DONE_Y + 6);
+    ASSERT_NE(Briefing(), nullptr) << "the same mode goes on";
     EXPECT_FALSE(Briefing()->IsShopOpen());
     EXPECT_TRUE(ShopButtonShows()) << "the briefing is back";
     EXPECT_TRUE(m_harness.Boxes().empty());
