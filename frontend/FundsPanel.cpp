@@ -13,16 +13,21 @@ FundsPanel::FundsPanel()
     m_caption.SetFont("Tahoma", 16, 0);
     m_caption.SetText("Funds:");
     m_value.SetFont("Tahoma", 13, 0);
-    m_value.SetText("$0");
+    // The screen is drawn once before its panels' first update: that frame
+    // shows the money too.
+    ShowMoney();
 }
 
 void FundsPanel::Update(float)
 {
+    ShowMoney();
+}
+
+void FundsPanel::ShowMoney()
+{
     PlayerShip* player = ShopScreen::GetPlayer();
-    if (player == nullptr)
-        return;
     char text[24];
-    std::snprintf(text, sizeof text, "$%d", static_cast<int>(player->GetMoney()));
+    std::snprintf(text, sizeof text, "$%d", player != nullptr ? static_cast<int>(player->GetMoney()) : 0);
     m_value.SetText(text);
 }
 

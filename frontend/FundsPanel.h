@@ -18,6 +18,9 @@ public:
     const char* GetValueText() const { return m_value.GetText(); }
 
 private:
+    // The value text from the pilot's money ("$0" without a pilot).
+    void ShowMoney();
+
     StaticBox m_frame;
     StaticText m_caption;
     StaticText m_value;

@@ -46,6 +46,7 @@ public:
     const TextBox& GetBriefingText() const { return m_text; }
     const Scoreboard& GetScoreboard() const { return m_scoreboard; }
     bool IsShopOpen() const { return m_pShopView != nullptr; }
+    ShopView* GetShopView() const { return m_pShopView.get(); }
 
 private:
     TextBox m_text;

@@ -7,6 +7,7 @@
 #include "engine/Cursor.h"
 #include "engine/PhysicalDesc.h"
 #include "frontend/ShopScreen.h"
+#include "support/TestShop.h"
 #include "world/BriefingMode.h"
 #include "world/Mission.h"
 #include "world/PlayerShip.h"
@@ -22,18 +23,12 @@ protected:
     void SetUp() override
     {
         ShopFixture::SetUp();
-        MakeFile("Campaign/fixture.ini", "[Entry]\nFirstMission=One\n\n[One]\nShop=test.shp\nBrief=Shop first.\n");
-        OpenShop();
-        CloseShop();
-        g_mission.SetFile("Campaign\\fixture.ini");
+        g_mission.SetFile(TestShop::CAMPAIGN_FILE);
         if (!g_cursor.IsLoaded())
             g_cursor.Load("cursor", 0.0f, 0.0f, TheMouse());
         else
             g_cursor.SetMouse(TheMouse());
-        BriefingMode::SetShopFactory(
-            [](const char* p_file, Image* p_background, PlayerShip* p_player, Cursor* p_cursor) -> std::unique_ptr<ShopView> {
-                return std::make_unique<ShopScreen>(p_file, p_background, p_player, p_cursor);
-            });
+        BriefingMode::SetShopFactory(TestShop::MakeScreen);
     }
     void TearDown() override
     {

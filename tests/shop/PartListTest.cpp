@@ -6,6 +6,7 @@
 #include "engine/DropTarget.h"
 #include "frontend/PartDragLabel.h"
 #include "frontend/PartList.h"
+#include "support/TestShop.h"
 
 namespace
 {
@@ -127,7 +128,7 @@ TEST_F(PartListTest, ARowDraggedHasOneLabelUntilItIsDeleted)
     m_list->Draw();
     int x = 0;
     int y = 0;
-    RowPoint(*m_list, 0, x, y);
+    TestShop::RowPoint(*m_list, 0, x, y);
     At(x, y);
     Press();
     Frame({m_list.get()});

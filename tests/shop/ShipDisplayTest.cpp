@@ -9,6 +9,7 @@
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopScreen.h"
+#include "support/TestShop.h"
 #include "world/CargoList.h"
 #include "world/PlayerShip.h"
 
@@ -174,14 +175,14 @@ TEST_F(ShipDisplay, DetailsShowTheLastPartClicked)
     ClickButton(*Sale().GetCategoryButton(5));
     int x = 0;
     int y = 0;
-    RowPoint(Sale().GetOpenCategory()->GetList(), 2, x, y);
+    TestShop::RowPoint(Sale().GetOpenCategory()->GetList(), 2, x, y);
     Click(x, y);
     EXPECT_STREQ(info.GetName(), "BFG");
     EXPECT_STREQ(info.GetValue(7), "0.20 shots/sec");
     EXPECT_EQ(details->GetKind(), 5);
 
     // A power plant from the inventory: name and price, the kind line kept.
-    RowPoint(Inventory().GetList(), 0, x, y);
+    TestShop::RowPoint(Inventory().GetList(), 0, x, y);
     Click(x, y);
     EXPECT_STREQ(info.GetName(), "Ember Cell");
     EXPECT_STREQ(info.GetPrice(), "Price: $6000");

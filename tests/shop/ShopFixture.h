@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ShopRig.h"
+#include "support/ShopHand.h"
 
-class Button;
 class InventoryPanel;
 class PartsForSalePanel;
 class ShipDisplayPanel;
@@ -13,46 +13,26 @@ class ShopPanel;
 class PlayerShip;
 class ShopScreen;
 
-// A shop open over a small catalogue with known prices, for a pilot with
-// known money, ammunition, parts and cargo. The screen's panels stand where
-// the screen puts them; a drag is scripted point by point, with a frame
-// (update and draw, which places the list rows) after every move.
-//
-// Catalogue: hulls "Cargo Hull" 4000, "Priced Hull" 1000, "Cheap Hull" 2,
-// "Cursed Hull" -50; engine "Cargo Thrusters" 2000; shield "Tin-foil
-// Plating" 1000; power plant "Ember Cell" 6000; the machine gun "Machine
-// Gun" 5000 and the built-in weapons ("Laser" 10000, "BFG" 100000).
-class ShopFixture : public ShopRig
+// The shop of TestShop (its catalogue, shop file and pilot) open without a
+// window. The screen's panels stand where the screen puts them; a drag is
+// scripted point by point, with a frame (update and draw, which places the
+// list rows) after every move.
+class ShopFixture : public ShopRig, protected ShopHand
 {
 protected:
-    // Places on the screen
-    static constexpr int INVENTORY_X = 100;
-    static constexpr int INVENTORY_Y = 400;
-    static constexpr int SALE_X = 900;
-    static constexpr int SALE_Y = 520;
-
     void SetUp() override;
     void TearDown() override;
 
-    // Writes the shop file "Campaign\test.shp" (every category of the
-    // catalogue, the hulls in the order above) and opens the shop.
+    // Opens the shop of "Campaign\test.shp".
     void OpenShop();
     void CloseShop();
 
     // One frame of the screen: update, then draw. True when "Done" closed it.
     bool Step();
-    void Click(int p_x, int p_y);
-    void ClickButton(const Button& p_button);
-    // Presses at one point, carries to another and lets go.
-    void Drag(int p_fromX, int p_fromY, int p_toX, int p_toY);
-    // Opens category p_category of the parts for sale and drags its row
-    // p_row to the point.
-    void Buy(int p_category, int p_row, int p_toX, int p_toY);
-    // Drags inventory row p_row to the point.
-    void DragFromInventory(int p_row, int p_toX, int p_toY);
-    // Drags the ship display's slot p_slot (3 to 6 the mounts) to the point.
-    void DragSlot(int p_slot, int p_toX, int p_toY);
-    void SlotPoint(int p_slot, int& p_x, int& p_y);
+    // The gestures, a frame after every move and button.
+    void Click(int p_x, int p_y) override;
+    void Drag(int p_fromX, int p_fromY, int p_toX, int p_toY) override;
+    ShopScreen& Screen() override;
 
     // What the pilot has
     int Money() const;

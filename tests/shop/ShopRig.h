@@ -15,6 +15,4 @@ protected:
     // Presses on row p_row of a list placed by its last draw, then lets go
     // after p_heldFrames frames at the same point.
     void PressRow(PartList& p_list, int p_row, int p_heldFrames = 1);
-    // The top-left corner of row p_row of a drawn list, one unit inside.
-    static void RowPoint(const PartList& p_list, int p_row, int& p_x, int& p_y);
 };
