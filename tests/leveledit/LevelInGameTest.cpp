@@ -5,9 +5,13 @@
 
 #include <wx/filedlg.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "EditorExpectations.h"
 #include "EditorHarness.h"
@@ -34,19 +38,6 @@ protected:
         MakeFrame();
     }
 
-    // Scrolls the map point (p_x, p_y) into view and clicks it.
-    void ClickMap(int p_button, int p_x, int p_y, int p_modifiers = NONE)
-    {
-        const wxPoint view = Show(p_x, p_y);
-        ClickAt(p_button, view.x, view.y, p_modifiers);
-    }
-
-    void DragMap(int p_button, int p_x, int p_y)
-    {
-        const wxPoint view = Show(p_x, p_y);
-        DragAt(p_button, view.x, view.y);
-    }
-
     // The middle of a cell, in map pixels.
     wxPoint Cell(int p_column, int p_row) const
     {
@@ -56,22 +47,23 @@ protected:
         return wxPoint(p_column * width + width / 2, p_row * height + height / 2);
     }
 
-    void ClickCell(int p_button, int p_column, int p_row, int p_modifiers = NONE)
+    // Scrolls a map point into view and clicks it, or moves over it with a button held.
+    void ClickMap(int p_button, const wxPoint& p_point, int p_modifiers = NONE)
     {
-        const wxPoint point = Cell(p_column, p_row);
-        ClickMap(p_button, point.x, point.y, p_modifiers);
+        const wxPoint view = Show(p_point);
+        ClickAt(p_button, view.x, view.y, p_modifiers);
     }
 
-    void DragCell(int p_button, int p_column, int p_row)
+    void DragMap(int p_button, const wxPoint& p_point)
     {
-        const wxPoint point = Cell(p_column, p_row);
-        DragMap(p_button, point.x, point.y);
+        const wxPoint view = Show(p_point);
+        DragAt(p_button, view.x, view.y);
     }
 
     // Right-clicks the object at (p_x, p_y) and names it in its dialog.
-    void Name(const char* p_caption, int p_x, int p_y, const wxString& p_name)
+    void Name(const char* p_caption, const wxPoint& p_point, const wxString& p_name)
     {
-        const wxPoint view = Show(p_x, p_y);
+        const wxPoint view = Show(p_point);
         wxTEST_DIALOG(ClickAt(RIGHT, view.x, view.y), ExpectObjectName(p_caption, "", p_name));
     }
 
@@ -99,17 +91,17 @@ protected:
 
 private:
     // Scrolls so that the map point lies in view; where it lies in the view.
-    wxPoint Show(int p_x, int p_y)
+    wxPoint Show(const wxPoint& p_point)
     {
         LevelCanvas* canvas = m_frame->GetCanvas();
         int stepX = 0;
         int stepY = 0;
         canvas->GetScrollPixelsPerUnit(&stepX, &stepY);
-        canvas->Scroll(std::max(0, p_x / stepX - 1), std::max(0, p_y / stepY - 1));
-        const wxPoint view = canvas->CalcScrolledPosition(wxPoint(p_x, p_y));
+        canvas->Scroll(std::max(0, p_point.x / stepX - 1), std::max(0, p_point.y / stepY - 1));
+        const wxPoint view = canvas->CalcScrolledPosition(p_point);
         const wxSize client = canvas->GetClientSize();
         EXPECT_TRUE(view.x >= 0 && view.y >= 0 && view.x < client.x && view.y < client.y)
-            << p_x << "," << p_y << " is not in view";
+            << p_point.x << "," << p_point.y << " is not in view";
         return view;
     }
 };
@@ -133,22 +125,22 @@ TEST_F(LevelInGameTest, ALevelMadeInTheEditorIsTheLevelTheGameBuildsAndReopensUn
     // Tiles, with every modifier and both buttons.
     Page(0);
     Select(0, 3);
-    ClickCell(LEFT, 20, 20, ALT);   // the whole map
-    ClickCell(RIGHT, 10, 10);       // a blank, the anchor of ...
-    ClickCell(LEFT, 12, 12, SHIFT); // ... a diagonal of blanks to the far corner
+    ClickMap(LEFT, Cell(20, 20), ALT);   // the whole map
+    ClickMap(RIGHT, Cell(10, 10));       // a blank, the anchor of ...
+    ClickMap(LEFT, Cell(12, 12), SHIFT); // ... a diagonal of blanks to the far corner
     Select(0, 7);
-    ClickCell(LEFT, 1, 39);
-    ClickCell(RIGHT, 4, 36, SHIFT); // sevens up to the right edge
+    ClickMap(LEFT, Cell(1, 39));
+    ClickMap(RIGHT, Cell(4, 36), SHIFT); // sevens up to the right edge
     Select(0, tiles - 1);
-    DragCell(LEFT, 20, 5);
-    DragCell(LEFT, 21, 5);
-    DragCell(LEFT, 22, 6);
-    DragCell(RIGHT, 30, 2);
+    DragMap(LEFT, Cell(20, 5));
+    DragMap(LEFT, Cell(21, 5));
+    DragMap(LEFT, Cell(22, 6));
+    DragMap(RIGHT, Cell(30, 2));
     Select(0, 9);
-    ClickCell(LEFT, 5, 5, CTRL); // every blank
+    ClickMap(LEFT, Cell(5, 5), CTRL); // every blank
     Select(0, 0);
-    ClickCell(LEFT, 39, 39);
-    ClickCell(LEFT, 0, 0);
+    ClickMap(LEFT, Cell(39, 39));
+    ClickMap(LEFT, Cell(0, 0));
     EXPECT_EQ(level->GetTile(38, 38), 9);
     EXPECT_EQ(level->GetTile(37, 3), 7);
     EXPECT_EQ(level->GetTile(22, 6), tiles - 1);
@@ -158,27 +150,27 @@ TEST_F(LevelInGameTest, ALevelMadeInTheEditorIsTheLevelTheGameBuildsAndReopensUn
 
     // Enemies of three kinds, two named; one more placed and taken away.
     Page(1);
-    const int enemies[] = {0, 5, 2};
-    Select(1, 0);
-    ClickMap(LEFT, 2200, 2300);
-    Select(1, 5);
-    ClickMap(LEFT, 3000, 2500);
+    const int kinds[] = {0, 5, 2};
+    Select(1, kinds[0]);
+    ClickMap(LEFT, {2200, 2300});
+    Select(1, kinds[1]);
+    ClickMap(LEFT, {3000, 2500});
     Select(1, 1);
-    ClickMap(LEFT, 1000, 1000);
-    Select(1, 2);
-    ClickMap(LEFT, 4800, 4700);
-    Name("Enemy Properties", 2200, 2300, "leader");
-    Name("Enemy Properties", 4800, 4700, "rear guard");
-    ClickMap(RIGHT, 1000, 1000, SHIFT);
+    ClickMap(LEFT, {1000, 1000});
+    Select(1, kinds[2]);
+    ClickMap(LEFT, {4800, 4700});
+    Name("Enemy Properties", {2200, 2300}, "leader");
+    Name("Enemy Properties", {4800, 4700}, "rear guard");
+    ClickMap(RIGHT, {1000, 1000}, SHIFT);
     ASSERT_EQ(level->GetEnemies().size(), 3u);
 
     // Static objects, one named with a byte beyond ASCII.
     Page(2);
     Select(2, 0);
-    ClickMap(LEFT, 2600, 2650);
+    ClickMap(LEFT, {2600, 2650});
     Select(2, 1);
-    ClickMap(LEFT, 400, 4500);
-    Name("Entity Properties", 2600, 2650, wxString::FromUTF8("relais \xc3\xa9toile"));
+    ClickMap(LEFT, {400, 4500});
+    Name("Entity Properties", {2600, 2650}, wxString::FromUTF8("relais \xc3\xa9toile"));
     ASSERT_EQ(level->GetEntities().size(), 2u);
 
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/outpost.lvl")));
@@ -201,13 +193,11 @@ TEST_F(LevelInGameTest, ALevelMadeInTheEditorIsTheLevelTheGameBuildsAndReopensUn
             expectedTiles.push_back(level->GetTile(column, row));
     EXPECT_EQ(game.m_tiles, expectedTiles);
 
-    // The kinds differ, so the right enemy file is known by what the ship got.
-    EXPECT_NE(LoadedLevel::EnemyKind(EnemyFile(enemies[0]).c_str()),
-              LoadedLevel::EnemyKind(EnemyFile(enemies[1]).c_str()));
-    EXPECT_NE(LoadedLevel::EnemyKind(EnemyFile(enemies[1]).c_str()),
-              LoadedLevel::EnemyKind(EnemyFile(enemies[2]).c_str()));
-    EXPECT_NE(LoadedLevel::EnemyKind(EnemyFile(enemies[0]).c_str()),
-              LoadedLevel::EnemyKind(EnemyFile(enemies[2]).c_str()));
+    // The kinds placed differ, so what a ship got tells which enemy file made it.
+    std::set<std::string> shipsOfKinds;
+    for (int kind : kinds)
+        shipsOfKinds.insert(LoadedLevel::EnemyKind(EnemyFile(kind).c_str()));
+    EXPECT_EQ(shipsOfKinds.size(), 3u);
     std::vector<LoadedLevel::Object> expectedEnemies;
     for (const auto& enemy : level->GetEnemies())
         expectedEnemies.push_back({enemy->m_name.ToStdString(wxConvISO8859_1), enemy->m_x, enemy->m_y,
