@@ -32,11 +32,6 @@ protected:
         MakeDataFolder();
     }
 
-    static wxString Path(const std::string& p_relative)
-    {
-        return wxGetCwd() + "/" + wxString(p_relative);
-    }
-
     // A 10 x 10 level file of tile 1 with one enemy and one entity.
     static void MakeLevel(const std::string& p_path, const std::string& p_tileSet = "Art\\rock000.bmp")
     {
@@ -47,18 +42,6 @@ protected:
         file.m_entities = {{"box", "crate.bmp", 10, 10}};
         file.m_enemies = {{"001", "boss", 20, 20}};
         ASSERT_TRUE(file.Write(p_path.c_str()));
-    }
-
-    void Command(int p_id)
-    {
-        wxCommandEvent event(wxEVT_MENU, p_id);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-    }
-
-    wxString Status() const
-    {
-        return m_frame->GetStatusBar()->GetStatusText();
     }
 
     void Open(const std::string& p_path)

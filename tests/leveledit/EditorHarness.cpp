@@ -2,10 +2,16 @@
 
 #include "leveledit/EditorApp.h"
 #include "leveledit/EditorFrame.h"
+#include "leveledit/LevelCanvas.h"
+#include "leveledit/PalettePage.h"
 
+#include <wx/filefn.h>
 #include <wx/image.h>
+#include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/notebook.h>
+#include <wx/statusbr.h>
 
 #include <fstream>
 
@@ -41,9 +47,7 @@ protected:
         return wxID_CANCEL;
     }
 
-    void Exit(wxDialog*) override
-    {
-    }
+    void Exit(wxDialog*) override {}
 };
 
 // The application object for tests: data folders only, no frame of its own.
@@ -133,8 +137,8 @@ void EditorTest::MakeBitmap(const std::string& p_path, int p_width, int p_height
     {
         for (int x = 0; x < p_width; ++x)
         {
-            const bool heart = p_greenHeart && x >= p_width / 4 && x < 3 * p_width / 4 && y >= p_height / 4 &&
-                               y < 3 * p_height / 4;
+            const bool heart =
+                p_greenHeart && x >= p_width / 4 && x < 3 * p_width / 4 && y >= p_height / 4 && y < 3 * p_height / 4;
             if (heart)
                 image.SetRGB(x, y, 0, 255, 0);
             else
@@ -184,6 +188,70 @@ EditorFrame* EditorTest::MakeFrame(int p_width, int p_height)
     m_frame->Show();
     m_frame->SendSizeEvent();
     return m_frame;
+}
+
+void EditorTest::Command(int p_id)
+{
+    wxCommandEvent event(wxEVT_MENU, p_id);
+    event.SetEventObject(m_frame);
+    m_frame->GetEventHandler()->ProcessEvent(event);
+}
+
+wxString EditorTest::Status() const
+{
+    return m_frame->GetStatusBar()->GetStatusText();
+}
+
+wxString EditorTest::Path(const std::string& p_relative)
+{
+    return wxGetCwd() + "/" + wxString(p_relative);
+}
+
+void EditorTest::Page(int p_page)
+{
+    m_frame->GetNotebook()->SetSelection(static_cast<size_t>(p_page));
+}
+
+void EditorTest::Select(int p_page, int p_item)
+{
+    wxListCtrl* list = m_frame->GetPalette(p_page)->GetList();
+    const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (selected >= 0)
+        list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
+    if (p_item >= 0)
+        list->SetItemState(p_item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
+wxMouseEvent EditorTest::Mouse(wxEventType p_type, int p_x, int p_y, int p_modifiers)
+{
+    wxMouseEvent event(p_type);
+    event.SetPosition(wxPoint(p_x, p_y));
+    event.SetShiftDown((p_modifiers & SHIFT) != 0);
+    event.SetAltDown((p_modifiers & ALT) != 0);
+    event.SetControlDown((p_modifiers & CTRL) != 0);
+    return event;
+}
+
+void EditorTest::Send(wxMouseEvent& p_event)
+{
+    LevelCanvas* canvas = m_frame->GetCanvas();
+    p_event.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(p_event);
+}
+
+void EditorTest::ClickAt(int p_button, int p_x, int p_y, int p_modifiers)
+{
+    wxMouseEvent event = Mouse(p_button == 1 ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN, p_x, p_y, p_modifiers);
+    Send(event);
+}
+
+void EditorTest::DragAt(int p_button, int p_x, int p_y)
+{
+    wxMouseEvent event = Mouse(wxEVT_MOTION, p_x, p_y, NONE);
+    event.SetLeftDown(p_button == 1);
+    event.SetMiddleDown(p_button == 2);
+    event.SetRightDown(p_button == 3);
+    Send(event);
 }
 
 ExpectMessage::ExpectMessage(const wxString& p_text, const wxString& p_caption, int p_answer)

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <wx/event.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -41,6 +42,31 @@ protected:
 
     // A frame built in the scratch folder, shown at the given client size.
     EditorFrame* MakeFrame(int p_width = 800, int p_height = 600);
+
+    // Driving the frame as a user does
+    // Modifier keys held with a mouse event, or-ed together.
+    enum Modifier
+    {
+        NONE = 0,
+        SHIFT = 1,
+        ALT = 2,
+        CTRL = 4
+    };
+    // A menu command, and the status bar's text afterwards.
+    void Command(int p_id);
+    wxString Status() const;
+    // The absolute path of a file in the working folder, as a file dialog answers.
+    static wxString Path(const std::string& p_relative);
+    // Brings a palette page to the front; selects item p_item of it (-1 none).
+    void Page(int p_page);
+    void Select(int p_page, int p_item);
+    // Mouse events at a point of the canvas's view.
+    static wxMouseEvent Mouse(wxEventType p_type, int p_x, int p_y, int p_modifiers);
+    void Send(wxMouseEvent& p_event);
+    // A click with the left (1) or right (3) button.
+    void ClickAt(int p_button, int p_x, int p_y, int p_modifiers = NONE);
+    // A motion with one button held (1 left, 2 middle, 3 right).
+    void DragAt(int p_button, int p_x, int p_y);
 
     EditorFrame* m_frame = nullptr;
 };

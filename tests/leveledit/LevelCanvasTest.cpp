@@ -15,14 +15,6 @@ namespace
 // Tiles are 8 x 8 pixels: cell (c, r) is under the pointer at (8c + 4, 8r + 4).
 constexpr int TILE = 8;
 
-enum Modifier
-{
-    NONE = 0,
-    SHIFT = 1,
-    ALT = 2,
-    CTRL = 4
-};
-
 class LevelCanvasTest : public EditorTest
 {
 protected:
@@ -47,58 +39,16 @@ protected:
         return level;
     }
 
-    void Page(int p_page)
-    {
-        m_frame->GetNotebook()->SetSelection(static_cast<size_t>(p_page));
-    }
-
-    void Select(int p_page, int p_item)
-    {
-        wxListCtrl* list = m_frame->GetPalette(p_page)->GetList();
-        const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        if (selected >= 0)
-            list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
-        if (p_item >= 0)
-            list->SetItemState(p_item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
-
-    static wxMouseEvent Mouse(wxEventType p_type, int p_x, int p_y, int p_modifiers)
-    {
-        wxMouseEvent event(p_type);
-        event.SetPosition(wxPoint(p_x, p_y));
-        event.SetShiftDown((p_modifiers & SHIFT) != 0);
-        event.SetAltDown((p_modifiers & ALT) != 0);
-        event.SetControlDown((p_modifiers & CTRL) != 0);
-        return event;
-    }
-
-    void Send(wxMouseEvent& p_event)
-    {
-        LevelCanvas* canvas = m_frame->GetCanvas();
-        p_event.SetEventObject(canvas);
-        canvas->GetEventHandler()->ProcessEvent(p_event);
-    }
-
     // A click on a cell (in view coordinates) with the left (1) or right (3) button.
     void Click(int p_button, int p_column, int p_row, int p_modifiers = NONE)
     {
         ClickAt(p_button, p_column * TILE + 4, p_row * TILE + 4, p_modifiers);
     }
 
-    void ClickAt(int p_button, int p_x, int p_y, int p_modifiers = NONE)
-    {
-        wxMouseEvent event = Mouse(p_button == 1 ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN, p_x, p_y, p_modifiers);
-        Send(event);
-    }
-
     // A motion with one button held (1 left, 2 middle, 3 right) over a cell.
     void Drag(int p_button, int p_column, int p_row)
     {
-        wxMouseEvent event = Mouse(wxEVT_MOTION, p_column * TILE + 4, p_row * TILE + 4, NONE);
-        event.SetLeftDown(p_button == 1);
-        event.SetMiddleDown(p_button == 2);
-        event.SetRightDown(p_button == 3);
-        Send(event);
+        DragAt(p_button, p_column * TILE + 4, p_row * TILE + 4);
     }
 
     // The cells of the level that hold p_value.
