@@ -92,6 +92,10 @@ Level::Level()
 Level::~Level()
 {
     Unload();
+    // Brains outlive no level: a spawner or gunner asked to add a shot after
+    // this would reach freed memory.
+    if (g_currentLevel == this)
+        AIBrain::SetLevel(nullptr);
 }
 
 bool Level::IsSupportedSide(uint32_t p_side)

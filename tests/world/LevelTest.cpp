@@ -182,6 +182,18 @@ TEST_F(LevelTest, ObjectsOutsideTheWorldGoWithTheLevel)
     EXPECT_EQ(m_playerLog.m_deleted, 0);
 }
 
+TEST_F(LevelTest, TheBrainsForgetALevelThatIsGone)
+{
+    ASSERT_TRUE(Build(10));
+    EXPECT_EQ(g_currentLevel, m_level.get());
+    {
+        const Level other;
+    }
+    EXPECT_EQ(g_currentLevel, m_level.get()) << "another level's end changes nothing";
+    m_level.reset();
+    EXPECT_EQ(g_currentLevel, nullptr);
+}
+
 TEST_F(LevelTest, CountsAndClock)
 {
     ASSERT_TRUE(Build(10));
