@@ -6,7 +6,7 @@ set(ZEP_TEST_ENVIRONMENT ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
 list(REMOVE_ITEM ZEP_TEST_SUPPORT ${ZEP_TEST_ENVIRONMENT})
 add_library(zephrane_test_support STATIC ${ZEP_TEST_SUPPORT})
 # Tests reach below the game's layers: they drive SDL's event queue and read OpenGL.
-target_link_libraries(zephrane_test_support PUBLIC zephrane_game zephrane_content zephrane_gl PkgConfig::SDL2
+target_link_libraries(zephrane_test_support PUBLIC zephrane_game zephrane_app zephrane_content zephrane_gl PkgConfig::SDL2
   GTest::gtest GTest::gmock)
 target_include_directories(zephrane_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(zephrane_test_support PUBLIC
