@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/Application.h"
+#include "engine/ListNode.h"
 #include "engine/Mode.h"
 #include "leveledit/LevelFile.h"
 #include "platform/GL.h"
@@ -20,6 +21,8 @@
 #include "world/Hud.h"
 #include "world/Level.h"
 #include "world/Mission.h"
+#include "world/QuadNode.h"
+#include "world/SectorGrid.h"
 #include "world/MissionMode.h"
 #include "world/PlayerShip.h"
 
@@ -111,6 +114,20 @@ public:
         glFinish();
     }
 
+    // The ships of the level, the player's among them.
+    int CountShips() const
+    {
+        const SectorGrid* grid = m_pMode->GetLevel()->GetSectorGrid();
+        int ships = 0;
+        for (int32_t cell = 0; cell < grid->GetCellCount(); ++cell)
+        {
+            for (const ListNode* ship = grid->GetCell(cell)->GetList(Level::SHIPS); ship != nullptr;
+                 ship = ship->GetNext())
+                ++ships;
+        }
+        return ships;
+    }
+
     void DrawWorld()
     {
         m_camera.Apply();
@@ -178,6 +195,7 @@ void Draws(benchmark::State& p_state, void (HudScene::*p_draw)())
     }
     for (auto _ : p_state)
         (scene.*p_draw)();
+    p_state.counters["ships"] = scene.CountShips();
 }
 
 void BM_HudFrame(benchmark::State& p_state)

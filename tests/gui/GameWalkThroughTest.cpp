@@ -226,6 +226,11 @@ TEST_F(CampaignWalkThrough, TheIdleTrainingIsLostOnTimeAndBriefedAgain)
     ASSERT_TRUE(MissionMode::IsDefeated());
     EXPECT_GE(Mission()->GetLevel()->GetClock(), 120.0);
     EXPECT_LT(Mission()->GetLevel()->GetClock(), 120.0 + 2 * frame);
+    // The banner's dark red band, its corner at 300, 300.
+    const GuiHarness::Pixel band = Harness().ReadPixel(300 + 50, 300 + 30);
+    EXPECT_GT(band.r, 40);
+    EXPECT_GT(band.r, 3 * band.g);
+    EXPECT_GT(band.r, 3 * band.b);
     ASSERT_NE(g_soundSystem, nullptr);
     EXPECT_TRUE(g_soundSystem->IsPlaying(VICTORY_SOUND));
     EXPECT_FALSE(g_soundSystem->IsPlaying(MISSION_MUSIC));
@@ -290,6 +295,10 @@ TEST_F(CampaignWalkThrough, TheRetriedTrainingIsWonByShootingTheDroneAndThePilot
     EXPECT_EQ(message.rfind(paid.GetLine(0), 0), 0u) << paid.GetLine(0);
     EXPECT_TRUE(Mission()->IsWon());
     EXPECT_FALSE(MissionMode::IsDefeated());
+    // The victory banner's blue band where the defeat's red one was.
+    const GuiHarness::Pixel band = Harness().ReadPixel(300 + 50, 300 + 30);
+    EXPECT_GT(band.b, 60);
+    EXPECT_GT(band.b, 2 * band.r);
 
     // After the banner: the pilot saved with the next mission, and its briefing.
     ASSERT_TRUE(RunUntilCode(BRIEFING, 200));
