@@ -311,7 +311,7 @@ TEST_F(CampaignWalkThrough, TheRetriedTrainingIsWonByShootingTheDroneAndThePilot
     EXPECT_EQ(BriefingFirstLine().rfind("Freighters on the Vesta run", 0), 0u) << BriefingFirstLine();
 }
 
-TEST_F(PauseWalkThrough, MenuStopsTheWorldAndTheClockAndShowsTheObjectives)
+TEST_F(PauseWalkThrough, MenuStopsTheWorldAndTheClockAndShowsTheObjectivesAndOptions)
 {
     Start();
     StartMission();
@@ -343,11 +343,22 @@ TEST_F(PauseWalkThrough, MenuStopsTheWorldAndTheClockAndShowsTheObjectives)
     EXPECT_FALSE(pause->IsShowingObjectives());
     EXPECT_DOUBLE_EQ(Mission()->GetLevel()->GetClock(), clock);
 
+    // "Options" shows the front end's options menu in the menu's place;
+    // MENU closes the whole menu and the next opening shows the options again.
+    Click(pause->GetButton(PauseMenu::OPTIONS));
+    EXPECT_TRUE(pause->IsShowingOptions());
+    Press(MENU);
+    EXPECT_FALSE(pause->IsOpen());
+    Press(MENU);
+    ASSERT_TRUE(pause->IsOpen());
+    EXPECT_TRUE(pause->IsShowingOptions());
+
     // MENU again: the world runs on.
     Press(MENU);
     EXPECT_FALSE(pause->IsOpen());
+    const double closed = Mission()->GetLevel()->GetClock();
     Pass(2);
-    EXPECT_GT(Mission()->GetLevel()->GetClock(), clock);
+    EXPECT_GT(Mission()->GetLevel()->GetClock(), closed);
     EXPECT_EQ(Code(), MISSION);
 }
 
