@@ -441,9 +441,8 @@ TEST_F(MissionDisplayWalkThrough, ADisplayChangeMidMissionRedrawsTheSameFrame)
 
 TEST_F(MissionDisplayWalkThrough, AMissionWhoseLevelIsMissingRunsEmptyAndIsLeft)
 {
-    MakeFile("Campaign/lost.ini",
-             "[Entry]\nFirstMission=Lost\n[Lost]\nLevel=nowhere.lvl\nShop=training.shp\n"
-             "Brief=The charts show nothing here.\nWin1=timepassed 100 Lost\n");
+    MakeFile("Campaign/lost.ini", "[Entry]\nFirstMission=Lost\n[Lost]\nLevel=nowhere.lvl\nShop=training.shp\n"
+                                  "Brief=The charts show nothing here.\nWin1=timepassed 100 Lost\n");
     g_mission.SetFile("campaign\\lost.ini");
     Start();
     EXPECT_EQ(g_mission.GetMissionName(), "Lost");
