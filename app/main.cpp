@@ -1,95 +1,10 @@
+#include "app/GameWiring.h"
 #include "engine/Application.h"
-#include "engine/Mode.h"
-#include "engine/menu.h"
-#include "engine/menumode.h"
-#include "frontend/FrontEndMenus.h"
-#include "frontend/ShopScreen.h"
-#include "frontend/SlideShowMode.h"
-#include "world/BriefingMode.h"
-#include "world/MissionMode.h"
-#include "world/PauseMenu.h"
-#include "world/PartCatalog.h"
-#include "world/PlayerShip.h"
-
-namespace
-{
-Mode* CreateSlideShow(const char* p_name)
-{
-    SlideShowMode* show = new SlideShowMode;
-    show->Init(p_name);
-    return show;
-}
-
-// The modes the game can switch to, by mode code.
-Mode* CreateMode(int p_code)
-{
-    switch (p_code)
-    {
-    case Mode::CODE_MENUS:
-    {
-        MenuMode* menus = new MenuMode;
-        menus->Init(nullptr, Menu::CODE_MAIN_MENU);
-        return menus;
-    }
-    case Mode::CODE_BRIEFING:
-    {
-        BriefingMode* briefing = new BriefingMode;
-        briefing->Init(nullptr);
-        return briefing;
-    }
-    case Mode::CODE_MISSION:
-    {
-        MissionMode* mission = new MissionMode;
-        mission->Init(nullptr);
-        return mission;
-    }
-    case Mode::CODE_LOGOS:
-        // Any name but the credits' shows the logos, at start-up as later.
-        return CreateSlideShow(nullptr);
-    case Mode::CODE_CREDITS:
-        return CreateSlideShow(SlideShowMode::CREDITS_NAME);
-    default:
-        return nullptr;
-    }
-}
-
-// The shop the briefing opens.
-std::unique_ptr<ShopView> CreateShop(const char* p_shopFile, Image* p_background, PlayerShip* p_player,
-                                     Cursor* p_cursor)
-{
-    return std::make_unique<ShopScreen>(p_shopFile, p_background, p_player, p_cursor);
-}
-
-// The catalogue reads every part file once, when the window is up.
-void BuildPartCatalog()
-{
-    g_partCatalog = std::make_unique<PartCatalog>();
-}
-
-// The player's ship, made once by the first mode constructed.
-void CreatePlayer()
-{
-    g_player = std::make_unique<PlayerShip>();
-}
-
-// The player's ship goes with the catalogue, while the campaign it is named
-// in still exists.
-void FreeRunData()
-{
-    g_player.reset();
-    g_partCatalog.reset();
-}
-}
 
 int main()
 {
     Application app;
-    Application::SetModeFactory(CreateMode);
-    Application::SetRunDataHooks(BuildPartCatalog, FreeRunData);
-    Mode::SetPlayerFactory(CreatePlayer);
-    BriefingMode::SetShopFactory(CreateShop);
-    MenuMode::SetMenuFactory(FrontEndMenus::Create);
-    PauseMenu::SetOptionsFactory(FrontEndMenus::CreateOptions);
+    GameWiring::Install();
     if (app.Init(1024, 768, 32))
     {
         app.Run();

@@ -13,7 +13,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
 endif()
 target_compile_options(zephrane_test_support PRIVATE ${ZEP_TEST_COMPILE_OPTIONS})
 # Tests reach below the game's layers: they drive SDL's event queue and read OpenGL.
-target_link_libraries(zephrane_test_support PUBLIC zephrane_game zephrane_content zephrane_gl PkgConfig::SDL2
+target_link_libraries(zephrane_test_support PUBLIC zephrane_game zephrane_app zephrane_content zephrane_gl PkgConfig::SDL2
   GTest::gtest GTest::gmock)
 target_include_directories(zephrane_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(zephrane_test_support PUBLIC

@@ -43,4 +43,6 @@ void Mode::OnDisplayReset()
 void Mode::SetPlayerFactory(void (*p_create)())
 {
     s_createPlayer = p_create;
+    // A factory set again starts a new run, which makes its own player.
+    s_playerCreated = false;
 }

@@ -42,6 +42,7 @@ public:
 
     // Program-wide set-up
     // The function that creates the one player ship; the first mode
-    // constructed after it is set calls it, once per run.
+    // constructed after it is set calls it, once per run. Setting it again
+    // (a new run in the same process) lets the next mode call it again.
     static void SetPlayerFactory(void (*p_create)());
 };

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "support/AssertionWatch.h"
+#include "support/CampaignState.h"
 #include "engine/Application.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/StubMode.h"
+#include "support/SwitchingMode.h"
 #include "world/Hud.h"
 #include "world/KillTally.h"
 #include "world/Level.h"
@@ -27,17 +29,6 @@ constexpr int BRIEFING = 1;
 constexpr int MISSION = 2;
 constexpr int CREDITS = 255;
 constexpr double FRAME = 0.25;
-
-// A mode that asks at once for another.
-class SwitchingMode : public StubMode
-{
-public:
-    explicit SwitchingMode(int p_next) : m_next(p_next) {}
-    int Update(float) override { return m_next; }
-
-private:
-    int m_next;
-};
 
 // The briefing's stand-in: it starts the mission once the test allows it.
 class WaitingBriefing : public StubMode
@@ -72,12 +63,7 @@ protected:
     void TearDown() override
     {
         m_harness.Stop();
-        g_player.reset();
-        g_multiplayer = 0;
-        g_currentPlayer = 0;
-        g_killTally.Reset();
-        g_mission.SetFile(nullptr);
-        g_mission.ClearNames();
+        CampaignState::Reset();
         ScratchFolder::TearDown();
     }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/PhysicalDesc.h"
+#include "support/CampaignState.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/StubMode.h"
@@ -81,11 +82,7 @@ protected:
     {
         m_harness.Stop();
         Application::SetRunDataHooks(nullptr, nullptr);
-        g_player.reset();
-        g_multiplayer = 0;
-        g_currentPlayer = 0;
-        g_mission.SetFile(nullptr);
-        g_mission.ClearNames();
+        CampaignState::Reset();
         ScratchFolder::TearDown();
     }
 

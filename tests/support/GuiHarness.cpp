@@ -210,19 +210,38 @@ void GuiHarness::LogicalToPixel(int p_x, int p_y, int* p_px, int* p_py)
     *p_py = p_y * height / GLContext::LOGICAL_HEIGHT;
 }
 
+namespace
+{
+// Reads a block of the last frame shown into p_out, bottom row first.
+void ReadBlock(int p_x, int p_glY, int p_width, int p_height, GLenum p_format, unsigned char* p_out)
+{
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // The software renderer of the test display keeps the frame in the back
+    // buffer after the swap; its front buffer reads back empty.
+    glReadBuffer(GL_BACK);
+    glReadPixels(p_x, p_glY, p_width, p_height, p_format, GL_UNSIGNED_BYTE, p_out);
+}
+}
+
 GuiHarness::Pixel GuiHarness::ReadPixel(int p_x, int p_y)
 {
     int px = 0;
     int py = 0;
     LogicalToPixel(p_x, p_y, &px, &py);
     unsigned char rgba[4] = {0, 0, 0, 0};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    // The software renderer of the test display keeps the frame in the back
-    // buffer after the swap; its front buffer reads back empty.
-    glReadBuffer(GL_BACK);
     // GL counts rows from the bottom.
-    glReadPixels(px, m_pState->app.GetHeight() - 1 - py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    ReadBlock(px, m_pState->app.GetHeight() - 1 - py, 1, 1, GL_RGBA, rgba);
     return Pixel{rgba[0], rgba[1], rgba[2]};
+}
+
+std::vector<uint8_t> GuiHarness::ReadFrame()
+{
+    const int width = m_pState->app.GetWidth();
+    const int height = m_pState->app.GetHeight();
+    std::vector<uint8_t> frame(static_cast<size_t>(width > 0 && height > 0 ? width * height * 3 : 0));
+    if (!frame.empty())
+        ReadBlock(0, 0, width, height, GL_RGB, frame.data());
+    return frame;
 }
 
 const std::vector<GuiHarness::Box>& GuiHarness::Boxes() const

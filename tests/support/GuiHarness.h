@@ -96,6 +96,8 @@ public:
     void LogicalToPixel(int p_x, int p_y, int* p_px, int* p_py);
     // The last frame shown, at a logical point.
     Pixel ReadPixel(int p_x, int p_y);
+    // The whole last frame, RGB rows bottom first, as the window's pixels.
+    std::vector<uint8_t> ReadFrame();
 
     // Captured message boxes
     const std::vector<Box>& Boxes() const;
