@@ -13,14 +13,13 @@ void ArtKit::Plate(Canvas& p_canvas, float p_x, float p_y, float p_width, float 
 {
     p_canvas.FillRoundedRect(p_x, p_y, p_width, p_height, p_radius, OUTLINE);
     const Colour top = Colour::Mix(p_tint, Colour{1.0f, 1.0f, 1.0f}, 0.18f);
-    p_canvas.FillRoundedRect(p_x + 1.5f, p_y + 1.5f, p_width - 3.0f, p_height - 3.0f, std::max(0.0f, p_radius - 1.5f),
-                             Paint::Linear(0.0f, p_y, 0.0f, p_y + p_height,
-                                           {{0.0f, top}, {0.35f, p_tint}, {1.0f, p_tint.Scaled(0.55f)}}));
+    p_canvas.FillRoundedRect(
+        p_x + 1.5f, p_y + 1.5f, p_width - 3.0f, p_height - 3.0f, std::max(0.0f, p_radius - 1.5f),
+        Paint::Linear(0.0f, p_y, 0.0f, p_y + p_height, {{0.0f, top}, {0.35f, p_tint}, {1.0f, p_tint.Scaled(0.55f)}}));
     const float bevel = std::min(p_height * 0.6f, 40.0f);
-    p_canvas.StrokeRoundedRect(p_x + 2.2f, p_y + 2.2f, p_width - 4.4f, p_height - 4.4f,
-                               std::max(0.0f, p_radius - 2.2f), 1.2f,
-                               Paint::Linear(0.0f, p_y, Colour{0.85f, 0.93f, 1.0f, 0.75f}, 0.0f, p_y + bevel,
-                                             WHITE_CLEAR));
+    p_canvas.StrokeRoundedRect(
+        p_x + 2.2f, p_y + 2.2f, p_width - 4.4f, p_height - 4.4f, std::max(0.0f, p_radius - 2.2f), 1.2f,
+        Paint::Linear(0.0f, p_y, Colour{0.85f, 0.93f, 1.0f, 0.75f}, 0.0f, p_y + bevel, WHITE_CLEAR));
     p_canvas.DrawLine(p_x + p_radius + 2.0f, p_y + p_height - 2.6f, p_x + p_width - p_radius - 2.0f,
                       p_y + p_height - 2.6f, 1.2f, Colour{0.0f, 0.0f, 0.03f, 0.55f});
 }
@@ -34,8 +33,8 @@ void ArtKit::Well(Canvas& p_canvas, float p_x, float p_y, float p_width, float p
                                            {{0.0f, Colour{0.0f, 0.01f, 0.03f}},
                                             {0.5f, Colour{0.03f, 0.05f, 0.1f}},
                                             {1.0f, Colour{0.05f, 0.08f, 0.15f}}}));
-    p_canvas.StrokeRoundedRect(p_x + 0.8f, p_y + 0.8f, p_width - 1.6f, p_height - 2.6f,
-                               std::max(0.0f, p_radius - 0.8f), 1.2f,
+    p_canvas.StrokeRoundedRect(p_x + 0.8f, p_y + 0.8f, p_width - 1.6f, p_height - 2.6f, std::max(0.0f, p_radius - 0.8f),
+                               1.2f,
                                Paint::Linear(0.0f, p_y, Colour{0.0f, 0.0f, 0.0f, 0.8f}, 0.0f,
                                              p_y + std::min(p_height, 10.0f), Colour{0.0f, 0.0f, 0.0f, 0.0f}));
 }
@@ -43,13 +42,12 @@ void ArtKit::Well(Canvas& p_canvas, float p_x, float p_y, float p_width, float p
 void ArtKit::Rivet(Canvas& p_canvas, float p_x, float p_y)
 {
     p_canvas.FillCircle(p_x, p_y, 2.3f, OUTLINE.WithAlpha(0.8f));
-    p_canvas.FillCircle(p_x, p_y, 1.6f,
-                        Paint::Radial(p_x - 0.6f, p_y - 0.7f, 2.2f, Colour{0.85f, 0.9f, 1.0f},
-                                      Colour{0.25f, 0.32f, 0.45f}));
+    p_canvas.FillCircle(
+        p_x, p_y, 1.6f,
+        Paint::Radial(p_x - 0.6f, p_y - 0.7f, 2.2f, Colour{0.85f, 0.9f, 1.0f}, Colour{0.25f, 0.32f, 0.45f}));
 }
 
-std::vector<Canvas::Point> ArtKit::Arrow(float p_cx, float p_cy, float p_width, float p_height,
-                                         Direction p_direction)
+std::vector<Canvas::Point> ArtKit::Arrow(float p_cx, float p_cy, float p_width, float p_height, Direction p_direction)
 {
     const float w = p_width * 0.5f;
     const float h = p_height * 0.5f;
@@ -97,9 +95,9 @@ RgbImage ArtKit::ArrowButton(int p_width, int p_height, Direction p_direction, b
                                   : Paint::Linear(0.0f, 1.5f, 0.0f, height - 1.5f,
                                                   {{0.0f, faceTop}, {0.5f, faceMiddle}, {1.0f, faceBottom}}));
     if (!p_pressed)
-        canvas.StrokeRoundedRect(2.2f, 2.2f, width - 4.4f, height - 4.4f, std::max(0.0f, radius - 2.0f), 1.0f,
-                                 Paint::Linear(0.0f, 2.0f, Colour{0.85f, 0.93f, 1.0f, 0.8f}, 0.0f, height * 0.6f,
-                                               WHITE_CLEAR));
+        canvas.StrokeRoundedRect(
+            2.2f, 2.2f, width - 4.4f, height - 4.4f, std::max(0.0f, radius - 2.0f), 1.0f,
+            Paint::Linear(0.0f, 2.0f, Colour{0.85f, 0.93f, 1.0f, 0.8f}, 0.0f, height * 0.6f, WHITE_CLEAR));
     // The arrow, shifted a pixel down and right when pressed, with a cyan
     // light behind it.
     const float shift = p_pressed ? 1.0f : 0.0f;

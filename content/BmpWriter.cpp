@@ -27,7 +27,8 @@ int BmpWriter::StoredRow(int p_fileRow, int p_height, RowOrder p_order)
 std::vector<uint8_t> BmpWriter::Header(int p_width, int p_height, int p_bitsPerPixel, int p_paletteSize,
                                        RowOrder p_order)
 {
-    const uint32_t pixelBytes = static_cast<uint32_t>(RowStride(p_width, p_bitsPerPixel)) * static_cast<uint32_t>(p_height);
+    const uint32_t pixelBytes =
+        static_cast<uint32_t>(RowStride(p_width, p_bitsPerPixel)) * static_cast<uint32_t>(p_height);
     const uint32_t offset = FILE_HEADER_SIZE + INFO_HEADER_SIZE + 4u * static_cast<uint32_t>(p_paletteSize);
     std::vector<uint8_t> out;
     out.reserve(offset + pixelBytes);
@@ -72,9 +73,10 @@ std::vector<uint8_t> BmpWriter::EncodeDirect(const RgbImage& p_image, int p_bits
             out.push_back(pixel.g);
             out.push_back(pixel.r);
             if (p_bitsPerPixel == 32)
-                out.push_back(p_alpha.empty() ? 255
-                                              : p_alpha[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                                        static_cast<size_t>(x)]);
+                out.push_back(
+                    p_alpha.empty()
+                        ? 255
+                        : p_alpha[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
         }
         out.insert(out.end(), static_cast<size_t>(padding), 0);
     }
@@ -86,8 +88,7 @@ std::vector<uint8_t> BmpWriter::Encode24(const RgbImage& p_image, RowOrder p_ord
     return EncodeDirect(p_image, 24, {}, p_order);
 }
 
-std::vector<uint8_t> BmpWriter::Encode32(const RgbImage& p_image, const std::vector<uint8_t>& p_alpha,
-                                         RowOrder p_order)
+std::vector<uint8_t> BmpWriter::Encode32(const RgbImage& p_image, const std::vector<uint8_t>& p_alpha, RowOrder p_order)
 {
     return EncodeDirect(p_image, 32, p_alpha, p_order);
 }

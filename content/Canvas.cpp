@@ -18,8 +18,7 @@ float Coverage(float p_distance)
     return Clamp01(0.5f - p_distance);
 }
 
-float RoundedRectDistance(float p_px, float p_py, float p_cx, float p_cy, float p_halfW, float p_halfH,
-                          float p_radius)
+float RoundedRectDistance(float p_px, float p_py, float p_cx, float p_cy, float p_halfW, float p_halfH, float p_radius)
 {
     const float qx = std::abs(p_px - p_cx) - p_halfW + p_radius;
     const float qy = std::abs(p_py - p_cy) - p_halfH + p_radius;
@@ -80,9 +79,15 @@ Canvas::Canvas(int p_width, int p_height)
 {
 }
 
-int Canvas::Width() const { return m_width; }
+int Canvas::Width() const
+{
+    return m_width;
+}
 
-int Canvas::Height() const { return m_height; }
+int Canvas::Height() const
+{
+    return m_height;
+}
 
 float* Canvas::PixelAt(int p_x, int p_y)
 {
@@ -157,14 +162,14 @@ void Canvas::FillRect(float p_x, float p_y, float p_width, float p_height, const
     FillRoundedRect(p_x, p_y, p_width, p_height, 0.0f, p_paint, p_blend);
 }
 
-void Canvas::FillRoundedRect(float p_x, float p_y, float p_width, float p_height, float p_radius,
-                             const Paint& p_paint, Blend p_blend)
+void Canvas::FillRoundedRect(float p_x, float p_y, float p_width, float p_height, float p_radius, const Paint& p_paint,
+                             Blend p_blend)
 {
     RoundedRect(p_x, p_y, p_width, p_height, p_radius, -1.0f, p_paint, p_blend);
 }
 
-void Canvas::StrokeRoundedRect(float p_x, float p_y, float p_width, float p_height, float p_radius,
-                               float p_lineWidth, const Paint& p_paint, Blend p_blend)
+void Canvas::StrokeRoundedRect(float p_x, float p_y, float p_width, float p_height, float p_radius, float p_lineWidth,
+                               const Paint& p_paint, Blend p_blend)
 {
     RoundedRect(p_x, p_y, p_width, p_height, p_radius, p_lineWidth, p_paint, p_blend);
 }
@@ -192,8 +197,7 @@ void Canvas::FillCircle(float p_cx, float p_cy, float p_radius, const Paint& p_p
 {
     FillShape(
         p_cx - p_radius, p_cy - p_radius, p_cx + p_radius, p_cy + p_radius,
-        [=](float p_px, float p_py) { return std::hypot(p_px - p_cx, p_py - p_cy) - p_radius; }, p_paint,
-        p_blend);
+        [=](float p_px, float p_py) { return std::hypot(p_px - p_cx, p_py - p_cy) - p_radius; }, p_paint, p_blend);
 }
 
 void Canvas::StrokeCircle(float p_cx, float p_cy, float p_radius, float p_lineWidth, const Paint& p_paint,
@@ -236,8 +240,7 @@ void Canvas::FillPolygon(const std::vector<Point>& p_points, const Paint& p_pain
         [&](float p_px, float p_py) { return PolygonDistance(p_points, p_px, p_py) - p_grow; }, p_paint, p_blend);
 }
 
-void Canvas::StrokePolygon(const std::vector<Point>& p_points, float p_lineWidth, const Paint& p_paint,
-                           Blend p_blend)
+void Canvas::StrokePolygon(const std::vector<Point>& p_points, float p_lineWidth, const Paint& p_paint, Blend p_blend)
 {
     if (p_points.size() < 2)
         return;
@@ -248,8 +251,8 @@ void Canvas::StrokePolygon(const std::vector<Point>& p_points, float p_lineWidth
         [&](float p_px, float p_py) {
             float best = 1e30f;
             for (size_t i = 0, j = p_points.size() - 1; i < p_points.size(); j = i++)
-                best = std::min(best, SegmentDistance(p_px, p_py, p_points[i].x, p_points[i].y, p_points[j].x,
-                                                      p_points[j].y));
+                best = std::min(
+                    best, SegmentDistance(p_px, p_py, p_points[i].x, p_points[i].y, p_points[j].x, p_points[j].y));
             return best - halfLine;
         },
         p_paint, p_blend);
@@ -262,8 +265,8 @@ void Canvas::DrawLine(float p_x0, float p_y0, float p_x1, float p_y1, float p_li
     FillShape(
         std::min(p_x0, p_x1) - halfLine, std::min(p_y0, p_y1) - halfLine, std::max(p_x0, p_x1) + halfLine,
         std::max(p_y0, p_y1) + halfLine,
-        [=](float p_px, float p_py) { return SegmentDistance(p_px, p_py, p_x0, p_y0, p_x1, p_y1) - halfLine; },
-        p_paint, p_blend);
+        [=](float p_px, float p_py) { return SegmentDistance(p_px, p_py, p_x0, p_y0, p_x1, p_y1) - halfLine; }, p_paint,
+        p_blend);
 }
 
 void Canvas::Glow(float p_cx, float p_cy, float p_radius, const Colour& p_colour)
@@ -391,9 +394,9 @@ void Canvas::Draw(const Canvas& p_source, int p_x, int p_y, Blend p_blend)
             const int tx = p_x + x;
             if (tx < 0 || tx >= m_width)
                 continue;
-            const float* source =
-                &p_source.m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(p_source.m_width) +
-                                    static_cast<size_t>(x)) * 4u];
+            const float* source = &p_source.m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(p_source.m_width) +
+                                                      static_cast<size_t>(x)) *
+                                                     4u];
             const float alpha = std::min(source[3], 1.0f);
             float* target = PixelAt(tx, ty);
             const float keep = p_blend == Blend::ADD ? 1.0f : 1.0f - alpha;

@@ -57,8 +57,7 @@ public:
     void FillCircle(float p_cx, float p_cy, float p_radius, const Paint& p_paint, Blend p_blend = Blend::OVER);
     void StrokeCircle(float p_cx, float p_cy, float p_radius, float p_lineWidth, const Paint& p_paint,
                       Blend p_blend = Blend::OVER);
-    void FillEllipse(float p_cx, float p_cy, float p_rx, float p_ry, const Paint& p_paint,
-                     Blend p_blend = Blend::OVER);
+    void FillEllipse(float p_cx, float p_cy, float p_rx, float p_ry, const Paint& p_paint, Blend p_blend = Blend::OVER);
     // p_grow moves the edge outwards (or inwards when negative) by that many
     // pixels, for outlines and insets of the same shape.
     void FillPolygon(const std::vector<Point>& p_points, const Paint& p_paint, Blend p_blend = Blend::OVER,

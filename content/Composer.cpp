@@ -80,8 +80,8 @@ MidiTrack Composer::Voice(const std::string& p_name, int p_channel, int p_progra
 std::vector<Composer::Chord> Composer::TitleChords()
 {
     // A minor, drifting: Am9, Fmaj9, Cmaj9 over E, Em7; the last leads home.
-    return {{45, {57, 60, 64, 67, 71}}, {41, {53, 57, 60, 64, 67}}, {48, {52, 55, 59, 62, 67}},
-            {40, {55, 59, 62, 64, 67}}};
+    return {
+        {45, {57, 60, 64, 67, 71}}, {41, {53, 57, 60, 64, 67}}, {48, {52, 55, 59, 62, 67}}, {40, {55, 59, 62, 64, 67}}};
 }
 
 std::vector<Composer::Chord> Composer::MissionChords()
@@ -131,11 +131,14 @@ std::vector<MidiTrack> Composer::TitleMusic()
         int beats;
         int key;
     };
-    const std::vector<std::vector<ThemeNote>> theme = {
-        {{0, 2, 76}, {2, 1, 74}, {3, 1, 72}}, {{0, 3, 71}, {3, 1, 69}},
-        {{0, 2, 72}, {2, 2, 76}},             {{0, 4, 79}},
-        {{0, 2, 79}, {2, 1, 76}, {3, 1, 74}}, {{0, 3, 72}, {3, 1, 71}},
-        {{0, 2, 71}, {2, 1, 72}, {3, 1, 74}}, {{0, 4, 76}}};
+    const std::vector<std::vector<ThemeNote>> theme = {{{0, 2, 76}, {2, 1, 74}, {3, 1, 72}},
+                                                       {{0, 3, 71}, {3, 1, 69}},
+                                                       {{0, 2, 72}, {2, 2, 76}},
+                                                       {{0, 4, 79}},
+                                                       {{0, 2, 79}, {2, 1, 76}, {3, 1, 74}},
+                                                       {{0, 3, 72}, {3, 1, 71}},
+                                                       {{0, 2, 71}, {2, 1, 72}, {3, 1, 74}},
+                                                       {{0, 4, 76}}};
 
     for (int bar = 0; bar < TITLE_BARS; ++bar)
     {
@@ -156,8 +159,7 @@ std::vector<MidiTrack> Composer::TitleMusic()
         {
             const int tone = chord.tones[static_cast<size_t>(arpPattern[step]) % chord.tones.size()] + 12;
             const int accent = step % 4 == 0 ? 8 : 0;
-            arp.Note(start + static_cast<uint32_t>(step) * EIGHTH, 3, tone, Humanise(random, 40 + accent, 5),
-                     EIGHTH);
+            arp.Note(start + static_cast<uint32_t>(step) * EIGHTH, 3, tone, Humanise(random, 40 + accent, 5), EIGHTH);
         }
         if (pass >= 1)
         {
@@ -256,15 +258,16 @@ std::vector<MidiTrack> Composer::MissionMusic()
             for (int step = 0; step < 8; ++step)
             {
                 const int key = step >= 4 && step % 2 == 1 ? chord.bass + 12 : chord.bass;
-                bass.Note(start + static_cast<uint32_t>(step) * EIGHTH, 0, key, Humanise(random, step % 2 == 0 ? 104 : 88, 4),
-                          EIGHTH - 30);
+                bass.Note(start + static_cast<uint32_t>(step) * EIGHTH, 0, key,
+                          Humanise(random, step % 2 == 0 ? 104 : 88, 4), EIGHTH - 30);
             }
 
         // Guitar: power chords (root, fifth, octave) in a syncopated chug.
         if (section == 1 || section == 2 || section == 4)
         {
-            const uint32_t hits[][2] = {{0, 3 * SIXTEENTH}, {3 * SIXTEENTH, 3 * SIXTEENTH}, {6 * SIXTEENTH, 2 * SIXTEENTH},
-                                        {BEAT * 2, EIGHTH}, {BEAT * 2 + EIGHTH, EIGHTH}, {BEAT * 3, BEAT - 20}};
+            const uint32_t hits[][2] = {
+                {0, 3 * SIXTEENTH}, {3 * SIXTEENTH, 3 * SIXTEENTH}, {6 * SIXTEENTH, 2 * SIXTEENTH},
+                {BEAT * 2, EIGHTH}, {BEAT * 2 + EIGHTH, EIGHTH},    {BEAT * 3, BEAT - 20}};
             for (const auto& hit : hits)
                 for (int interval : {0, 7, 12})
                     guitar.Note(start + hit[0], 1, chord.bass + 12 + interval, Humanise(random, 96, 6), hit[1] - 10);

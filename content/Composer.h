@@ -48,8 +48,8 @@ private:
     static std::vector<Chord> MissionChords();
     // A melody note for a beat: chord tones on strong beats, scale steps
     // between, moving from p_previous by small intervals.
-    static int NextMelodyNote(int p_previous, const Chord& p_chord, const std::vector<int>& p_scale,
-                              bool p_strong, uint32_t p_choice);
+    static int NextMelodyNote(int p_previous, const Chord& p_chord, const std::vector<int>& p_scale, bool p_strong,
+                              uint32_t p_choice);
     // One bar of the mission's drum kit for its section (0 intro .. 4 reprise).
     static void MissionDrums(MidiTrack& p_track, int p_bar, int p_section);
 };

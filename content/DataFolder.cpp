@@ -27,8 +27,8 @@ namespace
 {
 // The folders the game looks in, written with the capitals it uses (it
 // finds them whatever their case).
-const char* const FOLDERS[] = {"Art", "Art/menu", "Art/credits", "Campaign", "Entity", "GOB", "GOB/Parts",
-                               "Portraits", "Saves", "Sound", "multiplayer"};
+const char* const FOLDERS[] = {"Art",       "Art/menu",  "Art/credits", "Campaign", "Entity",     "GOB",
+                               "GOB/Parts", "Portraits", "Saves",       "Sound",    "multiplayer"};
 
 bool WriteBitmap(const std::string& p_path, const RgbImage& p_image, std::vector<std::string>& p_errors)
 {
@@ -87,8 +87,8 @@ bool DataFolder::WriteArt(const std::string& p_root, std::vector<std::string>& p
     ok = WriteBitmap(art + "/menu/oakhurst_logo.bmp", SlideArt::MakersLogo(), p_errors) && ok;
     ok = WriteBitmap(art + "/menu/tallow_forge.bmp", SlideArt::TitleLogo(), p_errors) && ok;
     for (int page = 1; page <= 3; ++page)
-        ok = WriteBitmap(art + "/credits/credits" + std::to_string(page) + ".bmp", SlideArt::Credits(page),
-                         p_errors) && ok;
+        ok = WriteBitmap(art + "/credits/credits" + std::to_string(page) + ".bmp", SlideArt::Credits(page), p_errors) &&
+             ok;
     if (!TileArt::WriteAll(art) || !ExplosionArt::WriteAll(art + "/explosion"))
     {
         p_errors.push_back("cannot write the level tiles or the explosion into " + art);

@@ -41,7 +41,8 @@ RgbImage EditorArt::Icon(int p_size, std::vector<uint8_t>& p_alpha)
     const float s = static_cast<float>(p_size);
     const float unit = s / 32.0f;
     Canvas canvas(p_size, p_size);
-    canvas.FillRoundedRect(0.5f * unit, 0.5f * unit, s - unit, s - unit, 5.0f * unit, Paint::Linear(0, 0, DEEP.Scaled(1.6f), s, s, DEEP));
+    canvas.FillRoundedRect(0.5f * unit, 0.5f * unit, s - unit, s - unit, 5.0f * unit,
+                           Paint::Linear(0, 0, DEEP.Scaled(1.6f), s, s, DEEP));
     // A three by three map of tiles.
     const float cell = 8.0f * unit;
     for (int row = 0; row < 3; ++row)

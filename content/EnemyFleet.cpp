@@ -31,7 +31,7 @@ HullArt::Design Fighter()
     HullArt::Design design;
     design.width = 48;
     design.height = 48;
-    design.outline = {{0.0f, 0.0f}, {0.14f, 0.18f}, {0.2f, 0.5f}, {0.9f, 0.78f},
+    design.outline = {{0.0f, 0.0f}, {0.14f, 0.18f}, {0.2f, 0.5f},  {0.9f, 0.78f},
                       {0.9f, 0.9f}, {0.3f, 0.86f},  {0.24f, 1.0f}, {0.0f, 0.96f}};
     design.panels = {{{0.3f, 0.62f}, {0.8f, 0.8f}, {0.8f, 0.86f}, {0.3f, 0.78f}}};
     design.body = Colour{0.55f, 0.18f, 0.16f};
@@ -50,8 +50,8 @@ HullArt::Design Interceptor()
     HullArt::Design design;
     design.width = 52;
     design.height = 52;
-    design.outline = {{0.0f, 0.0f}, {0.08f, 0.1f}, {0.16f, 0.55f}, {0.6f, 0.62f}, {1.0f, 0.98f},
-                      {0.5f, 0.86f}, {0.2f, 1.0f}, {0.0f, 0.94f}};
+    design.outline = {{0.0f, 0.0f},  {0.08f, 0.1f}, {0.16f, 0.55f}, {0.6f, 0.62f},
+                      {1.0f, 0.98f}, {0.5f, 0.86f}, {0.2f, 1.0f},   {0.0f, 0.94f}};
     design.panels = {{{0.22f, 0.6f}, {0.62f, 0.68f}, {0.86f, 0.92f}, {0.3f, 0.82f}}};
     design.body = Colour{0.2f, 0.24f, 0.28f};
     design.accent = Colour{0.3f, 0.95f, 0.55f};
@@ -69,8 +69,8 @@ HullArt::Design Bomber()
     HullArt::Design design;
     design.width = 72;
     design.height = 72;
-    design.outline = {{0.0f, 0.05f}, {0.3f, 0.08f}, {0.45f, 0.25f}, {0.95f, 0.45f}, {0.95f, 0.7f},
-                      {0.6f, 0.78f}, {0.5f, 1.0f},  {0.0f, 1.0f}};
+    design.outline = {{0.0f, 0.05f}, {0.3f, 0.08f}, {0.45f, 0.25f}, {0.95f, 0.45f},
+                      {0.95f, 0.7f}, {0.6f, 0.78f}, {0.5f, 1.0f},   {0.0f, 1.0f}};
     design.panels = {{{0.5f, 0.45f}, {0.88f, 0.55f}, {0.88f, 0.66f}, {0.5f, 0.68f}}};
     design.body = Colour{0.42f, 0.36f, 0.24f};
     design.accent = Colour{0.85f, 0.3f, 0.2f};
@@ -88,8 +88,8 @@ HullArt::Design Carrier()
     HullArt::Design design;
     design.width = 112;
     design.height = 112;
-    design.outline = {{0.0f, 0.0f}, {0.35f, 0.05f}, {0.55f, 0.2f}, {0.6f, 0.45f}, {0.95f, 0.55f},
-                      {0.95f, 0.8f}, {0.6f, 0.88f}, {0.55f, 1.0f}, {0.0f, 1.0f}};
+    design.outline = {{0.0f, 0.0f},  {0.35f, 0.05f}, {0.55f, 0.2f}, {0.6f, 0.45f}, {0.95f, 0.55f},
+                      {0.95f, 0.8f}, {0.6f, 0.88f},  {0.55f, 1.0f}, {0.0f, 1.0f}};
     design.panels = {{{0.62f, 0.58f}, {0.88f, 0.62f}, {0.88f, 0.76f}, {0.62f, 0.8f}},
                      {{0.08f, 0.25f}, {0.4f, 0.28f}, {0.44f, 0.6f}, {0.08f, 0.62f}}};
     design.body = Colour{0.3f, 0.3f, 0.36f};
@@ -108,8 +108,8 @@ HullArt::Design Gunship()
     HullArt::Design design;
     design.width = 64;
     design.height = 64;
-    design.outline = {{0.0f, 0.0f}, {0.25f, 0.12f}, {0.3f, 0.35f}, {0.75f, 0.45f}, {0.85f, 0.7f},
-                      {0.45f, 0.82f}, {0.35f, 1.0f}, {0.0f, 0.98f}};
+    design.outline = {{0.0f, 0.0f},  {0.25f, 0.12f}, {0.3f, 0.35f}, {0.75f, 0.45f},
+                      {0.85f, 0.7f}, {0.45f, 0.82f}, {0.35f, 1.0f}, {0.0f, 0.98f}};
     design.panels = {{{0.34f, 0.46f}, {0.7f, 0.52f}, {0.76f, 0.68f}, {0.36f, 0.74f}}};
     design.body = Colour{0.25f, 0.32f, 0.5f};
     design.accent = Colour{0.95f, 0.9f, 0.3f};
@@ -151,8 +151,8 @@ bool WriteEnemy(const std::string& p_path, const EnemyType& p_type, const std::s
               file.WriteShort(p_type.maxSpeed) && file.WriteShort(p_type.maxAcceleration) &&
               file.WriteShort(p_type.rotation) && file.WriteString(p_type.weapon) &&
               file.WriteUnsignedInt(p_type.health) && file.WriteUnsignedInt(p_type.shields) &&
-              file.WriteBool(p_type.brain) && file.WriteBool(1) &&
-              file.WriteSignedShort(static_cast<int16_t>(inset)) && file.WriteSignedShort(static_cast<int16_t>(inset)) &&
+              file.WriteBool(p_type.brain) && file.WriteBool(1) && file.WriteSignedShort(static_cast<int16_t>(inset)) &&
+              file.WriteSignedShort(static_cast<int16_t>(inset)) &&
               file.WriteShort(static_cast<uint16_t>(p_type.design.width - 2 * inset)) &&
               file.WriteShort(static_cast<uint16_t>(p_type.design.height - 2 * inset));
     return file.Commit() && ok;

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <utility>
 
-Envelope::Envelope(std::vector<Point> p_points) : m_points(std::move(p_points)) {}
+Envelope::Envelope(std::vector<Point> p_points) : m_points(std::move(p_points))
+{
+}
 
 Envelope Envelope::Adsr(float p_attack, float p_decay, float p_sustain, float p_hold, float p_release)
 {

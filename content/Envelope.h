@@ -10,7 +10,7 @@ class Envelope
 public:
     struct Point
     {
-        float time;  // seconds from the start
+        float time; // seconds from the start
         float value;
     };
 

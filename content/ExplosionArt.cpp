@@ -54,8 +54,8 @@ RgbImage ExplosionArt::Frame(int p_index)
             const float distance = std::sqrt(dx * dx + dy * dy);
             const float angle = std::atan2(dy, dx);
             // Billowing edge: the radius wanders with angle and frame.
-            const float lumps = billow.Fractal(std::cos(angle) * 2.0f + 7.0f + t * 1.5f,
-                                               std::sin(angle) * 2.0f + 3.0f + t * 1.5f, 3);
+            const float lumps =
+                billow.Fractal(std::cos(angle) * 2.0f + 7.0f + t * 1.5f, std::sin(angle) * 2.0f + 3.0f + t * 1.5f, 3);
             const float edge = radius * (0.78f + 0.4f * lumps);
             if (distance > edge)
                 continue;
@@ -64,8 +64,8 @@ RgbImage ExplosionArt::Frame(int p_index)
             // Holes open in the cooling ball.
             if (tear > 0.0f && grain < tear * (0.35f + 0.6f * depth))
                 continue;
-            const float heat = std::clamp(coreHeat * (1.0f - 0.75f * depth * depth) + 0.25f * (grain - 0.5f), 0.0f,
-                                          1.0f);
+            const float heat =
+                std::clamp(coreHeat * (1.0f - 0.75f * depth * depth) + 0.25f * (grain - 0.5f), 0.0f, 1.0f);
             canvas.BlendPixel(x, y, Heat(heat), 1.0f);
         }
     }

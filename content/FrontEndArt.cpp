@@ -75,10 +75,9 @@ RgbImage FrontEndArt::PortraitCutout()
                                   {{0.0f, Colour{0.80f, 0.86f, 0.96f}},
                                    {0.5f, Colour{0.52f, 0.60f, 0.76f}},
                                    {1.0f, Colour{0.30f, 0.36f, 0.50f}}}));
-    canvas.StrokeRoundedRect(inset - 1.5f, inset - 1.5f, width - 2.0f * inset + 3.0f, height - 2.0f * inset + 3.0f,
-                             WINDOW_RADIUS + 1.5f, 3.0f,
-                             Paint::Linear(0.0f, 0.0f, Colour{0.10f, 0.13f, 0.22f}, 0.0f, height,
-                                           Colour{0.85f, 0.92f, 1.0f}));
+    canvas.StrokeRoundedRect(
+        inset - 1.5f, inset - 1.5f, width - 2.0f * inset + 3.0f, height - 2.0f * inset + 3.0f, WINDOW_RADIUS + 1.5f,
+        3.0f, Paint::Linear(0.0f, 0.0f, Colour{0.10f, 0.13f, 0.22f}, 0.0f, height, Colour{0.85f, 0.92f, 1.0f}));
     canvas.StrokeRoundedRect(0.5f, 0.5f, width - 1.0f, height - 1.0f, 3.0f, 1.0f, ArtKit::OUTLINE);
     canvas.AddNoise(0.02f, 81);
     RgbImage image = canvas.ToImage();

@@ -51,24 +51,24 @@ RgbImage HudArt::Radar()
 
     // A console strip to the right of the face, kept above y 40 where the
     // mission's messages begin.
-    const std::vector<Canvas::Point> wing = {{118.0f, 2.0f},   {244.0f, 2.0f},  {254.0f, 12.0f},
-                                             {254.0f, 24.0f},  {244.0f, 34.0f}, {118.0f, 34.0f}};
+    const std::vector<Canvas::Point> wing = {{118.0f, 2.0f},  {244.0f, 2.0f},  {254.0f, 12.0f},
+                                             {254.0f, 24.0f}, {244.0f, 34.0f}, {118.0f, 34.0f}};
     canvas.FillPolygon(wing, ArtKit::OUTLINE, Canvas::Blend::OVER, 1.0f);
-    canvas.FillPolygon(wing,
-                       Paint::Linear(0.0f, 2.0f, 0.0f, 34.0f,
-                                     {{0.0f, Colour{0.40f, 0.52f, 0.70f}},
-                                      {0.4f, ArtKit::STEEL},
-                                      {1.0f, Colour{0.10f, 0.15f, 0.26f}}}),
-                       Canvas::Blend::OVER, -1.0f);
+    canvas.FillPolygon(
+        wing,
+        Paint::Linear(
+            0.0f, 2.0f, 0.0f, 34.0f,
+            {{0.0f, Colour{0.40f, 0.52f, 0.70f}}, {0.4f, ArtKit::STEEL}, {1.0f, Colour{0.10f, 0.15f, 0.26f}}}),
+        Canvas::Blend::OVER, -1.0f);
     canvas.DrawLine(158.0f, 3.8f, 242.0f, 3.8f, 1.0f, Colour{0.85f, 0.93f, 1.0f, 0.55f});
 
     // The housing: a steel ring with a tick every ten degrees.
     canvas.FillCircle(cx, cy, 81.5f, ArtKit::OUTLINE);
-    canvas.FillCircle(cx, cy, 80.0f,
-                      Paint::Linear(cx - 55.0f, cy - 70.0f, cx + 55.0f, cy + 70.0f,
-                                    {{0.0f, Colour{0.66f, 0.76f, 0.92f}},
-                                     {0.45f, ArtKit::STEEL},
-                                     {1.0f, Colour{0.07f, 0.11f, 0.21f}}}));
+    canvas.FillCircle(
+        cx, cy, 80.0f,
+        Paint::Linear(
+            cx - 55.0f, cy - 70.0f, cx + 55.0f, cy + 70.0f,
+            {{0.0f, Colour{0.66f, 0.76f, 0.92f}}, {0.45f, ArtKit::STEEL}, {1.0f, Colour{0.07f, 0.11f, 0.21f}}}));
     for (int i = 0; i < 36; ++i)
     {
         const float angle = static_cast<float>(i) * PI / 18.0f;
@@ -139,8 +139,7 @@ void HudArt::StatusCaption(Canvas& p_canvas, const TextRenderer& p_font, float p
     if (!p_font.IsLoaded())
         return;
     const float right = 53.0f;
-    ArtKit::OutlinedText(p_canvas, p_font, right - p_font.Measure(p_text, 0.6f), p_baseline, p_text, p_colour,
-                         0.6f);
+    ArtKit::OutlinedText(p_canvas, p_font, right - p_font.Measure(p_text, 0.6f), p_baseline, p_text, p_colour, 0.6f);
 }
 
 RgbImage HudArt::StatusPanel()
@@ -152,16 +151,16 @@ RgbImage HudArt::StatusPanel()
     const std::vector<Canvas::Point> shape = {
         {0.0f, -4.0f}, {width + 4.0f, -4.0f}, {width + 4.0f, height}, {18.0f, height}, {0.0f, height - 18.0f}};
     canvas.FillPolygon(shape, ArtKit::OUTLINE);
-    canvas.FillPolygon(shape,
-                       Paint::Linear(0.0f, 0.0f, 0.0f, height,
-                                     {{0.0f, Colour{0.36f, 0.47f, 0.65f}},
-                                      {0.3f, ArtKit::STEEL},
-                                      {1.0f, Colour{0.11f, 0.16f, 0.28f}}}),
-                       Canvas::Blend::OVER, -1.5f);
+    canvas.FillPolygon(
+        shape,
+        Paint::Linear(
+            0.0f, 0.0f, 0.0f, height,
+            {{0.0f, Colour{0.36f, 0.47f, 0.65f}}, {0.3f, ArtKit::STEEL}, {1.0f, Colour{0.11f, 0.16f, 0.28f}}}),
+        Canvas::Blend::OVER, -1.5f);
     canvas.DrawLine(19.0f, height - 2.6f, width, height - 2.6f, 1.2f, Colour{0.0f, 0.0f, 0.03f, 0.6f});
-    canvas.DrawLine(1.8f, 2.0f, 1.8f, height - 19.0f, 1.0f,
-                    Paint::Linear(0.0f, 0.0f, Colour{0.85f, 0.93f, 1.0f, 0.6f}, 0.0f, height,
-                                  Colour{0.85f, 0.93f, 1.0f, 0.0f}));
+    canvas.DrawLine(
+        1.8f, 2.0f, 1.8f, height - 19.0f, 1.0f,
+        Paint::Linear(0.0f, 0.0f, Colour{0.85f, 0.93f, 1.0f, 0.6f}, 0.0f, height, Colour{0.85f, 0.93f, 1.0f, 0.0f}));
 
     // Troughs under the game's bars: armour and shield 10 units thick at
     // y 11 and 26 from x 59; the ammunition 7 thick at y 48, 60 and 73 from x 62.
@@ -169,10 +168,10 @@ RgbImage HudArt::StatusPanel()
     ArtKit::Well(canvas, 56.0f, 19.5f, 110.0f, 13.0f, 3.0f);
     for (float y : {43.0f, 55.0f, 68.0f})
         ArtKit::Well(canvas, 59.0f, y, 107.0f, 10.0f, 2.5f);
-    canvas.DrawLine(10.0f, 38.0f, width - 4.0f, 38.0f, 1.0f,
-                    Paint::Linear(10.0f, 0.0f, ArtKit::ACCENT.WithAlpha(0.0f), width, 0.0f,
-                                  ArtKit::ACCENT.WithAlpha(0.5f)),
-                    Canvas::Blend::ADD);
+    canvas.DrawLine(
+        10.0f, 38.0f, width - 4.0f, 38.0f, 1.0f,
+        Paint::Linear(10.0f, 0.0f, ArtKit::ACCENT.WithAlpha(0.0f), width, 0.0f, ArtKit::ACCENT.WithAlpha(0.5f)),
+        Canvas::Blend::ADD);
 
     const TextRenderer font(ArtKit::CONDENSED, 9);
     StatusCaption(canvas, font, 14.5f, "ARMOR", Colour{1.0f, 0.62f, 0.55f});
@@ -220,13 +219,12 @@ RgbImage HudArt::PauseBackground()
         caption.DrawCentred(canvas, width * 0.5f, 266.0f, "GAME PAUSED", light.WithAlpha(0.85f), 3.0f);
     const float gap = caption.Measure("GAME PAUSED", 3.0f) * 0.5f + 10.0f;
     canvas.DrawLine(30.0f, 262.0f, width * 0.5f - gap, 262.0f, 1.0f,
-                    Paint::Linear(30.0f, 0.0f, light.WithAlpha(0.0f), width * 0.5f - gap, 0.0f,
-                                  light.WithAlpha(0.6f)),
+                    Paint::Linear(30.0f, 0.0f, light.WithAlpha(0.0f), width * 0.5f - gap, 0.0f, light.WithAlpha(0.6f)),
                     Canvas::Blend::ADD);
-    canvas.DrawLine(width * 0.5f + gap, 262.0f, width - 30.0f, 262.0f, 1.0f,
-                    Paint::Linear(width * 0.5f + gap, 0.0f, light.WithAlpha(0.6f), width - 30.0f, 0.0f,
-                                  light.WithAlpha(0.0f)),
-                    Canvas::Blend::ADD);
+    canvas.DrawLine(
+        width * 0.5f + gap, 262.0f, width - 30.0f, 262.0f, 1.0f,
+        Paint::Linear(width * 0.5f + gap, 0.0f, light.WithAlpha(0.6f), width - 30.0f, 0.0f, light.WithAlpha(0.0f)),
+        Canvas::Blend::ADD);
     for (float x : {16.0f, width - 16.0f})
         ArtKit::Rivet(canvas, x, 262.0f);
     canvas.AddNoise(0.012f, 47);
@@ -239,10 +237,10 @@ RgbImage HudArt::Banner(bool p_victory)
     Canvas canvas(BANNER_WIDTH, BANNER_HEIGHT);
     const Colour band = p_victory ? Colour{0.10f, 0.17f, 0.32f} : Colour{0.30f, 0.06f, 0.07f};
     const Colour accent = p_victory ? Colour{1.0f, 0.82f, 0.40f} : Colour{1.0f, 0.45f, 0.38f};
-    const std::vector<Canvas::Point> outer = {{22.0f, 16.0f}, {width - 22.0f, 16.0f}, {width - 1.0f, 56.0f},
-                                              {width - 22.0f, 96.0f}, {22.0f, 96.0f}, {1.0f, 56.0f}};
-    const std::vector<Canvas::Point> inner = {{25.0f, 21.0f}, {width - 25.0f, 21.0f}, {width - 7.0f, 56.0f},
-                                              {width - 25.0f, 91.0f}, {25.0f, 91.0f}, {7.0f, 56.0f}};
+    const std::vector<Canvas::Point> outer = {{22.0f, 16.0f},         {width - 22.0f, 16.0f}, {width - 1.0f, 56.0f},
+                                              {width - 22.0f, 96.0f}, {22.0f, 96.0f},         {1.0f, 56.0f}};
+    const std::vector<Canvas::Point> inner = {{25.0f, 21.0f},         {width - 25.0f, 21.0f}, {width - 7.0f, 56.0f},
+                                              {width - 25.0f, 91.0f}, {25.0f, 91.0f},         {7.0f, 56.0f}};
     canvas.FillPolygon(outer, ArtKit::OUTLINE);
     canvas.FillPolygon(outer,
                        Paint::Linear(0.0f, 16.0f, 0.0f, 96.0f,
@@ -294,8 +292,8 @@ RgbImage HudArt::Beacon()
     {
         const Canvas::Point tip = Polar(c, c, 27.0f, static_cast<float>(i) * PI * 0.5f + PI * 0.25f);
         canvas.FillCircle(tip.x, tip.y, 3.6f, ArtKit::OUTLINE);
-        canvas.FillCircle(tip.x, tip.y, 2.4f, Paint::Radial(tip.x - 0.5f, tip.y - 0.5f, 2.6f,
-                                                            Colour{0.9f, 1.0f, 0.9f}, lamp.Scaled(0.7f)));
+        canvas.FillCircle(tip.x, tip.y, 2.4f,
+                          Paint::Radial(tip.x - 0.5f, tip.y - 0.5f, 2.6f, Colour{0.9f, 1.0f, 0.9f}, lamp.Scaled(0.7f)));
     }
     canvas.FillCircle(c, c, 16.0f, ArtKit::OUTLINE);
     canvas.FillCircle(c, c, 14.6f,
@@ -330,8 +328,8 @@ RgbImage HudArt::Station()
                                                  {c + dx * along0 + dy * half, c + dy * along0 - dx * half}};
         canvas.DrawLine(c + dx * 34.0f, c + dy * 34.0f, c + dx * along0, c + dy * along0, 3.0f, ArtKit::OUTLINE);
         canvas.FillPolygon(wing, ArtKit::OUTLINE, Canvas::Blend::OVER, 1.2f);
-        canvas.FillPolygon(wing, Paint::Linear(c - 80.0f, c - 80.0f, Colour{0.25f, 0.42f, 0.80f}, c + 80.0f,
-                                               c + 80.0f, Colour{0.05f, 0.10f, 0.26f}));
+        canvas.FillPolygon(wing, Paint::Linear(c - 80.0f, c - 80.0f, Colour{0.25f, 0.42f, 0.80f}, c + 80.0f, c + 80.0f,
+                                               Colour{0.05f, 0.10f, 0.26f}));
         for (int k = 1; k < 5; ++k)
         {
             const float along = along0 + (along1 - along0) * static_cast<float>(k) / 5.0f;
@@ -378,9 +376,9 @@ RgbImage HudArt::Station()
 
     // The hub with its docking bay.
     canvas.FillCircle(c, c, 37.0f, ArtKit::OUTLINE);
-    canvas.FillCircle(c, c, 35.5f,
-                      Paint::Radial(c - 14.0f, c - 14.0f, 55.0f, Colour{0.86f, 0.90f, 0.98f},
-                                    Colour{0.18f, 0.22f, 0.32f}));
+    canvas.FillCircle(
+        c, c, 35.5f,
+        Paint::Radial(c - 14.0f, c - 14.0f, 55.0f, Colour{0.86f, 0.90f, 0.98f}, Colour{0.18f, 0.22f, 0.32f}));
     canvas.StrokeCircle(c, c, 27.0f, 1.2f, ArtKit::OUTLINE.WithAlpha(0.6f));
     canvas.StrokeCircle(c, c, 25.5f, 1.0f, ArtKit::ACCENT.WithAlpha(0.5f));
     ArtKit::Well(canvas, c - 13.0f, c - 13.0f, 26.0f, 26.0f, 4.0f);

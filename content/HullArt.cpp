@@ -72,9 +72,8 @@ void Flame(Canvas& p_canvas, float p_x, float p_y, float p_halfWidth, float p_le
                                         {0.65f, p_colour.WithAlpha(0.8f)},
                                         {1.0f, p_colour.Scaled(0.6f).WithAlpha(0.4f)}}),
                          Canvas::Blend::ADD);
-    const std::vector<Canvas::Point> core = {{p_x - p_halfWidth * 0.5f, p_y},
-                                             {p_x + p_halfWidth * 0.5f, p_y},
-                                             {p_x, p_y + p_length * 0.7f}};
+    const std::vector<Canvas::Point> core = {
+        {p_x - p_halfWidth * 0.5f, p_y}, {p_x + p_halfWidth * 0.5f, p_y}, {p_x, p_y + p_length * 0.7f}};
     p_canvas.FillPolygon(core,
                          Paint::Linear(p_x, p_y, Colour{1.0f, 1.0f, 0.95f, 0.95f}, p_x, p_y + p_length * 0.5f,
                                        Colour{1.0f, 1.0f, 0.9f, 0.0f}),
@@ -105,8 +104,7 @@ RgbImage HullArt::Frame(const Design& p_design, float p_bank, bool p_longFlame)
             const Canvas::Point nozzle = map(u, p_design.tailV - 0.02f);
             const float nozzleHalf = p_design.nozzleU * map.halfWidth;
             Flame(canvas, nozzle.x, nozzle.y, nozzleHalf, std::max(2.0f, length), p_design.flame);
-            canvas.FillRect(nozzle.x - nozzleHalf, nozzle.y - 3.0f, nozzleHalf * 2.0f, 4.0f,
-                            Lit(p_design.body, 0.35f));
+            canvas.FillRect(nozzle.x - nozzleHalf, nozzle.y - 3.0f, nozzleHalf * 2.0f, 4.0f, Lit(p_design.body, 0.35f));
         }
     }
 
@@ -114,12 +112,11 @@ RgbImage HullArt::Frame(const Design& p_design, float p_bank, bool p_longFlame)
     const std::vector<Canvas::Point> outline = Mirrored(p_design.outline, map);
     canvas.FillPolygon(outline, Colour{0.03f, 0.04f, 0.07f}, Canvas::Blend::OVER, 1.0f);
     const float lightShift = 0.35f * p_bank;
-    canvas.FillPolygon(outline,
-                       Paint::Linear(map.centreX - map.halfWidth * (0.9f + lightShift), map.top,
-                                     map.centreX + map.halfWidth * (0.9f - lightShift), map.top + map.length,
-                                     {{0.0f, Lit(p_design.body, 1.55f)},
-                                      {0.45f, p_design.body},
-                                      {1.0f, Lit(p_design.body, 0.38f)}}));
+    canvas.FillPolygon(
+        outline,
+        Paint::Linear(map.centreX - map.halfWidth * (0.9f + lightShift), map.top,
+                      map.centreX + map.halfWidth * (0.9f - lightShift), map.top + map.length,
+                      {{0.0f, Lit(p_design.body, 1.55f)}, {0.45f, p_design.body}, {1.0f, Lit(p_design.body, 0.38f)}}));
 
     // Accent panels, shaded the same way.
     for (const std::vector<Point>& panel : p_design.panels)
@@ -145,8 +142,7 @@ RgbImage HullArt::Frame(const Design& p_design, float p_bank, bool p_longFlame)
         const Canvas::Point rising = map(-sign * 0.6f, 0.45f);
         canvas.FillPolygon(outline,
                            Paint::Radial(rising.x, rising.y, map.halfWidth * 0.5f,
-                                         Colour{0.9f, 0.95f, 1.0f, 0.3f * strength},
-                                         Colour{0.9f, 0.95f, 1.0f, 0.0f}),
+                                         Colour{0.9f, 0.95f, 1.0f, 0.3f * strength}, Colour{0.9f, 0.95f, 1.0f, 0.0f}),
                            Canvas::Blend::OVER, -0.8f);
     }
 

@@ -28,8 +28,8 @@ RgbImage Crop(const RgbImage& p_image, int p_x, int p_y, int p_width, int p_heig
 }
 
 // A bevelled face in a rounded rectangle: raised and glossy, or pressed in.
-void Face(Canvas& p_canvas, float p_width, float p_height, float p_radius, const Colour& p_top,
-          const Colour& p_bottom, bool p_pressed)
+void Face(Canvas& p_canvas, float p_width, float p_height, float p_radius, const Colour& p_top, const Colour& p_bottom,
+          bool p_pressed)
 {
     p_canvas.FillRoundedRect(0.0f, 0.0f, p_width, p_height, p_radius, OUTLINE);
     const Colour top = p_pressed ? p_bottom.Scaled(0.7f) : p_top;
@@ -37,22 +37,22 @@ void Face(Canvas& p_canvas, float p_width, float p_height, float p_radius, const
     p_canvas.FillRoundedRect(1.5f, 1.5f, p_width - 3.0f, p_height - 3.0f, p_radius - 1.5f,
                              Paint::Linear(0.0f, 1.5f, top, 0.0f, p_height - 1.5f, bottom));
     if (p_pressed)
-        p_canvas.StrokeRoundedRect(2.5f, 2.5f, p_width - 5.0f, p_height - 5.0f, p_radius - 2.5f, 1.4f,
-                                   Paint::Linear(0.0f, 2.0f, Colour{0.0f, 0.0f, 0.05f, 0.7f}, 0.0f, p_height * 0.5f,
-                                                 CLEAR));
+        p_canvas.StrokeRoundedRect(
+            2.5f, 2.5f, p_width - 5.0f, p_height - 5.0f, p_radius - 2.5f, 1.4f,
+            Paint::Linear(0.0f, 2.0f, Colour{0.0f, 0.0f, 0.05f, 0.7f}, 0.0f, p_height * 0.5f, CLEAR));
     else
         p_canvas.StrokeRoundedRect(2.2f, 2.2f, p_width - 4.4f, p_height - 4.4f, p_radius - 2.2f, 1.1f,
-                                   Paint::Linear(0.0f, 2.0f, Colour{0.85f, 0.93f, 1.0f, 0.8f}, 0.0f,
-                                                 p_height * 0.6f, Colour{1.0f, 1.0f, 1.0f, 0.0f}));
+                                   Paint::Linear(0.0f, 2.0f, Colour{0.85f, 0.93f, 1.0f, 0.8f}, 0.0f, p_height * 0.6f,
+                                                 Colour{1.0f, 1.0f, 1.0f, 0.0f}));
 }
 
 // A light panel with a rim, for the pieces the game tints.
 void LightPanel(Canvas& p_canvas, float p_width, float p_height)
 {
     p_canvas.FillRoundedRect(0.0f, 0.0f, p_width, p_height, 6.0f, Colour{0.30f, 0.30f, 0.32f});
-    p_canvas.FillRoundedRect(1.5f, 1.5f, p_width - 3.0f, p_height - 3.0f, 4.5f,
-                             Paint::Linear(0.0f, 0.0f, Colour{0.98f, 0.98f, 1.0f}, 0.0f, p_height,
-                                           Colour{0.78f, 0.80f, 0.84f}));
+    p_canvas.FillRoundedRect(
+        1.5f, 1.5f, p_width - 3.0f, p_height - 3.0f, 4.5f,
+        Paint::Linear(0.0f, 0.0f, Colour{0.98f, 0.98f, 1.0f}, 0.0f, p_height, Colour{0.78f, 0.80f, 0.84f}));
 }
 } // namespace
 
@@ -63,8 +63,9 @@ RgbImage MenuArt::BoxPiece(int p_piece)
     const float size = 3.0f * BOX_PIECE;
     Canvas canvas(3 * BOX_PIECE, 3 * BOX_PIECE);
     canvas.FillRoundedRect(0.0f, 0.0f, size, size, 13.0f, Colour{0.32f, 0.33f, 0.36f});
-    canvas.FillRoundedRect(1.5f, 1.5f, size - 3.0f, size - 3.0f, 11.5f,
-                           Paint::Linear(0.0f, 0.0f, Colour{1.0f, 1.0f, 1.0f}, size, size, Colour{0.80f, 0.82f, 0.86f}));
+    canvas.FillRoundedRect(
+        1.5f, 1.5f, size - 3.0f, size - 3.0f, 11.5f,
+        Paint::Linear(0.0f, 0.0f, Colour{1.0f, 1.0f, 1.0f}, size, size, Colour{0.80f, 0.82f, 0.86f}));
     canvas.StrokeRoundedRect(5.0f, 5.0f, size - 10.0f, size - 10.0f, 8.0f, 1.0f, Colour{0.55f, 0.57f, 0.62f});
     // The inside, sunk a little below the rim, settling to the fill's grey.
     canvas.FillRoundedRect(8.0f, 8.0f, size - 16.0f, size - 16.0f, 6.0f, Colour{FILL_GREY, FILL_GREY, FILL_GREY});
@@ -82,14 +83,13 @@ RgbImage MenuArt::TitlePlate()
     const float h = TITLE_PLATE_HEIGHT;
     Canvas canvas(TITLE_PLATE_WIDTH, TITLE_PLATE_HEIGHT);
     // A bar whose left end lies off the screen and whose right end is cut to a point.
-    const std::vector<Canvas::Point> plate = {{0.0f, 8.0f},        {w - 46.0f, 8.0f}, {w - 4.0f, h * 0.5f},
-                                              {w - 46.0f, h - 8.0f}, {0.0f, h - 8.0f}};
+    const std::vector<Canvas::Point> plate = {
+        {0.0f, 8.0f}, {w - 46.0f, 8.0f}, {w - 4.0f, h * 0.5f}, {w - 46.0f, h - 8.0f}, {0.0f, h - 8.0f}};
     canvas.FillPolygon(plate, OUTLINE, Canvas::Blend::OVER, 2.0f);
-    canvas.FillPolygon(plate,
-                       Paint::Linear(0.0f, 8.0f, 0.0f, h - 8.0f,
-                                     {{0.0f, Colour{0.22f, 0.30f, 0.46f}},
-                                      {0.45f, Colour{0.10f, 0.14f, 0.24f}},
-                                      {1.0f, Colour{0.06f, 0.09f, 0.16f}}}));
+    canvas.FillPolygon(plate, Paint::Linear(0.0f, 8.0f, 0.0f, h - 8.0f,
+                                            {{0.0f, Colour{0.22f, 0.30f, 0.46f}},
+                                             {0.45f, Colour{0.10f, 0.14f, 0.24f}},
+                                             {1.0f, Colour{0.06f, 0.09f, 0.16f}}}));
     canvas.DrawLine(0.0f, 11.0f, w - 44.0f, 11.0f, 1.0f, Colour{0.7f, 0.85f, 1.0f, 0.5f});
     canvas.DrawLine(0.0f, h - 12.0f, w - 44.0f, h - 12.0f, 2.0f,
                     Paint::Linear(0.0f, 0.0f, ACCENT.WithAlpha(0.0f), w - 44.0f, 0.0f, ACCENT));
@@ -106,8 +106,7 @@ RgbImage MenuArt::Ribbon()
     const float w = RIBBON_WIDTH;
     Canvas canvas(RIBBON_WIDTH, RIBBON_HEIGHT);
     canvas.FillRect(0.0f, 0.0f, w - 6.0f, RIBBON_HEIGHT,
-                    Paint::Linear(0.0f, 0.0f, 0.0f, 0.0f,
-                                  {{0.0f, Colour{0.03f, 0.05f, 0.10f}}}));
+                    Paint::Linear(0.0f, 0.0f, 0.0f, 0.0f, {{0.0f, Colour{0.03f, 0.05f, 0.10f}}}));
     canvas.FillRect(0.0f, 0.0f, w - 6.0f, RIBBON_HEIGHT,
                     Paint::Linear(0.0f, 0.0f, w - 6.0f, 0.0f,
                                   {{0.0f, Colour{0.05f, 0.07f, 0.13f}},
@@ -123,8 +122,8 @@ RgbImage MenuArt::Ribbon()
 RgbImage MenuArt::PillButton(bool p_pressed)
 {
     Canvas canvas(PILL_WIDTH, PILL_HEIGHT);
-    Face(canvas, PILL_WIDTH, PILL_HEIGHT, PILL_HEIGHT * 0.5f, Colour{0.45f, 0.72f, 0.58f},
-         Colour{0.12f, 0.32f, 0.26f}, p_pressed);
+    Face(canvas, PILL_WIDTH, PILL_HEIGHT, PILL_HEIGHT * 0.5f, Colour{0.45f, 0.72f, 0.58f}, Colour{0.12f, 0.32f, 0.26f},
+         p_pressed);
     if (!p_pressed)
         canvas.FillRoundedRect(8.0f, 4.0f, PILL_WIDTH - 16.0f, PILL_HEIGHT * 0.38f, 7.0f,
                                Paint::Linear(0.0f, 4.0f, Colour{1.0f, 1.0f, 1.0f, 0.25f}, 0.0f, PILL_HEIGHT * 0.45f,
@@ -139,10 +138,10 @@ RgbImage MenuArt::SliderTrack()
     const float h = TRACK_HEIGHT;
     Canvas canvas(TRACK_WIDTH, TRACK_HEIGHT);
     canvas.FillRect(0.0f, 0.0f, w, h, OUTLINE);
-    canvas.FillRect(1.0f, 1.0f, w - 2.0f, h - 2.0f,
-                    Paint::Linear(0.0f, 1.0f, Colour{0.03f, 0.04f, 0.08f}, 0.0f, h - 1.0f, Colour{0.16f, 0.22f, 0.34f}));
-    canvas.FillRect(2.0f, h * 0.5f - 1.0f, w - 4.0f, 2.0f,
-                    Paint::Linear(0.0f, 0.0f, STEEL, w, 0.0f, ACCENT));
+    canvas.FillRect(
+        1.0f, 1.0f, w - 2.0f, h - 2.0f,
+        Paint::Linear(0.0f, 1.0f, Colour{0.03f, 0.04f, 0.08f}, 0.0f, h - 1.0f, Colour{0.16f, 0.22f, 0.34f}));
+    canvas.FillRect(2.0f, h * 0.5f - 1.0f, w - 4.0f, 2.0f, Paint::Linear(0.0f, 0.0f, STEEL, w, 0.0f, ACCENT));
     return canvas.ToImage();
 }
 
@@ -164,7 +163,8 @@ RgbImage MenuArt::CheckMark()
     const std::vector<Canvas::Point> tick = {{s * 0.12f, s * 0.55f}, {s * 0.26f, s * 0.41f}, {s * 0.42f, s * 0.58f},
                                              {s * 0.76f, s * 0.14f}, {s * 0.90f, s * 0.27f}, {s * 0.43f, s * 0.86f}};
     canvas.FillPolygon(tick, OUTLINE, Canvas::Blend::OVER, 1.4f);
-    canvas.FillPolygon(tick, Paint::Linear(0.0f, 0.0f, Colour{0.6f, 1.0f, 0.55f}, 0.0f, s, Colour{0.12f, 0.62f, 0.22f}));
+    canvas.FillPolygon(tick,
+                       Paint::Linear(0.0f, 0.0f, Colour{0.6f, 1.0f, 0.55f}, 0.0f, s, Colour{0.12f, 0.62f, 0.22f}));
     return canvas.ToKeyedImage();
 }
 
@@ -181,7 +181,8 @@ RgbImage MenuArt::HudScreenshot()
         const float c = std::cos(p_angle);
         const float sn = std::sin(p_angle);
         std::vector<Canvas::Point> body;
-        for (const Canvas::Point& p : std::vector<Canvas::Point>{{0.0f, -1.0f}, {0.7f, 0.8f}, {0.0f, 0.45f}, {-0.7f, 0.8f}})
+        for (const Canvas::Point& p :
+             std::vector<Canvas::Point>{{0.0f, -1.0f}, {0.7f, 0.8f}, {0.0f, 0.45f}, {-0.7f, 0.8f}})
             body.push_back({p_x + (p.x * c - p.y * sn) * p_size, p_y + (p.x * sn + p.y * c) * p_size});
         canvas.FillPolygon(body, OUTLINE, Canvas::Blend::OVER, 1.0f);
         canvas.FillPolygon(body, p_hull);

@@ -87,7 +87,8 @@ void MidiTrack::Note(uint32_t p_tick, int p_channel, int p_key, int p_velocity, 
 {
     if (p_length == 0)
         return;
-    Add(p_tick, ORDER_NOTE_ON, {Status(0x90, p_channel), Data7(p_key), static_cast<uint8_t>(std::clamp(p_velocity, 1, 127))});
+    Add(p_tick, ORDER_NOTE_ON,
+        {Status(0x90, p_channel), Data7(p_key), static_cast<uint8_t>(std::clamp(p_velocity, 1, 127))});
     Add(p_tick + p_length, ORDER_NOTE_OFF, {Status(0x80, p_channel), Data7(p_key), 64});
 }
 

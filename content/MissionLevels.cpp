@@ -28,11 +28,11 @@ bool WriteDrone(const std::string& p_path)
     const uint16_t box = DRONE_SIZE - 2 * inset;
     // No speed, no turn, no weapon, no shield, the fighting brain (which has
     // nothing to fight with), the enemy side and its collision box.
-    const bool ok = file.WriteString(DRONE_IMAGE) && file.WriteShort(0) && file.WriteShort(0) &&
-                    file.WriteShort(0) && file.WriteShort(0) && file.WriteString("") &&
-                    file.WriteUnsignedInt(DRONE_HEALTH) && file.WriteUnsignedInt(0) && file.WriteBool(0) &&
-                    file.WriteBool(1) && file.WriteSignedShort(inset) && file.WriteSignedShort(inset) &&
-                    file.WriteShort(box) && file.WriteShort(box);
+    const bool ok = file.WriteString(DRONE_IMAGE) && file.WriteShort(0) && file.WriteShort(0) && file.WriteShort(0) &&
+                    file.WriteShort(0) && file.WriteString("") && file.WriteUnsignedInt(DRONE_HEALTH) &&
+                    file.WriteUnsignedInt(0) && file.WriteBool(0) && file.WriteBool(1) &&
+                    file.WriteSignedShort(inset) && file.WriteSignedShort(inset) && file.WriteShort(box) &&
+                    file.WriteShort(box);
     return file.Commit() && ok;
 }
 

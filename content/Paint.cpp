@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
-Paint::Paint(const Colour& p_colour) : m_solid(true), m_colour(p_colour) {}
+Paint::Paint(const Colour& p_colour) : m_solid(true), m_colour(p_colour)
+{
+}
 
 Paint Paint::Linear(float p_x0, float p_y0, float p_x1, float p_y1, std::vector<Stop> p_stops)
 {

@@ -14,7 +14,7 @@ class Paint
 public:
     struct Stop
     {
-        float t;       // 0 at the gradient's start, 1 at its end
+        float t; // 0 at the gradient's start, 1 at its end
         Colour colour;
     };
 

@@ -19,8 +19,8 @@ using Helmet = PortraitArt::Helmet;
 using Mouth = PortraitArt::Mouth;
 
 // Points along an ellipse from angle p_from to p_to (radians, y down), both ends included.
-void Arc(std::vector<Canvas::Point>& p_points, float p_cx, float p_cy, float p_rx, float p_ry, float p_from,
-         float p_to, int p_steps = 24)
+void Arc(std::vector<Canvas::Point>& p_points, float p_cx, float p_cy, float p_rx, float p_ry, float p_from, float p_to,
+         int p_steps = 24)
 {
     for (int i = 0; i <= p_steps; ++i)
     {
@@ -74,38 +74,166 @@ float ArcTop(float p_cy, float p_rx, float p_ry, float p_dx)
 const std::vector<PortraitArt::Pilot>& PortraitArt::Pilots()
 {
     static const std::vector<Pilot> pilots = {
-        {"Ace", Colour{0.93f, 0.76f, 0.64f}, Colour{0.36f, 0.22f, 0.12f}, Colour{0.30f, 0.55f, 0.88f},
-         Colour{0.90f, 0.92f, 0.95f}, Colour{0.85f, 0.16f, 0.12f}, Colour{0.95f, 0.72f, 0.28f},
-         Colour{0.36f, 0.40f, 0.30f}, Colour{0.16f, 0.26f, 0.48f}, 25.0f, 0.7f, Helmet::VISOR_UP, Mouth::SMILE, false,
-         false, false, false, false, false, 101},
-        {"Blaze", Colour{0.95f, 0.72f, 0.58f}, Colour{0.78f, 0.36f, 0.12f}, Colour{0.38f, 0.56f, 0.42f},
-         Colour{0.95f, 0.50f, 0.14f}, Colour{0.96f, 0.96f, 0.92f}, Colour{0.35f, 0.75f, 0.95f},
-         Colour{0.25f, 0.27f, 0.30f}, Colour{0.42f, 0.17f, 0.10f}, 27.0f, 0.9f, Helmet::CAP, Mouth::SMILE, false, true,
-         false, true, false, true, 102},
-        {"Ghost", Colour{0.88f, 0.80f, 0.76f}, Colour{0.80f, 0.70f, 0.45f}, Colour{0.55f, 0.62f, 0.68f},
-         Colour{0.30f, 0.35f, 0.42f}, Colour{0.62f, 0.72f, 0.84f}, Colour{0.20f, 0.28f, 0.40f},
-         Colour{0.13f, 0.14f, 0.17f}, Colour{0.14f, 0.16f, 0.22f}, 24.0f, 0.4f, Helmet::VISOR_DOWN, Mouth::NEUTRAL,
-         false, false, false, false, false, false, 103},
-        {"Nova", Colour{0.56f, 0.37f, 0.26f}, Colour{0.08f, 0.06f, 0.05f}, Colour{0.32f, 0.19f, 0.10f},
-         Colour{0.48f, 0.32f, 0.72f}, Colour{0.96f, 0.76f, 0.30f}, Colour{0.60f, 0.85f, 1.0f},
-         Colour{0.15f, 0.20f, 0.40f}, Colour{0.32f, 0.16f, 0.42f}, 23.0f, 0.2f, Helmet::CAP, Mouth::SMIRK, false,
-         false, false, true, true, false, 104},
-        {"Raven", Colour{0.90f, 0.78f, 0.72f}, Colour{0.07f, 0.07f, 0.08f}, Colour{0.30f, 0.66f, 0.48f},
-         Colour{0.15f, 0.16f, 0.19f}, Colour{0.30f, 0.85f, 1.0f}, Colour{0.20f, 0.35f, 0.75f},
-         Colour{0.18f, 0.20f, 0.24f}, Colour{0.08f, 0.20f, 0.26f}, 24.0f, 0.5f, Helmet::VISOR_UP, Mouth::STERN, false,
-         false, true, true, false, false, 105},
-        {"Talon", Colour{0.40f, 0.26f, 0.19f}, Colour{0.10f, 0.07f, 0.06f}, Colour{0.25f, 0.16f, 0.10f},
-         Colour{0.46f, 0.56f, 0.72f}, Colour{0.95f, 0.45f, 0.20f}, Colour{0.95f, 0.72f, 0.28f},
-         Colour{0.32f, 0.34f, 0.30f}, Colour{0.22f, 0.22f, 0.30f}, 27.0f, 1.0f, Helmet::CAP, Mouth::SMILE, false, true,
-         false, false, false, false, 106},
-        {"Vega", Colour{0.86f, 0.70f, 0.56f}, Colour{0.86f, 0.70f, 0.40f}, Colour{0.40f, 0.55f, 0.70f},
-         Colour{0.82f, 0.88f, 0.98f}, Colour{0.22f, 0.42f, 0.85f}, Colour{0.85f, 0.62f, 0.25f},
-         Colour{0.35f, 0.38f, 0.52f}, Colour{0.20f, 0.30f, 0.52f}, 23.0f, 0.3f, Helmet::VISOR_DOWN, Mouth::SMILE,
-         false, false, false, true, true, false, 107},
-        {"Viper", Colour{0.78f, 0.58f, 0.42f}, Colour{0.26f, 0.17f, 0.10f}, Colour{0.85f, 0.60f, 0.16f},
-         Colour{0.22f, 0.46f, 0.42f}, Colour{0.96f, 0.86f, 0.22f}, Colour{0.80f, 0.84f, 0.90f},
-         Colour{0.30f, 0.30f, 0.25f}, Colour{0.12f, 0.24f, 0.20f}, 26.0f, 0.8f, Helmet::VISOR_UP, Mouth::NEUTRAL, true,
-         false, false, false, false, false, 108},
+        {"Ace",
+         Colour{0.93f, 0.76f, 0.64f},
+         Colour{0.36f, 0.22f, 0.12f},
+         Colour{0.30f, 0.55f, 0.88f},
+         Colour{0.90f, 0.92f, 0.95f},
+         Colour{0.85f, 0.16f, 0.12f},
+         Colour{0.95f, 0.72f, 0.28f},
+         Colour{0.36f, 0.40f, 0.30f},
+         Colour{0.16f, 0.26f, 0.48f},
+         25.0f,
+         0.7f,
+         Helmet::VISOR_UP,
+         Mouth::SMILE,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         101},
+        {"Blaze",
+         Colour{0.95f, 0.72f, 0.58f},
+         Colour{0.78f, 0.36f, 0.12f},
+         Colour{0.38f, 0.56f, 0.42f},
+         Colour{0.95f, 0.50f, 0.14f},
+         Colour{0.96f, 0.96f, 0.92f},
+         Colour{0.35f, 0.75f, 0.95f},
+         Colour{0.25f, 0.27f, 0.30f},
+         Colour{0.42f, 0.17f, 0.10f},
+         27.0f,
+         0.9f,
+         Helmet::CAP,
+         Mouth::SMILE,
+         false,
+         true,
+         false,
+         true,
+         false,
+         true,
+         102},
+        {"Ghost",
+         Colour{0.88f, 0.80f, 0.76f},
+         Colour{0.80f, 0.70f, 0.45f},
+         Colour{0.55f, 0.62f, 0.68f},
+         Colour{0.30f, 0.35f, 0.42f},
+         Colour{0.62f, 0.72f, 0.84f},
+         Colour{0.20f, 0.28f, 0.40f},
+         Colour{0.13f, 0.14f, 0.17f},
+         Colour{0.14f, 0.16f, 0.22f},
+         24.0f,
+         0.4f,
+         Helmet::VISOR_DOWN,
+         Mouth::NEUTRAL,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         103},
+        {"Nova",
+         Colour{0.56f, 0.37f, 0.26f},
+         Colour{0.08f, 0.06f, 0.05f},
+         Colour{0.32f, 0.19f, 0.10f},
+         Colour{0.48f, 0.32f, 0.72f},
+         Colour{0.96f, 0.76f, 0.30f},
+         Colour{0.60f, 0.85f, 1.0f},
+         Colour{0.15f, 0.20f, 0.40f},
+         Colour{0.32f, 0.16f, 0.42f},
+         23.0f,
+         0.2f,
+         Helmet::CAP,
+         Mouth::SMIRK,
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         104},
+        {"Raven",
+         Colour{0.90f, 0.78f, 0.72f},
+         Colour{0.07f, 0.07f, 0.08f},
+         Colour{0.30f, 0.66f, 0.48f},
+         Colour{0.15f, 0.16f, 0.19f},
+         Colour{0.30f, 0.85f, 1.0f},
+         Colour{0.20f, 0.35f, 0.75f},
+         Colour{0.18f, 0.20f, 0.24f},
+         Colour{0.08f, 0.20f, 0.26f},
+         24.0f,
+         0.5f,
+         Helmet::VISOR_UP,
+         Mouth::STERN,
+         false,
+         false,
+         true,
+         true,
+         false,
+         false,
+         105},
+        {"Talon",
+         Colour{0.40f, 0.26f, 0.19f},
+         Colour{0.10f, 0.07f, 0.06f},
+         Colour{0.25f, 0.16f, 0.10f},
+         Colour{0.46f, 0.56f, 0.72f},
+         Colour{0.95f, 0.45f, 0.20f},
+         Colour{0.95f, 0.72f, 0.28f},
+         Colour{0.32f, 0.34f, 0.30f},
+         Colour{0.22f, 0.22f, 0.30f},
+         27.0f,
+         1.0f,
+         Helmet::CAP,
+         Mouth::SMILE,
+         false,
+         true,
+         false,
+         false,
+         false,
+         false,
+         106},
+        {"Vega",
+         Colour{0.86f, 0.70f, 0.56f},
+         Colour{0.86f, 0.70f, 0.40f},
+         Colour{0.40f, 0.55f, 0.70f},
+         Colour{0.82f, 0.88f, 0.98f},
+         Colour{0.22f, 0.42f, 0.85f},
+         Colour{0.85f, 0.62f, 0.25f},
+         Colour{0.35f, 0.38f, 0.52f},
+         Colour{0.20f, 0.30f, 0.52f},
+         23.0f,
+         0.3f,
+         Helmet::VISOR_DOWN,
+         Mouth::SMILE,
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         107},
+        {"Viper",
+         Colour{0.78f, 0.58f, 0.42f},
+         Colour{0.26f, 0.17f, 0.10f},
+         Colour{0.85f, 0.60f, 0.16f},
+         Colour{0.22f, 0.46f, 0.42f},
+         Colour{0.96f, 0.86f, 0.22f},
+         Colour{0.80f, 0.84f, 0.90f},
+         Colour{0.30f, 0.30f, 0.25f},
+         Colour{0.12f, 0.24f, 0.20f},
+         26.0f,
+         0.8f,
+         Helmet::VISOR_UP,
+         Mouth::NEUTRAL,
+         true,
+         false,
+         false,
+         false,
+         false,
+         false,
+         108},
     };
     return pilots;
 }
@@ -135,10 +263,9 @@ RgbImage PortraitArt::Portrait(const Pilot& p_pilot)
 
 void PortraitArt::Backdrop(Canvas& p_canvas, const Pilot& p_pilot)
 {
-    p_canvas.Fill(Paint::Radial(28.0f, 26.0f, 175.0f,
-                                {{0.0f, Lit(p_pilot.backdrop, 0.18f)},
-                                 {0.5f, p_pilot.backdrop},
-                                 {1.0f, p_pilot.backdrop.Scaled(0.3f)}}));
+    p_canvas.Fill(Paint::Radial(
+        28.0f, 26.0f, 175.0f,
+        {{0.0f, Lit(p_pilot.backdrop, 0.18f)}, {0.5f, p_pilot.backdrop}, {1.0f, p_pilot.backdrop.Scaled(0.3f)}}));
     // A slanting shaft of light and the faint lines of a screen.
     p_canvas.FillPolygon({{72.0f, 0.0f}, {98.0f, 0.0f}, {42.0f, 156.0f}, {16.0f, 156.0f}},
                          Colour{1.0f, 1.0f, 1.0f, 0.05f}, Canvas::Blend::ADD);
@@ -158,18 +285,18 @@ void PortraitArt::Shoulders(Canvas& p_canvas, const Pilot& p_pilot)
         p_canvas.DrawLine(CX + side * 27.0f, 122.0f, CX + side * 15.0f, 157.0f, 1.0f, Lit(suit, 0.2f).WithAlpha(0.4f));
         const float bx = CX + side * 19.0f;
         p_canvas.FillRoundedRect(bx - 4.5f, 141.0f, 9.0f, 7.0f, 1.5f, Colour{0.10f, 0.11f, 0.13f});
-        p_canvas.FillRoundedRect(bx - 3.5f, 142.0f, 7.0f, 5.0f, 1.0f,
-                                 Paint::Linear(0.0f, 142.0f, Colour{0.92f, 0.94f, 0.98f}, 0.0f, 147.0f,
-                                               Colour{0.40f, 0.44f, 0.52f}));
+        p_canvas.FillRoundedRect(
+            bx - 3.5f, 142.0f, 7.0f, 5.0f, 1.0f,
+            Paint::Linear(0.0f, 142.0f, Colour{0.92f, 0.94f, 0.98f}, 0.0f, 147.0f, Colour{0.40f, 0.44f, 0.52f}));
     }
     // The squadron patch.
     p_canvas.FillCircle(17.0f, 137.0f, 7.5f, ArtKit::OUTLINE);
     p_canvas.FillCircle(17.0f, 137.0f, 6.3f, Shaded(p_pilot.stripe, 15.0f, 134.0f, 9.0f));
     p_canvas.FillPolygon(ArtKit::Arrow(17.0f, 137.0f, 6.0f, 7.0f, ArtKit::Direction::UP), Colour{1.0f, 1.0f, 1.0f});
     // The neck, then the collar's front lip over it.
-    p_canvas.FillRoundedRect(CX - 11.5f, 96.0f, 23.0f, 26.0f, 5.0f,
-                             Paint::Linear(CX - 11.5f, 0.0f, p_pilot.skin.Scaled(0.8f), CX + 11.5f, 0.0f,
-                                           p_pilot.skin.Scaled(0.5f)));
+    p_canvas.FillRoundedRect(
+        CX - 11.5f, 96.0f, 23.0f, 26.0f, 5.0f,
+        Paint::Linear(CX - 11.5f, 0.0f, p_pilot.skin.Scaled(0.8f), CX + 11.5f, 0.0f, p_pilot.skin.Scaled(0.5f)));
     std::vector<Canvas::Point> collar;
     Arc(collar, CX, 117.0f, 23.0f, 9.5f, 0.0f, PI, 16);
     Arc(collar, CX, 117.0f, 15.5f, 5.0f, PI, 0.0f, 16);
@@ -186,8 +313,8 @@ void PortraitArt::Face(Canvas& p_canvas, const Pilot& p_pilot)
     // Ears first: the cap leaves them under its headset, the helmet hides them.
     for (float side : {-1.0f, 1.0f})
         p_canvas.FillEllipse(CX + side * (rx - 0.5f), 85.0f, 4.5f, 7.5f, skin.Scaled(side < 0.0f ? 0.85f : 0.6f));
-    const Paint skinPaint = Paint::Radial(CX - 10.0f, 66.0f, 50.0f,
-                                          {{0.0f, Lit(skin, 0.18f)}, {0.55f, skin}, {1.0f, skin.Scaled(0.55f)}});
+    const Paint skinPaint =
+        Paint::Radial(CX - 10.0f, 66.0f, 50.0f, {{0.0f, Lit(skin, 0.18f)}, {0.55f, skin}, {1.0f, skin.Scaled(0.55f)}});
     p_canvas.FillEllipse(CX, HEAD_Y, rx, HEAD_RY, skinPaint);
     const float jawRadius = 6.0f + (1.0f - p_pilot.jaw) * 10.0f;
     p_canvas.FillRoundedRect(CX - rx * 0.8f, 82.0f, rx * 1.6f, 108.0f - 82.0f + p_pilot.jaw * 1.5f, jawRadius,
@@ -232,8 +359,8 @@ void PortraitArt::Face(Canvas& p_canvas, const Pilot& p_pilot)
             const float x = CX + rx - 2.0f - t * (2.0f * rx - 4.0f);
             hair.push_back({x, (i % 2 == 0 ? 70.0f : 65.0f) - 3.0f * std::abs(t - 0.5f)});
         }
-        p_canvas.FillPolygon(hair, Paint::Linear(0.0f, 52.0f, Lit(p_pilot.hair, 0.2f), 0.0f, 70.0f,
-                                                 p_pilot.hair.Scaled(0.6f)));
+        p_canvas.FillPolygon(
+            hair, Paint::Linear(0.0f, 52.0f, Lit(p_pilot.hair, 0.2f), 0.0f, 70.0f, p_pilot.hair.Scaled(0.6f)));
     }
 }
 
@@ -246,12 +373,15 @@ void PortraitArt::Eyes(Canvas& p_canvas, const Pilot& p_pilot)
         const float ex = CX + side * spacing;
         p_canvas.FillEllipse(ex, EYE_Y - 1.0f, 7.0f, 4.4f, p_pilot.skin.Scaled(0.55f).WithAlpha(0.35f));
         p_canvas.FillEllipse(ex, EYE_Y, 4.8f, 2.5f, Colour{0.95f, 0.93f, 0.90f});
-        p_canvas.FillCircle(ex, EYE_Y, 2.3f, Paint::Radial(ex - 0.5f, EYE_Y - 0.6f, 2.6f, Lit(p_pilot.eyes, 0.3f),
-                                                          p_pilot.eyes.Scaled(0.6f)));
+        p_canvas.FillCircle(
+            ex, EYE_Y, 2.3f,
+            Paint::Radial(ex - 0.5f, EYE_Y - 0.6f, 2.6f, Lit(p_pilot.eyes, 0.3f), p_pilot.eyes.Scaled(0.6f)));
         p_canvas.FillCircle(ex, EYE_Y, 1.0f, Colour{0.03f, 0.03f, 0.04f});
         p_canvas.FillCircle(ex - 0.8f, EYE_Y - 0.9f, 0.6f, Colour{1.0f, 1.0f, 1.0f, 0.9f});
         Polyline(p_canvas,
-                 {{ex - 5.2f, EYE_Y + 0.3f}, {ex - 2.5f, EYE_Y - 2.4f}, {ex + 2.5f, EYE_Y - 2.5f},
+                 {{ex - 5.2f, EYE_Y + 0.3f},
+                  {ex - 2.5f, EYE_Y - 2.4f},
+                  {ex + 2.5f, EYE_Y - 2.5f},
                   {ex + 5.2f, EYE_Y - 0.2f}},
                  p_pilot.lashes ? 1.6f : 1.1f, lid);
         if (p_pilot.lashes)
@@ -337,9 +467,9 @@ void PortraitArt::Mask(Canvas& p_canvas, const Pilot& p_pilot)
         p_canvas.DrawLine(CX + side * 12.0f, 95.0f, CX + side * (rx + 6.0f), 90.0f, 2.2f,
                           Colour{0.10f, 0.10f, 0.12f, 0.9f});
     p_canvas.FillEllipse(CX, 99.0f, 13.5f, 11.5f, ArtKit::OUTLINE.WithAlpha(0.9f));
-    p_canvas.FillEllipse(CX, 99.0f, 12.5f, 10.5f,
-                         Paint::Radial(CX - 4.0f, 94.0f, 17.0f, Colour{0.60f, 0.63f, 0.68f},
-                                       Colour{0.14f, 0.15f, 0.18f}));
+    p_canvas.FillEllipse(
+        CX, 99.0f, 12.5f, 10.5f,
+        Paint::Radial(CX - 4.0f, 94.0f, 17.0f, Colour{0.60f, 0.63f, 0.68f}, Colour{0.14f, 0.15f, 0.18f}));
     p_canvas.FillCircle(CX, 104.0f, 3.6f, Colour{0.09f, 0.09f, 0.11f});
     for (float dx : {-1.5f, 0.0f, 1.5f})
         p_canvas.DrawLine(CX + dx, 102.0f, CX + dx, 106.0f, 0.6f, Colour{0.5f, 0.52f, 0.58f, 0.6f});
@@ -382,8 +512,8 @@ void PortraitArt::Headgear(Canvas& p_canvas, const Pilot& p_pilot)
         stripe.push_back({CX + dx, ArcTop(shell.outerY, shell.outerRx, shell.outerRy, dx) + 0.8f});
     for (float dx : {5.0f, 0.0f, -5.0f})
         stripe.push_back({CX + dx, ArcTop(shell.innerY, shell.innerRx, shell.innerRy, dx) - 0.5f});
-    p_canvas.FillPolygon(stripe, Paint::Linear(0.0f, 36.0f, Lit(p_pilot.stripe, 0.3f), 0.0f, 64.0f,
-                                               p_pilot.stripe.Scaled(0.7f)));
+    p_canvas.FillPolygon(
+        stripe, Paint::Linear(0.0f, 36.0f, Lit(p_pilot.stripe, 0.3f), 0.0f, 64.0f, p_pilot.stripe.Scaled(0.7f)));
     // Gloss on the dome, a cool rim light on its dark side.
     p_canvas.FillEllipse(CX - shell.outerRx * 0.45f, shell.outerY - shell.outerRy * 0.62f, 9.0f, 5.0f,
                          Colour{1.0f, 1.0f, 1.0f, 0.35f});
@@ -407,8 +537,9 @@ void PortraitArt::Headgear(Canvas& p_canvas, const Pilot& p_pilot)
             {
                 const float gx = CX + side * 10.0f;
                 p_canvas.FillCircle(gx, 57.0f, 7.5f, Colour{0.15f, 0.15f, 0.17f});
-                p_canvas.FillCircle(gx, 57.0f, 6.0f, Paint::Linear(0.0f, 51.0f, Lit(p_pilot.visor, 0.5f), 0.0f,
-                                                                   63.0f, p_pilot.visor.Scaled(0.4f)));
+                p_canvas.FillCircle(
+                    gx, 57.0f, 6.0f,
+                    Paint::Linear(0.0f, 51.0f, Lit(p_pilot.visor, 0.5f), 0.0f, 63.0f, p_pilot.visor.Scaled(0.4f)));
                 p_canvas.FillEllipse(gx - 2.0f, 55.0f, 2.0f, 1.2f, Colour{1.0f, 1.0f, 1.0f, 0.6f});
             }
         }
@@ -432,12 +563,14 @@ void PortraitArt::Headgear(Canvas& p_canvas, const Pilot& p_pilot)
         // The lowered visor: smoked glass over the eyes, a streak of light across it.
         std::vector<Canvas::Point> visor;
         Arc(visor, CX, shell.innerY, shell.innerRx + 1.0f, shell.innerRy + 1.0f, 0.0f, -PI, 20);
-        const std::vector<Canvas::Point> lower = {{CX - shell.innerRx, 93.0f}, {CX - shell.innerRx * 0.5f, 97.0f},
-                                                  {CX, 98.0f}, {CX + shell.innerRx * 0.5f, 97.0f},
+        const std::vector<Canvas::Point> lower = {{CX - shell.innerRx, 93.0f},
+                                                  {CX - shell.innerRx * 0.5f, 97.0f},
+                                                  {CX, 98.0f},
+                                                  {CX + shell.innerRx * 0.5f, 97.0f},
                                                   {CX + shell.innerRx, 93.0f}};
         visor.insert(visor.end(), lower.begin(), lower.end());
-        p_canvas.FillPolygon(visor, Paint::Linear(CX - 20.0f, 60.0f, p_pilot.visor.WithAlpha(0.7f), CX + 20.0f,
-                                                  96.0f, p_pilot.visor.Scaled(0.45f).WithAlpha(0.88f)));
+        p_canvas.FillPolygon(visor, Paint::Linear(CX - 20.0f, 60.0f, p_pilot.visor.WithAlpha(0.7f), CX + 20.0f, 96.0f,
+                                                  p_pilot.visor.Scaled(0.45f).WithAlpha(0.88f)));
         p_canvas.FillPolygon({{CX - 15.0f, 62.0f}, {CX - 7.0f, 61.0f}, {CX - 17.0f, 94.0f}, {CX - 23.0f, 91.0f}},
                              Colour{1.0f, 1.0f, 1.0f, 0.16f}, Canvas::Blend::ADD);
         Polyline(p_canvas, lower, 1.6f, ArtKit::OUTLINE.WithAlpha(0.8f));

@@ -45,12 +45,12 @@ public:
         float jaw;       // 0 round .. 1 square
         Helmet helmetStyle;
         Mouth mouth;
-        bool mask;       // an oxygen mask over nose and mouth
+        bool mask; // an oxygen mask over nose and mouth
         bool stubble;
         bool scar;
-        bool fringe;     // hair showing under the helmet's rim
+        bool fringe; // hair showing under the helmet's rim
         bool lashes;
-        bool goggles;    // goggles pushed up on a cap
+        bool goggles; // goggles pushed up on a cap
         uint64_t seed;
     };
 

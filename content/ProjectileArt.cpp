@@ -35,8 +35,8 @@ RgbImage ProjectileArt::Missile()
     canvas.FillEllipse(w * 0.5f, 14.6f, 1.6f, 1.6f,
                        Paint::Radial(w * 0.5f, 14.2f, 2.0f, Colour{1.0f, 0.95f, 0.7f}, Colour{1.0f, 0.45f, 0.1f}));
     const std::vector<Canvas::Point> fins = {{0.4f, 13.6f}, {2.6f, 9.0f}, {5.4f, 9.0f}, {7.6f, 13.6f}};
-    canvas.FillPolygon(fins, Paint::Linear(0.0f, 9.0f, Colour{0.55f, 0.60f, 0.70f}, 0.0f, 13.6f,
-                                           Colour{0.20f, 0.24f, 0.32f}));
+    canvas.FillPolygon(
+        fins, Paint::Linear(0.0f, 9.0f, Colour{0.55f, 0.60f, 0.70f}, 0.0f, 13.6f, Colour{0.20f, 0.24f, 0.32f}));
     canvas.FillRoundedRect(2.4f, 2.0f, 3.2f, 11.6f, 1.4f,
                            Paint::Linear(2.4f, 0.0f, 5.6f, 0.0f,
                                          {{0.0f, Colour{0.55f, 0.60f, 0.68f}},
@@ -54,8 +54,8 @@ RgbImage ProjectileArt::Bomb()
     Canvas canvas(BOMB_SIZE, BOMB_SIZE);
     // A spiked mine: four contact horns, a dark shell lit from the upper
     // left, and a red arming light.
-    for (const auto& horn : {Canvas::Point{c, 0.8f}, Canvas::Point{c, 15.2f}, Canvas::Point{0.8f, c},
-                             Canvas::Point{15.2f, c}})
+    for (const auto& horn :
+         {Canvas::Point{c, 0.8f}, Canvas::Point{c, 15.2f}, Canvas::Point{0.8f, c}, Canvas::Point{15.2f, c}})
     {
         canvas.DrawLine(c, c, horn.x, horn.y, 2.6f, ArtKit::OUTLINE);
         canvas.DrawLine(c, c, horn.x, horn.y, 1.2f, Colour{0.70f, 0.74f, 0.82f});
@@ -66,8 +66,8 @@ RgbImage ProjectileArt::Bomb()
                                     {{0.0f, Colour{0.72f, 0.76f, 0.84f}},
                                      {0.5f, Colour{0.30f, 0.34f, 0.42f}},
                                      {1.0f, Colour{0.10f, 0.12f, 0.18f}}}));
-    canvas.FillCircle(c, c, 1.8f, Paint::Radial(c - 0.4f, c - 0.4f, 2.0f, Colour{1.0f, 0.85f, 0.8f},
-                                                Colour{0.9f, 0.12f, 0.08f}));
+    canvas.FillCircle(c, c, 1.8f,
+                      Paint::Radial(c - 0.4f, c - 0.4f, 2.0f, Colour{1.0f, 0.85f, 0.8f}, Colour{0.9f, 0.12f, 0.08f}));
     canvas.AddNoise(0.015f, 63);
     return canvas.ToKeyedImage();
 }

@@ -1,6 +1,8 @@
 #include "content/RgbImage.h"
 
-RgbImage::RgbImage() : m_width(0), m_height(0) {}
+RgbImage::RgbImage() : m_width(0), m_height(0)
+{
+}
 
 RgbImage::RgbImage(int p_width, int p_height, Rgb p_fill)
     : m_width(p_width > 0 ? p_width : 0), m_height(p_height > 0 ? p_height : 0),
@@ -8,9 +10,15 @@ RgbImage::RgbImage(int p_width, int p_height, Rgb p_fill)
 {
 }
 
-int RgbImage::Width() const { return m_width; }
+int RgbImage::Width() const
+{
+    return m_width;
+}
 
-int RgbImage::Height() const { return m_height; }
+int RgbImage::Height() const
+{
+    return m_height;
+}
 
 Rgb RgbImage::Get(int p_x, int p_y) const
 {
@@ -32,4 +40,7 @@ void RgbImage::Fill(Rgb p_colour)
         pixel = p_colour;
 }
 
-const std::vector<Rgb>& RgbImage::Pixels() const { return m_pixels; }
+const std::vector<Rgb>& RgbImage::Pixels() const
+{
+    return m_pixels;
+}

@@ -49,8 +49,8 @@ HullArt::Design KestrelDesign()
     HullArt::Design design;
     design.width = 56;
     design.height = 56;
-    design.outline = {{0.0f, 0.0f},   {0.15f, 0.2f},   {0.22f, 0.45f}, {0.95f, 0.8f},
-                      {0.95f, 0.92f}, {0.35f, 0.88f},  {0.28f, 1.0f},  {0.0f, 0.95f}};
+    design.outline = {{0.0f, 0.0f},   {0.15f, 0.2f},  {0.22f, 0.45f}, {0.95f, 0.8f},
+                      {0.95f, 0.92f}, {0.35f, 0.88f}, {0.28f, 1.0f},  {0.0f, 0.95f}};
     design.panels = {{{0.32f, 0.6f}, {0.86f, 0.82f}, {0.86f, 0.88f}, {0.34f, 0.78f}}};
     design.body = Colour{0.38f, 0.47f, 0.62f};
     design.accent = Colour{0.2f, 0.75f, 0.9f};
@@ -69,9 +69,8 @@ HullArt::Design BastionDesign()
     HullArt::Design design;
     design.width = 80;
     design.height = 80;
-    design.outline = {{0.0f, 0.02f}, {0.2f, 0.04f},  {0.35f, 0.15f}, {0.4f, 0.3f},
-                      {0.7f, 0.35f}, {0.95f, 0.5f},  {0.95f, 0.75f}, {0.75f, 0.85f},
-                      {0.5f, 0.88f}, {0.45f, 1.0f},  {0.0f, 1.0f}};
+    design.outline = {{0.0f, 0.02f},  {0.2f, 0.04f},  {0.35f, 0.15f}, {0.4f, 0.3f},  {0.7f, 0.35f}, {0.95f, 0.5f},
+                      {0.95f, 0.75f}, {0.75f, 0.85f}, {0.5f, 0.88f},  {0.45f, 1.0f}, {0.0f, 1.0f}};
     design.panels = {{{0.46f, 0.39f}, {0.85f, 0.53f}, {0.85f, 0.7f}, {0.46f, 0.66f}},
                      {{0.06f, 0.1f}, {0.22f, 0.12f}, {0.3f, 0.24f}, {0.06f, 0.22f}}};
     design.body = Colour{0.36f, 0.43f, 0.31f};
@@ -90,8 +89,8 @@ HullArt::Design WraithDesign()
     HullArt::Design design;
     design.width = 64;
     design.height = 64;
-    design.outline = {{0.0f, 0.0f},  {0.1f, 0.1f},  {0.3f, 0.4f}, {0.9f, 0.62f}, {1.0f, 0.95f},
-                      {0.6f, 0.82f}, {0.3f, 0.9f},  {0.2f, 1.0f}, {0.0f, 0.92f}};
+    design.outline = {{0.0f, 0.0f},  {0.1f, 0.1f}, {0.3f, 0.4f}, {0.9f, 0.62f}, {1.0f, 0.95f},
+                      {0.6f, 0.82f}, {0.3f, 0.9f}, {0.2f, 1.0f}, {0.0f, 0.92f}};
     design.panels = {{{0.36f, 0.5f}, {0.85f, 0.66f}, {0.92f, 0.86f}, {0.56f, 0.76f}}};
     design.body = Colour{0.32f, 0.27f, 0.42f};
     design.accent = Colour{0.8f, 0.25f, 0.7f};
@@ -161,9 +160,8 @@ bool Check(bool p_written, const std::string& p_what, std::vector<std::string>& 
 
 // Writes one record per file, numbered from 000 in the table's order.
 template <typename DATA, size_t COUNT>
-bool WriteSeries(const DATA (&p_records)[COUNT], bool (*p_write)(const DATA&, const char*),
-                 const std::string& p_root, const char* p_stem, const char* p_extension,
-                 std::vector<std::string>& p_errors)
+bool WriteSeries(const DATA (&p_records)[COUNT], bool (*p_write)(const DATA&, const char*), const std::string& p_root,
+                 const char* p_stem, const char* p_extension, std::vector<std::string>& p_errors)
 {
     bool ok = true;
     for (size_t number = 0; number < COUNT; ++number)
@@ -325,11 +323,10 @@ RgbImage ShipParts::PowerPlantPicture(int p_number)
         canvas.DrawLine(35.0f, y, 40.0f, y, 1.2f, Colour{0.12f, 0.13f, 0.17f});
     }
     canvas.FillCircle(CENTRE, CENTRE, 10.5f, Colour{0.03f, 0.04f, 0.07f});
-    canvas.FillCircle(CENTRE, CENTRE, 9.5f,
-                      Paint::Radial(CENTRE, CENTRE, 9.5f,
-                                    {{0.0f, Colour{1.0f, 1.0f, 0.95f}},
-                                     {0.45f, plant.core},
-                                     {1.0f, plant.core.Scaled(0.35f)}}));
+    canvas.FillCircle(
+        CENTRE, CENTRE, 9.5f,
+        Paint::Radial(CENTRE, CENTRE, 9.5f,
+                      {{0.0f, Colour{1.0f, 1.0f, 0.95f}}, {0.45f, plant.core}, {1.0f, plant.core.Scaled(0.35f)}}));
     canvas.Glow(CENTRE, CENTRE, 6.0f, plant.core.WithAlpha(0.5f));
     canvas.FillEllipse(CENTRE - 3.5f, CENTRE - 4.0f, 3.0f, 2.0f, Colour{1.0f, 1.0f, 1.0f, 0.45f});
     canvas.AddNoise(0.012f, 700 + static_cast<uint64_t>(p_number));

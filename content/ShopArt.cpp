@@ -34,9 +34,8 @@ void ShopArt::Ship(Canvas& p_canvas)
 {
     const float mid = SHIP_WIDTH * 0.5f;
     // The right half, nose to tail; the left half mirrors it.
-    const float half[][2] = {{160, 22},  {168, 40},  {176, 70},  {184, 96},  {298, 110}, {316, 120},
-                             {316, 146}, {292, 151}, {206, 174}, {212, 190}, {216, 256}, {206, 278},
-                             {176, 278}, {168, 268}};
+    const float half[][2] = {{160, 22},  {168, 40},  {176, 70},  {184, 96},  {298, 110}, {316, 120}, {316, 146},
+                             {292, 151}, {206, 174}, {212, 190}, {216, 256}, {206, 278}, {176, 278}, {168, 268}};
     std::vector<Canvas::Point> hull;
     for (const auto& point : half)
         hull.push_back({point[0], point[1]});
@@ -73,18 +72,18 @@ void ShopArt::Ship(Canvas& p_canvas)
     for (float side : {-1.0f, 1.0f})
     {
         p_canvas.FillRoundedRect(mid + side * 21.0f - 4.0f, 96.0f, 8.0f, 26.0f, 3.0f, ArtKit::OUTLINE.WithAlpha(0.9f));
-        p_canvas.FillRoundedRect(mid + side * 21.0f - 2.5f, 98.0f, 5.0f, 22.0f, 2.0f,
-                                 Paint::Linear(0.0f, 98.0f, Colour{0.02f, 0.03f, 0.06f}, 0.0f, 120.0f,
-                                               Colour{0.18f, 0.22f, 0.32f}));
+        p_canvas.FillRoundedRect(
+            mid + side * 21.0f - 2.5f, 98.0f, 5.0f, 22.0f, 2.0f,
+            Paint::Linear(0.0f, 98.0f, Colour{0.02f, 0.03f, 0.06f}, 0.0f, 120.0f, Colour{0.18f, 0.22f, 0.32f}));
         p_canvas.FillCircle(mid + side * 150.0f, 148.0f, 2.6f,
                             side < 0.0f ? Colour{1.0f, 0.3f, 0.25f} : Colour{0.35f, 1.0f, 0.78f});
     }
     p_canvas.DrawLine(mid - 1.5f, 96.0f, mid - 1.5f, 266.0f, 1.0f, Colour{1.0f, 1.0f, 1.0f, 0.22f});
     // The canopy.
     p_canvas.FillEllipse(mid, 72.0f, 10.0f, 22.0f, ArtKit::OUTLINE);
-    p_canvas.FillEllipse(mid, 72.0f, 8.5f, 20.5f,
-                         Paint::Linear(mid - 8.0f, 52.0f, Colour{0.75f, 0.95f, 1.0f}, mid + 8.0f, 92.0f,
-                                       Colour{0.05f, 0.18f, 0.35f}));
+    p_canvas.FillEllipse(
+        mid, 72.0f, 8.5f, 20.5f,
+        Paint::Linear(mid - 8.0f, 52.0f, Colour{0.75f, 0.95f, 1.0f}, mid + 8.0f, 92.0f, Colour{0.05f, 0.18f, 0.35f}));
     p_canvas.FillEllipse(mid - 3.0f, 64.0f, 2.0f, 8.0f, Colour{1.0f, 1.0f, 1.0f, 0.5f});
 }
 
@@ -117,8 +116,8 @@ void ShopArt::Plate(Canvas& p_canvas, float p_x, float p_y, float p_right, const
         else
         {
             const float right = p_labelX - 6.0f;
-            font.Draw(p_canvas, right - font.Measure(p_captions[i], 1.0f),
-                      p_y + ROW * static_cast<float>(i) + 14.0f, p_captions[i], ink, 1.0f);
+            font.Draw(p_canvas, right - font.Measure(p_captions[i], 1.0f), p_y + ROW * static_cast<float>(i) + 14.0f,
+                      p_captions[i], ink, 1.0f);
         }
     }
     if (!p_captionBelow)

@@ -31,8 +31,8 @@ ShopFile::Shop ShopStock::ForStage(const std::string& p_name, int p_stage, int p
         // Two of each kind at the start (one of a kind that has only one),
         // all of them by the last shop.
         const size_t first = names.size() < 2 ? names.size() : 2;
-        const size_t extra = (names.size() - first) * static_cast<size_t>(stage) /
-                             static_cast<size_t>(stages > 1 ? stages - 1 : 1);
+        const size_t extra =
+            (names.size() - first) * static_cast<size_t>(stage) / static_cast<size_t>(stages > 1 ? stages - 1 : 1);
         shop.categories[kind].assign(names.begin(), names.begin() + static_cast<long>(first + extra));
     }
     return shop;

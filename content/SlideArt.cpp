@@ -37,14 +37,8 @@ Paint Metal(float p_baseline, float p_size)
 
 SpaceBackdrop::Style SlideArt::Sky(uint64_t p_seed, const Colour& p_inner, const Colour& p_outer)
 {
-    return SpaceBackdrop::Style{p_seed,
-                                Colour{0.01f, 0.015f, 0.05f},
-                                Colour{0.03f, 0.02f, 0.07f},
-                                p_inner,
-                                p_outer,
-                                0.55f,
-                                3.2f,
-                                1400};
+    return SpaceBackdrop::Style{
+        p_seed, Colour{0.01f, 0.015f, 0.05f}, Colour{0.03f, 0.02f, 0.07f}, p_inner, p_outer, 0.55f, 3.2f, 1400};
 }
 
 void SlideArt::GlowingText(Canvas& p_canvas, const TextRenderer& p_font, float p_centreX, float p_baseline,
@@ -71,12 +65,11 @@ void SlideArt::GlowingText(Canvas& p_canvas, const TextRenderer& p_font, float p
 
 void SlideArt::Divider(Canvas& p_canvas, float p_centreX, float p_y, float p_halfLength, const Colour& p_colour)
 {
-    p_canvas.DrawLine(p_centreX - p_halfLength, p_y, p_centreX + p_halfLength, p_y, 1.2f,
-                      Paint::Linear(p_centreX - p_halfLength, 0.0f, p_centreX + p_halfLength, 0.0f,
-                                    {{0.0f, p_colour.WithAlpha(0.0f)},
-                                     {0.5f, p_colour},
-                                     {1.0f, p_colour.WithAlpha(0.0f)}}),
-                      Canvas::Blend::ADD);
+    p_canvas.DrawLine(
+        p_centreX - p_halfLength, p_y, p_centreX + p_halfLength, p_y, 1.2f,
+        Paint::Linear(p_centreX - p_halfLength, 0.0f, p_centreX + p_halfLength, 0.0f,
+                      {{0.0f, p_colour.WithAlpha(0.0f)}, {0.5f, p_colour}, {1.0f, p_colour.WithAlpha(0.0f)}}),
+        Canvas::Blend::ADD);
     p_canvas.Glow(p_centreX, p_y, 3.0f, p_colour.Scaled(0.6f));
 }
 
@@ -115,8 +108,8 @@ void SlideArt::Planet(Canvas& p_canvas, float p_cx, float p_cy, float p_radius, 
     p_canvas.FillCircle(p_cx, p_cy, p_radius, surface);
     // Thin bright limb on the lit side.
     p_canvas.StrokeCircle(p_cx, p_cy, p_radius - 1.0f, 2.0f,
-                          Paint::Linear(lightX, lightY, p_atmosphere.WithAlpha(0.9f), p_cx + p_radius * 0.3f,
-                                        p_cy, p_atmosphere.WithAlpha(0.0f)),
+                          Paint::Linear(lightX, lightY, p_atmosphere.WithAlpha(0.9f), p_cx + p_radius * 0.3f, p_cy,
+                                        p_atmosphere.WithAlpha(0.0f)),
                           Canvas::Blend::ADD);
 }
 
@@ -153,8 +146,8 @@ void SlideArt::Emblem(Canvas& p_canvas, float p_cx, float p_cy, float p_size)
     p_canvas.FillCircle(headX, headY, 4.0f * s, Colour{1.0f, 1.0f, 1.0f});
 
     // The Z, slanted forward for speed.
-    const float zPoints[][2] = {{-62, -66}, {62, -66}, {62, -42}, {-16, 42}, {62, 42},  {62, 66},
-                                {-62, 66},  {-62, 42}, {16, -42}, {-62, -42}};
+    const float zPoints[][2] = {{-62, -66}, {62, -66}, {62, -42}, {-16, 42}, {62, 42},
+                                {62, 66},   {-62, 66}, {-62, 42}, {16, -42}, {-62, -42}};
     std::vector<Canvas::Point> z;
     std::vector<Canvas::Point> shadow;
     for (const auto& point : zPoints)
@@ -177,9 +170,9 @@ void SlideArt::Emblem(Canvas& p_canvas, float p_cx, float p_cy, float p_size)
 void SlideArt::Fighter(Canvas& p_canvas, float p_cx, float p_cy, float p_size, float p_angle)
 {
     // The hull's outline in units of p_size, nose along -y.
-    const float hull[][2] = {{0.0f, -1.0f},  {0.16f, -0.35f}, {0.62f, 0.35f},  {0.58f, 0.55f}, {0.18f, 0.42f},
-                             {0.12f, 0.62f}, {-0.12f, 0.62f}, {-0.18f, 0.42f}, {-0.58f, 0.55f}, {-0.62f, 0.35f},
-                             {-0.16f, -0.35f}};
+    const float hull[][2] = {{0.0f, -1.0f},   {0.16f, -0.35f}, {0.62f, 0.35f},  {0.58f, 0.55f},
+                             {0.18f, 0.42f},  {0.12f, 0.62f},  {-0.12f, 0.62f}, {-0.18f, 0.42f},
+                             {-0.58f, 0.55f}, {-0.62f, 0.35f}, {-0.16f, -0.35f}};
     std::vector<Canvas::Point> points;
     for (const auto& corner : hull)
     {
@@ -192,19 +185,18 @@ void SlideArt::Fighter(Canvas& p_canvas, float p_cx, float p_cy, float p_size, f
         const Canvas::Point engine = Rotated(side * p_size, 0.66f * p_size, p_angle);
         const Canvas::Point tail = Rotated(side * p_size, 1.25f * p_size, p_angle);
         p_canvas.DrawLine(p_cx + engine.x, p_cy + engine.y, p_cx + tail.x, p_cy + tail.y, 0.1f * p_size,
-                          Paint::Linear(p_cx + engine.x, p_cy + engine.y, Colour{0.7f, 0.9f, 1.0f, 0.9f},
-                                        p_cx + tail.x, p_cy + tail.y, Colour{0.2f, 0.4f, 1.0f, 0.0f}),
+                          Paint::Linear(p_cx + engine.x, p_cy + engine.y, Colour{0.7f, 0.9f, 1.0f, 0.9f}, p_cx + tail.x,
+                                        p_cy + tail.y, Colour{0.2f, 0.4f, 1.0f, 0.0f}),
                           Canvas::Blend::ADD);
         p_canvas.Glow(p_cx + engine.x, p_cy + engine.y, 0.12f * p_size, Colour{0.5f, 0.8f, 1.0f});
     }
     const Canvas::Point lit = Rotated(-0.4f * p_size, -0.6f * p_size, p_angle);
     const Canvas::Point dark = Rotated(0.4f * p_size, 0.6f * p_size, p_angle);
-    p_canvas.FillPolygon(points, Paint::Linear(p_cx + lit.x, p_cy + lit.y, Colour{0.78f, 0.82f, 0.9f},
-                                               p_cx + dark.x, p_cy + dark.y, Colour{0.16f, 0.19f, 0.27f}));
+    p_canvas.FillPolygon(points, Paint::Linear(p_cx + lit.x, p_cy + lit.y, Colour{0.78f, 0.82f, 0.9f}, p_cx + dark.x,
+                                               p_cy + dark.y, Colour{0.16f, 0.19f, 0.27f}));
     p_canvas.StrokePolygon(points, 1.2f, Colour{0.02f, 0.03f, 0.06f, 0.8f});
     const Canvas::Point canopy = Rotated(0.0f, -0.28f * p_size, p_angle);
-    p_canvas.FillEllipse(p_cx + canopy.x, p_cy + canopy.y, 0.07f * p_size, 0.07f * p_size,
-                         Colour{0.45f, 0.85f, 1.0f});
+    p_canvas.FillEllipse(p_cx + canopy.x, p_cy + canopy.y, 0.07f * p_size, 0.07f * p_size, Colour{0.45f, 0.85f, 1.0f});
 }
 
 void SlideArt::CreditBlock(Canvas& p_canvas, float p_y, const std::string& p_role, const std::string& p_name)
@@ -214,15 +206,15 @@ void SlideArt::CreditBlock(Canvas& p_canvas, float p_y, const std::string& p_rol
     const float centre = WIDTH * 0.5f;
     if (role.IsLoaded())
         role.DrawCentred(p_canvas, centre, p_y, p_role, ACCENT, 7.0f);
-    GlowingText(p_canvas, name, centre, p_y + 54.0f, p_name, Metal(p_y + 54.0f, 36.0f),
-                Colour{0.15f, 0.3f, 0.6f}, 8, 1.0f);
+    GlowingText(p_canvas, name, centre, p_y + 54.0f, p_name, Metal(p_y + 54.0f, 36.0f), Colour{0.15f, 0.3f, 0.6f}, 8,
+                1.0f);
 }
 
 void SlideArt::CreditsHeading(Canvas& p_canvas, const std::string& p_text)
 {
     const TextRenderer heading(BOLD, 52);
-    GlowingText(p_canvas, heading, WIDTH * 0.5f, 150.0f, p_text, Metal(150.0f, 40.0f), Colour{0.2f, 0.45f, 0.9f},
-                14, 16.0f);
+    GlowingText(p_canvas, heading, WIDTH * 0.5f, 150.0f, p_text, Metal(150.0f, 40.0f), Colour{0.2f, 0.45f, 0.9f}, 14,
+                16.0f);
     Divider(p_canvas, WIDTH * 0.5f, 182.0f, 260.0f, ACCENT);
 }
 
@@ -240,14 +232,14 @@ RgbImage SlideArt::MakersLogo()
     if (presents.IsLoaded())
         presents.DrawCentred(canvas, WIDTH * 0.5f, 598.0f, "presents", Colour{0.75f, 0.85f, 1.0f, 0.9f}, 6.0f);
     const float gap = presents.Measure("presents", 6.0f) * 0.5f + 24.0f;
-    canvas.DrawLine(WIDTH * 0.5f - gap - 140.0f, 588.0f, WIDTH * 0.5f - gap, 588.0f, 1.2f,
-                    Paint::Linear(WIDTH * 0.5f - gap - 140.0f, 0.0f, ACCENT.WithAlpha(0.0f), WIDTH * 0.5f - gap,
-                                  0.0f, ACCENT),
-                    Canvas::Blend::ADD);
-    canvas.DrawLine(WIDTH * 0.5f + gap, 588.0f, WIDTH * 0.5f + gap + 140.0f, 588.0f, 1.2f,
-                    Paint::Linear(WIDTH * 0.5f + gap, 0.0f, ACCENT, WIDTH * 0.5f + gap + 140.0f, 0.0f,
-                                  ACCENT.WithAlpha(0.0f)),
-                    Canvas::Blend::ADD);
+    canvas.DrawLine(
+        WIDTH * 0.5f - gap - 140.0f, 588.0f, WIDTH * 0.5f - gap, 588.0f, 1.2f,
+        Paint::Linear(WIDTH * 0.5f - gap - 140.0f, 0.0f, ACCENT.WithAlpha(0.0f), WIDTH * 0.5f - gap, 0.0f, ACCENT),
+        Canvas::Blend::ADD);
+    canvas.DrawLine(
+        WIDTH * 0.5f + gap, 588.0f, WIDTH * 0.5f + gap + 140.0f, 588.0f, 1.2f,
+        Paint::Linear(WIDTH * 0.5f + gap, 0.0f, ACCENT, WIDTH * 0.5f + gap + 140.0f, 0.0f, ACCENT.WithAlpha(0.0f)),
+        Canvas::Blend::ADD);
     canvas.AddNoise(0.008f, 111);
     return canvas.ToImage();
 }
@@ -261,8 +253,7 @@ RgbImage SlideArt::TitleLogo()
     canvas.Glow(300.0f, 585.0f, 90.0f, Colour{0.55f, 0.65f, 0.8f});
     canvas.Glow(300.0f, 585.0f, 22.0f, Colour{1.0f, 0.95f, 0.85f});
     canvas.DrawLine(0.0f, 585.0f, WIDTH, 585.0f, 1.5f,
-                    Paint::Radial(300.0f, 585.0f, 700.0f, Colour{0.9f, 0.95f, 1.0f, 0.8f}, CLEAR),
-                    Canvas::Blend::ADD);
+                    Paint::Radial(300.0f, 585.0f, 700.0f, Colour{0.9f, 0.95f, 1.0f, 0.8f}, CLEAR), Canvas::Blend::ADD);
 
     canvas.Shade(WIDTH * 0.5f, 300.0f, 520.0f, 130.0f, 0.5f);
     Fighter(canvas, 800.0f, 470.0f, 46.0f, 0.9f);
@@ -285,8 +276,8 @@ RgbImage SlideArt::TitleLogo()
         subtitle.DrawCentred(canvas, WIDTH * 0.5f, 360.0f, "A SPACE COMBAT GAME", ACCENT, 10.0f);
     const TextRenderer makers(LIGHT, 26);
     if (makers.IsLoaded())
-        makers.DrawCentred(canvas, WIDTH * 0.5f, 720.0f, std::string("by ") + MAKERS,
-                           Colour{0.85f, 0.92f, 1.0f, 0.9f}, 3.0f);
+        makers.DrawCentred(canvas, WIDTH * 0.5f, 720.0f, std::string("by ") + MAKERS, Colour{0.85f, 0.92f, 1.0f, 0.9f},
+                           3.0f);
     canvas.AddNoise(0.008f, 222);
     return canvas.ToImage();
 }
@@ -309,10 +300,24 @@ RgbImage SlideArt::Credits(int p_page)
             Colour land, atmosphere;
             const char* roles[2];
         };
-        const Page pages[] = {{31, Colour{0.25f, 0.45f, 0.85f}, Colour{0.10f, 0.12f, 0.40f}, 930.0f, 690.0f, 170.0f,
-                               Colour{0.55f, 0.35f, 0.25f}, Colour{1.0f, 0.65f, 0.4f}, {"GAME DESIGN", "PROGRAMMING"}},
-                              {41, Colour{0.75f, 0.30f, 0.45f}, Colour{0.25f, 0.10f, 0.35f}, 110.0f, 120.0f, 120.0f,
-                               Colour{0.35f, 0.55f, 0.45f}, Colour{0.5f, 1.0f, 0.85f}, {"ART", "SOUND AND MUSIC"}}};
+        const Page pages[] = {{31,
+                               Colour{0.25f, 0.45f, 0.85f},
+                               Colour{0.10f, 0.12f, 0.40f},
+                               930.0f,
+                               690.0f,
+                               170.0f,
+                               Colour{0.55f, 0.35f, 0.25f},
+                               Colour{1.0f, 0.65f, 0.4f},
+                               {"GAME DESIGN", "PROGRAMMING"}},
+                              {41,
+                               Colour{0.75f, 0.30f, 0.45f},
+                               Colour{0.25f, 0.10f, 0.35f},
+                               110.0f,
+                               120.0f,
+                               120.0f,
+                               Colour{0.35f, 0.55f, 0.45f},
+                               Colour{0.5f, 1.0f, 0.85f},
+                               {"ART", "SOUND AND MUSIC"}}};
         const Page& page = pages[p_page - 1];
         SpaceBackdrop::Draw(canvas, Sky(page.seed, page.inner, page.outer));
         Planet(canvas, page.planetX, page.planetY, page.planetRadius, page.land, page.atmosphere, page.seed + 1);
@@ -333,8 +338,7 @@ RgbImage SlideArt::Credits(int p_page)
                     Colour{0.2f, 0.5f, 1.0f}, 16, 8.0f);
         Divider(canvas, centre, 340.0f, 300.0f, ACCENT);
         const TextRenderer game(LIGHT, 44);
-        GlowingText(canvas, game, centre, 420.0f, "ZEPHRANE", Metal(420.0f, 32.0f), Colour{0.2f, 0.4f, 0.8f}, 8,
-                    22.0f);
+        GlowingText(canvas, game, centre, 420.0f, "ZEPHRANE", Metal(420.0f, 32.0f), Colour{0.2f, 0.4f, 0.8f}, 8, 22.0f);
         const TextRenderer makers(BOOK, 24);
         if (makers.IsLoaded())
             makers.DrawCentred(canvas, centre, 470.0f, MAKERS, ACCENT, 4.0f);

@@ -19,7 +19,7 @@ public:
         Colour nebulaInner; // the nebula's brightest gas
         Colour nebulaOuter; // its fringes
         float nebulaStrength;
-        float nebulaScale;  // features per screen width
+        float nebulaScale; // features per screen width
         int stars;
     };
 

@@ -40,9 +40,15 @@ Synth::Synth(int p_sampleRate, float p_seconds, uint64_t p_seed)
 {
 }
 
-int Synth::SampleRate() const { return m_sampleRate; }
+int Synth::SampleRate() const
+{
+    return m_sampleRate;
+}
 
-const std::vector<float>& Synth::Samples() const { return m_samples; }
+const std::vector<float>& Synth::Samples() const
+{
+    return m_samples;
+}
 
 size_t Synth::IndexOf(float p_seconds) const
 {

@@ -2,7 +2,6 @@
 
 #include "platform/FaceLookup.h"
 
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -31,7 +30,9 @@ std::vector<uint32_t> DecodeUtf8(const std::string& p_text)
 }
 } // namespace
 
-TextRenderer::TextRenderer() : m_library(nullptr), m_face(nullptr) {}
+TextRenderer::TextRenderer() : m_library(nullptr), m_face(nullptr)
+{
+}
 
 TextRenderer::TextRenderer(const std::string& p_pattern, int p_pixelSize) : TextRenderer()
 {
@@ -128,8 +129,8 @@ float TextRenderer::Measure(const std::string& p_text, float p_letterSpacing) co
     return Layout(p_text, p_letterSpacing, [](float, FT_GlyphSlot) {});
 }
 
-void TextRenderer::Draw(Canvas& p_canvas, float p_x, float p_baseline, const std::string& p_text,
-                        const Paint& p_paint, float p_letterSpacing, Canvas::Blend p_blend) const
+void TextRenderer::Draw(Canvas& p_canvas, float p_x, float p_baseline, const std::string& p_text, const Paint& p_paint,
+                        float p_letterSpacing, Canvas::Blend p_blend) const
 {
     // Glyphs land on whole pixels; the hinting is made for that.
     const int originX = static_cast<int>(std::lround(p_x));

@@ -225,8 +225,9 @@ void TileArt::Asteroid(Canvas& p_canvas, float p_x, float p_y, float p_radius, u
     }
     const Colour rock = Colour::FromBytes(120, 104, 90);
     p_canvas.FillPolygon(outline, Colour::FromBytes(20, 16, 14), Canvas::Blend::OVER, 1.0f);
-    p_canvas.FillPolygon(outline, Paint::Radial(p_x - p_radius * 0.45f, p_y - p_radius * 0.45f, p_radius * 1.7f,
-                                                {{0.0f, rock.Scaled(1.45f)}, {0.55f, rock}, {1.0f, rock.Scaled(0.22f)}}));
+    p_canvas.FillPolygon(outline,
+                         Paint::Radial(p_x - p_radius * 0.45f, p_y - p_radius * 0.45f, p_radius * 1.7f,
+                                       {{0.0f, rock.Scaled(1.45f)}, {0.55f, rock}, {1.0f, rock.Scaled(0.22f)}}));
     // Craters: a dark bowl with a lit lower rim.
     const int craters = random.RangeInt(2, 5);
     for (int i = 0; i < craters; ++i)

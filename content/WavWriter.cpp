@@ -36,8 +36,7 @@ std::vector<uint8_t> WavWriter::Encode(const std::vector<float>& p_samples, int 
     return out;
 }
 
-bool WavWriter::Write(const std::string& p_path, const std::vector<float>& p_samples, int p_channels,
-                      int p_sampleRate)
+bool WavWriter::Write(const std::string& p_path, const std::vector<float>& p_samples, int p_channels, int p_sampleRate)
 {
     return FileBytes::Write(p_path, Encode(p_samples, p_channels, p_sampleRate));
 }

@@ -18,6 +18,5 @@ public:
     static std::vector<uint8_t> Encode(const std::vector<float>& p_samples, int p_channels, int p_sampleRate);
 
     // Files: false when the encoding failed or the file cannot be written.
-    static bool Write(const std::string& p_path, const std::vector<float>& p_samples, int p_channels,
-                      int p_sampleRate);
+    static bool Write(const std::string& p_path, const std::vector<float>& p_samples, int p_channels, int p_sampleRate);
 };

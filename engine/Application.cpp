@@ -20,8 +20,7 @@ Application::RunDataHook s_freeRunData = nullptr;
 constexpr float MAX_FRAME_SECONDS = 5.0f;
 }
 
-Application::Application()
-    : m_modeId(0), m_pMode(nullptr), m_pFont(nullptr), m_started(false), m_failed(false)
+Application::Application() : m_modeId(0), m_pMode(nullptr), m_pFont(nullptr), m_started(false), m_failed(false)
 {
 }
 

@@ -9,8 +9,7 @@ namespace
 constexpr size_t MAX_STRING_LENGTH = 255;
 }
 
-BinaryFile::BinaryFile()
-    : m_pFile(nullptr), m_writeFailed(false), m_shortRead(false)
+BinaryFile::BinaryFile() : m_pFile(nullptr), m_writeFailed(false), m_shortRead(false)
 {
 }
 

@@ -29,8 +29,7 @@ void DraggableLabel::SetLabelCursor(Cursor* p_pCursor)
 bool DraggableLabel::Draw()
 {
     if (m_hasText && m_pFont != nullptr)
-        m_pFont->PrintColored(1.0, 1.0, 1.0, 1.0, static_cast<int>(GetX()), static_cast<int>(GetY()),
-                              m_text.c_str());
+        m_pFont->PrintColored(1.0, 1.0, 1.0, 1.0, static_cast<int>(GetX()), static_cast<int>(GetY()), m_text.c_str());
     return true;
 }
 

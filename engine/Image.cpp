@@ -17,17 +17,8 @@ constexpr int DEFAULT_SIZE = 100;
 }
 
 Image::Image()
-    : m_red(255),
-      m_green(255),
-      m_blue(255),
-      m_alpha(255),
-      m_width(0),
-      m_height(0),
-      m_pTexture(nullptr),
-      m_textured(false),
-      m_displayList(0),
-      m_fileName(nullptr),
-      m_entry{this, g_imageList, nullptr}
+    : m_red(255), m_green(255), m_blue(255), m_alpha(255), m_width(0), m_height(0), m_pTexture(nullptr),
+      m_textured(false), m_displayList(0), m_fileName(nullptr), m_entry{this, g_imageList, nullptr}
 {
     if (g_imageList)
     {
@@ -83,8 +74,7 @@ bool Image::Load(const char* p_file)
     return LoadColored(255, 255, 255, 255, p_file);
 }
 
-bool Image::LoadColored(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_alpha,
-                        const char* p_file)
+bool Image::LoadColored(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_alpha, const char* p_file)
 {
     SetColor(p_red, p_green, p_blue, p_alpha);
     // Without a file or a texture cache there is no texture to take the size

@@ -24,8 +24,7 @@ public:
     bool Reset();
     // Opaque white tint, the texture of p_file, the texture's size.
     bool Load(const char* p_file);
-    bool LoadColored(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_alpha,
-                     const char* p_file);
+    bool LoadColored(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_alpha, const char* p_file);
     // Forgets the texture and deletes the display list.
     bool Unload();
 

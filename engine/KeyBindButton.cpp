@@ -1,6 +1,5 @@
 #include "engine/KeyBindButton.h"
 
-
 #include "engine/Application.h"
 #include "engine/Image.h"
 #include "engine/InputSystem.h"
@@ -18,8 +17,8 @@ constexpr const char* UNBOUND_TEXT = "No Key";
 }
 
 KeyBindButton::KeyBindButton(Cursor* p_pCursor)
-    : InputObject(p_pCursor), m_capturing(false), m_bindingSet(false), m_previousButton(false), m_pFont(nullptr),
-      m_textColor{0.0, 0.0, 0.0, 1.0}
+    : InputObject(p_pCursor), m_capturing(false), m_bindingSet(false), m_previousButton(false),
+      m_pFont(nullptr), m_textColor{0.0, 0.0, 0.0, 1.0}
 {
     m_binding.m_code = 0;
     m_binding.m_device = Binding::KEYBOARD;

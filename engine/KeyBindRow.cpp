@@ -18,8 +18,8 @@ InputSystem* GameInput()
 }
 
 KeyBindRow::KeyBindRow(Cursor* p_pCursor)
-    : InputObject(p_pCursor), m_action(0), m_button(p_pCursor), m_pFont(nullptr), m_distance(DEFAULT_DISTANCE),
-      m_textColor{1.0, 1.0, 1.0, 1.0}, m_hasWritten(false)
+    : InputObject(p_pCursor), m_action(0), m_button(p_pCursor), m_pFont(nullptr),
+      m_distance(DEFAULT_DISTANCE), m_textColor{1.0, 1.0, 1.0, 1.0}, m_hasWritten(false)
 {
     SyncFromInput();
     m_pFont = g_fontList.Get("Tahoma", 14, 0);
@@ -81,8 +81,8 @@ bool KeyBindRow::Update(float p_dt)
 bool KeyBindRow::Draw()
 {
     if (m_pFont != nullptr)
-        m_pFont->PrintColored(m_textColor[0], m_textColor[1], m_textColor[2], m_textColor[3],
-                              static_cast<int>(GetX()), static_cast<int>(GetY()), g_keyNames.GetActionName(m_action));
+        m_pFont->PrintColored(m_textColor[0], m_textColor[1], m_textColor[2], m_textColor[3], static_cast<int>(GetX()),
+                              static_cast<int>(GetY()), g_keyNames.GetActionName(m_action));
     m_button.Draw();
     return true;
 }

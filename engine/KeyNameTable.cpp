@@ -172,8 +172,8 @@ constexpr std::array<const char*, KeyNameTable::NUM_KEY_NAMES> BuildKeyNames()
 constexpr std::array<const char*, KeyNameTable::NUM_KEY_NAMES> KEY_NAMES = BuildKeyNames();
 
 constexpr const char* ACTION_NAMES[KeyNameTable::NUM_ACTIONS] = {
-    "SHOOT_FORWARD", "SHOOT_LEFT", "SHOOT_RIGHT", "SHOOT_BACK", "STRAFE_LEFT",  "STRAFE_RIGHT",
-    "ACCELERATE",    "DECELERATE", "ROTATE_LEFT", "ROTATE_RIGHT", "INTERACT", "MENU",
+    "SHOOT_FORWARD", "SHOOT_LEFT", "SHOOT_RIGHT", "SHOOT_BACK",   "STRAFE_LEFT", "STRAFE_RIGHT",
+    "ACCELERATE",    "DECELERATE", "ROTATE_LEFT", "ROTATE_RIGHT", "INTERACT",    "MENU",
 };
 
 constexpr const char* MOUSE_BUTTON_NAMES[KeyNameTable::NUM_MOUSE_BUTTON_NAMES] = {

@@ -5,8 +5,7 @@
 
 #include "platform/MessageBox.h"
 
-Keyboard::Keyboard(InputEvents* p_events)
-    : m_buffers{}, m_pCurrent(m_buffers[0]), m_pPrevious(m_buffers[1])
+Keyboard::Keyboard(InputEvents* p_events) : m_buffers{}, m_pCurrent(m_buffers[0]), m_pPrevious(m_buffers[1])
 {
     Create(p_events);
 }

@@ -1,6 +1,8 @@
 #include "engine/ListNode.h"
 
-ListNode::ListNode() : m_pNext(nullptr), m_pPrev(nullptr), m_outside(false) {}
+ListNode::ListNode() : m_pNext(nullptr), m_pPrev(nullptr), m_outside(false)
+{
+}
 
 ListNode::~ListNode()
 {

@@ -47,21 +47,9 @@ double PhysicalDesc::TableSin(int p_degree)
 }
 
 PhysicalDesc::PhysicalDesc()
-    : m_pModelTriangles(nullptr),
-      m_acceleration(0.0),
-      m_x(0.0),
-      m_y(0.0),
-      m_speed(0.0),
-      m_sideFactor(0.0),
-      m_heading(0.0),
-      m_turnRate(0.0),
-      m_pWorldTriangles(nullptr),
-      m_triangleCount(0),
-      m_boxX0(0),
-      m_boxY0(0),
-      m_boxWidth(0),
-      m_boxHeight(0),
-      m_placed(false)
+    : m_pModelTriangles(nullptr), m_acceleration(0.0), m_x(0.0), m_y(0.0), m_speed(0.0), m_sideFactor(0.0),
+      m_heading(0.0), m_turnRate(0.0), m_pWorldTriangles(nullptr), m_triangleCount(0), m_boxX0(0), m_boxY0(0),
+      m_boxWidth(0), m_boxHeight(0), m_placed(false)
 {
     ReplaceShape(2);
     for (int i = 0; i < 2; ++i)
@@ -172,8 +160,7 @@ void PhysicalDesc::PlaceWorldTriangles(int p_tableIndex)
         {
             const Vector2& model = m_pModelTriangles[t].m_vertex[v];
             m_pWorldTriangles[t].m_vertex[v] =
-                Vector2(model.m_x * cosine - model.m_y * sine + m_x,
-                        model.m_x * sine + model.m_y * cosine + m_y);
+                Vector2(model.m_x * cosine - model.m_y * sine + m_x, model.m_x * sine + model.m_y * cosine + m_y);
         }
     }
 }

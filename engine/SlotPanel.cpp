@@ -78,8 +78,8 @@ bool SlotPanel::Update(float p_dt)
         {
             const double dx = piece.m_pPiece->GetX() - (GetX() + m_slots[s].m_x);
             const double dy = piece.m_pPiece->GetY() - (GetY() + m_slots[s].m_y);
-            const uint32_t distance =
-                static_cast<uint32_t>(static_cast<int64_t>(dx * dx)) + static_cast<uint32_t>(static_cast<int64_t>(dy * dy));
+            const uint32_t distance = static_cast<uint32_t>(static_cast<int64_t>(dx * dx)) +
+                                      static_cast<uint32_t>(static_cast<int64_t>(dy * dy));
             bool taken = false;
             for (const Piece& other : m_pieces)
                 taken = taken || (&other != &piece && other.m_slot == s);

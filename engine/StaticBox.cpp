@@ -20,7 +20,7 @@ StaticBox::StaticBox()
     for (int i = 0; i < NUM_PIECES; ++i)
     {
         m_boxImages[i].Load(PIECE_FILES[i]);
-        ZEP_ASSERT(m_boxImages[ i ].GetWidth() == BOX_IMAGE_SIZE && m_boxImages[ i ].GetHeight() == BOX_IMAGE_SIZE);
+        ZEP_ASSERT(m_boxImages[i].GetWidth() == BOX_IMAGE_SIZE && m_boxImages[i].GetHeight() == BOX_IMAGE_SIZE);
     }
     m_pImage = new Image;
     ZEP_ASSERT(m_pImage);

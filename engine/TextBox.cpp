@@ -14,8 +14,8 @@ bool TextBox::Draw()
     const int y = static_cast<int>(GetY());
     const int height = m_pFont->GetHeight();
     for (size_t i = 0; i < m_lines.size(); ++i)
-        m_pFont->PrintColored(m_color[0], m_color[1], m_color[2], m_color[3], x,
-                              y + static_cast<int>(i) * height, m_lines[i].c_str());
+        m_pFont->PrintColored(m_color[0], m_color[1], m_color[2], m_color[3], x, y + static_cast<int>(i) * height,
+                              m_lines[i].c_str());
     return true;
 }
 

@@ -22,7 +22,9 @@ char* CopyName(const char* p_name)
 }
 }
 
-TextureList::TextureList() : m_pFirst(nullptr), m_colorKey(GREEN_KEY) {}
+TextureList::TextureList() : m_pFirst(nullptr), m_colorKey(GREEN_KEY)
+{
+}
 
 TextureList::~TextureList()
 {
@@ -89,8 +91,7 @@ bool TextureList::LoadBitmap(Record* p_record, const char* p_file, bool p_applyK
         const uint8_t keyBlue = static_cast<uint8_t>(m_colorKey);
         for (size_t i = 0; i + 3 < pixels.size(); i += 4)
         {
-            if (pixels[i] == keyBlue && pixels[i + 1] == keyGreen && pixels[i + 2] == keyRed &&
-                pixels[i + 3] == 255)
+            if (pixels[i] == keyBlue && pixels[i + 1] == keyGreen && pixels[i + 2] == keyRed && pixels[i + 3] == 255)
             {
                 pixels[i + 3] = 0;
             }
@@ -108,8 +109,8 @@ bool TextureList::LoadBitmap(Record* p_record, const char* p_file, bool p_applyK
     p_record->m_textureName = name;
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, bitmap.GetWidth(), bitmap.GetHeight(), 0, GL_BGRA_EXT,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, bitmap.GetWidth(), bitmap.GetHeight(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     return true;

@@ -12,7 +12,9 @@ constexpr size_t DIGIT_COUNT = 3;
 constexpr unsigned LAST_NUMBER = 999;
 }
 
-TileSet::TileSet() : m_pPictures(nullptr), m_count(0) {}
+TileSet::TileSet() : m_pPictures(nullptr), m_count(0)
+{
+}
 
 TileSet::~TileSet()
 {

@@ -24,8 +24,8 @@ float Timer::Tick()
         m_lastInterval = 0.0f;
         return m_lastInterval;
     }
-    m_lastInterval = static_cast<float>(static_cast<double>(m_currentCount - m_previousCount) /
-                                        static_cast<double>(m_frequency));
+    m_lastInterval =
+        static_cast<float>(static_cast<double>(m_currentCount - m_previousCount) / static_cast<double>(m_frequency));
     return m_lastInterval;
 }
 

@@ -12,8 +12,8 @@
 #include "platform/Display.h"
 
 Window::Window()
-    : m_pInput(nullptr), m_pDisplay(nullptr), m_pContext(nullptr), m_width(0), m_height(0),
-      m_requestedWidth(0), m_requestedHeight(0), m_bitsPerPixel(0)
+    : m_pInput(nullptr), m_pDisplay(nullptr), m_pContext(nullptr), m_width(0), m_height(0), m_requestedWidth(0),
+      m_requestedHeight(0), m_bitsPerPixel(0)
 {
 }
 
@@ -158,8 +158,7 @@ int Window::GetHeight()
 
 bool Window::HasDisplay() const
 {
-    return m_pDisplay != nullptr && m_pDisplay->HasWindow() && m_pContext != nullptr &&
-           m_pContext->IsCreated();
+    return m_pDisplay != nullptr && m_pDisplay->HasWindow() && m_pContext != nullptr && m_pContext->IsCreated();
 }
 
 bool Window::TakeQuitMessage()

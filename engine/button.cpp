@@ -179,5 +179,6 @@ void Button::Unpress()
 
 bool Button::Contains(int p_x, int p_y) const
 {
-    return IsInside(p_x, p_y, GetX(), GetY(), static_cast<uint32_t>(m_size.width), static_cast<uint32_t>(m_size.height));
+    return IsInside(p_x, p_y, GetX(), GetY(), static_cast<uint32_t>(m_size.width),
+                    static_cast<uint32_t>(m_size.height));
 }

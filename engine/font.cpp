@@ -39,13 +39,11 @@ void GetDisplaySize(int& p_width, int& p_height)
 }
 } // namespace
 
-Font::Font()
-    : m_listBase(0), m_height(0), m_charWidths{}
+Font::Font() : m_listBase(0), m_height(0), m_charWidths{}
 {
 }
 
-Font::Font(const char* p_typeFace, int p_size, int p_flags)
-    : Font()
+Font::Font(const char* p_typeFace, int p_size, int p_flags) : Font()
 {
     Create(p_typeFace, p_size, p_flags);
 }

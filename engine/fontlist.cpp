@@ -7,8 +7,7 @@
 
 FontList g_fontList;
 
-FontList::FontList()
-    : m_pFirst(nullptr)
+FontList::FontList() : m_pFirst(nullptr)
 {
 }
 
@@ -32,8 +31,7 @@ Font* FontList::Get(const char* p_typeFace, int p_size, int p_flags)
     }
     for (Node* node = m_pFirst; node != nullptr; node = node->m_pNext)
     {
-        if (strcasecmp(node->m_typeFace.c_str(), p_typeFace) == 0 && node->m_size == p_size
-            && node->m_flags == p_flags)
+        if (strcasecmp(node->m_typeFace.c_str(), p_typeFace) == 0 && node->m_size == p_size && node->m_flags == p_flags)
         {
             ++node->m_referenceCount;
             return node->m_pFont;

@@ -4,7 +4,9 @@
 #include "engine/Image.h"
 #include "engine/PhysicalDesc.h"
 
-GameObject::GameObject() : m_pImage(nullptr), m_pPhysicalDesc(nullptr), m_dead(false) {}
+GameObject::GameObject() : m_pImage(nullptr), m_pPhysicalDesc(nullptr), m_dead(false)
+{
+}
 
 GameObject::~GameObject()
 {

@@ -13,8 +13,8 @@ MenuMode::MenuFactory s_menuFactory = nullptr;
 
 // Loaded before the first frame so that the menus' first frames do not stall.
 const char* const MENU_TEXTURES[] = {
-    "art\\cursor.bmp",         "art\\ribbon.bmp",         "art\\button_up.bmp",
-    "art\\button_down.bmp",    "art\\menu_title_bg.bmp", "art\\title.bmp",
+    "art\\cursor.bmp",      "art\\ribbon.bmp",        "art\\button_up.bmp",
+    "art\\button_down.bmp", "art\\menu_title_bg.bmp", "art\\title.bmp",
 };
 }
 

@@ -76,7 +76,8 @@ int PreGameMenu::SlideOutY(float p_time, int p_button)
         const double fall = p_time / SLIDE_OUT_SECONDS;
         f = static_cast<int>(BUTTON_TOP + distance * fall * fall);
     }
-    const int curve = static_cast<int>((f - BUTTON_TOP) * (distance + BUTTON_SPACING * p_button) / distance + BUTTON_TOP);
+    const int curve =
+        static_cast<int>((f - BUTTON_TOP) * (distance + BUTTON_SPACING * p_button) / distance + BUTTON_TOP);
     return curve + BUTTON_SPACING * p_button;
 }
 
@@ -261,7 +262,7 @@ Button* PreGameMenu::GetButton(int p_button) const
 
 bool PreGameMenu::IsButtonClicked(int p_button)
 {
-    ZEP_ASSERT(p_button >=0 && p_button < m_numButtons);
+    ZEP_ASSERT(p_button >= 0 && p_button < m_numButtons);
     ZEP_ASSERT(!m_inputObjects.empty());
     Button* button = GetButton(p_button);
     if (button == nullptr)

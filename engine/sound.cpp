@@ -6,8 +6,8 @@
 SoundSystem* g_soundSystem = nullptr;
 
 const char* const SoundSystem::SOUND_FILES[NUM_SOUNDS] = {
-    "Sound\\shoot.wav",          "Sound\\explosion.wav",      "Sound\\victory.wav",
-    "Sound\\laser_shot.wav",     "Sound\\Loops_Of_Fury.mid",  "Sound\\title_screen.mid",
+    "Sound\\shoot.wav",      "Sound\\explosion.wav",     "Sound\\victory.wav",
+    "Sound\\laser_shot.wav", "Sound\\Loops_Of_Fury.mid", "Sound\\title_screen.mid",
 };
 
 SoundSystem::SoundSystem() : m_pDevice(new AudioDevice), m_pFirstEntry(nullptr), m_numEntries(0), m_volume(0)

@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-CZephraneFile::CZephraneFile()
-    : m_pFile(nullptr), m_writing(false), m_writeFailed(false)
+CZephraneFile::CZephraneFile() : m_pFile(nullptr), m_writing(false), m_writeFailed(false)
 {
 }
 
@@ -150,14 +149,7 @@ const char* CZephraneFile::readString()
 }
 
 CNmeFile::CNmeFile()
-    : m_minSpeed(0),
-      m_maxSpeed(0),
-      m_maxAccel(0),
-      m_rotInc(0),
-      m_health(0),
-      m_shields(0),
-      m_ai(0),
-      m_faction(1)
+    : m_minSpeed(0), m_maxSpeed(0), m_maxAccel(0), m_rotInc(0), m_health(0), m_shields(0), m_ai(0), m_faction(1)
 {
 }
 

@@ -59,8 +59,7 @@ const PageFiles PAGE_FILES[TForm1::PAGE_COUNT] = {
     {"Save hull file", "Open hull file", "Hull files (*.hul)|*.hul", "hul"},
     {"Save engine file", "Open engine file", "Engine files (*.eng)|*.eng", "eng"},
     {"Save powerplant file", "Open powerplant file", "Powerplant files (*.pwp)|*.pwp", "pwp"},
-    {"Save shield generator file", "Open shield generator file",
-     "Shield generator files (*.sgr)|*.sgr", "sgr"},
+    {"Save shield generator file", "Open shield generator file", "Shield generator files (*.sgr)|*.sgr", "sgr"},
 };
 
 const char* const BMP_TITLE = "Select bitmap file";
@@ -233,10 +232,8 @@ void TForm1::BuildToolBar()
 {
     ToolBar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
     ToolBar1->AddTool(ID_NEW, "New", wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR), "New");
-    ToolBar1->AddTool(ID_OPEN, "Open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR),
-                      "Open");
-    ToolBar1->AddTool(ID_SAVE, "Save", wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR),
-                      "Save");
+    ToolBar1->AddTool(ID_OPEN, "Open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR), "Open");
+    ToolBar1->AddTool(ID_SAVE, "Save", wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR), "Save");
     ToolBar1->Realize();
 }
 
@@ -266,8 +263,7 @@ void TForm1::BuildNmePage()
     wxStaticText* nameLabel = new wxStaticText(nmeTab, wxID_ANY, "Filename:");
 
     // The white box and the picture share one place; one of them is shown.
-    wxPanel* preview = new wxPanel(nmeTab, wxID_ANY, wxDefaultPosition,
-                                   wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
+    wxPanel* preview = new wxPanel(nmeTab, wxID_ANY, wxDefaultPosition, wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
     nme_whiteBox = new wxPanel(preview, wxID_ANY, wxPoint(0, 0), wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
     nme_whiteBox->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(nme_whiteBox);
@@ -275,19 +271,17 @@ void TForm1::BuildNmePage()
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawRectangle(wxPoint(0, 0), nme_whiteBox->GetClientSize());
     });
-    nme_imageDisplay = new wxStaticBitmap(preview, wxID_ANY, wxNullBitmap, wxPoint(0, 0),
-                                          wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
+    nme_imageDisplay =
+        new wxStaticBitmap(preview, wxID_ANY, wxNullBitmap, wxPoint(0, 0), wxSize(PREVIEW_SIZE, PREVIEW_SIZE));
     nme_imageDisplay->Hide();
 
     nme_imagePath = new wxChoice(nmeTab, wxID_ANY);
     for (const char* item : PATH_ITEMS)
         nme_imagePath->Append(item);
     nme_imagePath->SetSelection(PATH_ENTITIES);
-    nme_image = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                               wxSize(NAME_WIDTH, -1));
+    nme_image = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NAME_WIDTH, -1));
     nme_image->SetMaxLength(CNmeFile::MAX_STRING);
-    nme_getImage = new wxButton(nmeTab, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize,
-                                wxBU_EXACTFIT);
+    nme_getImage = new wxButton(nmeTab, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     nme_getImage->SetFont(nme_getImage->GetFont().Bold());
     nme_getImage->DisableFocusFromKeyboard();
 
@@ -297,8 +291,7 @@ void TForm1::BuildNmePage()
         wxTextCtrl** edit;
     };
     wxStaticText* weaponLabel = new wxStaticText(nmeTab, wxID_ANY, "Weapon:");
-    nme_weapon = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                wxSize(NAME_WIDTH, -1));
+    nme_weapon = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NAME_WIDTH, -1));
     nme_weapon->SetMaxLength(CNmeFile::MAX_STRING);
 
     const Field left[] = {{"Min Speed:", &nme_minSpeed},
@@ -311,18 +304,15 @@ void TForm1::BuildNmePage()
     for (int i = 0; i < 4; ++i)
     {
         leftLabels[i] = new wxStaticText(nmeTab, wxID_ANY, left[i].label);
-        *left[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                       wxSize(NUMBER_WIDTH, -1));
+        *left[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NUMBER_WIDTH, -1));
     }
     for (int i = 0; i < 2; ++i)
     {
         rightLabels[i] = new wxStaticText(nmeTab, wxID_ANY, right[i].label);
-        *right[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                        wxSize(NUMBER_WIDTH, -1));
+        *right[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NUMBER_WIDTH, -1));
     }
     rightLabels[2] = new wxStaticText(nmeTab, wxID_ANY, "AI Index:");
-    nme_ai = new wxSpinCtrl(nmeTab, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize,
-                            wxSP_ARROW_KEYS, 0, 255, 0);
+    nme_ai = new wxSpinCtrl(nmeTab, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 255, 0);
     rightLabels[3] = new wxStaticText(nmeTab, wxID_ANY, "Faction:");
     nme_faction = new wxChoice(nmeTab, wxID_ANY);
     nme_faction->Append("Friendly");
@@ -361,8 +351,7 @@ void TForm1::BuildNmePage()
     nme_imagePath->Bind(wxEVT_CHOICE, &TForm1::nme_imagePathChange, this);
     nme_image->Bind(wxEVT_TEXT, &TForm1::nme_imagePathChange, this);
     nme_getImage->Bind(wxEVT_BUTTON, &TForm1::nme_getImageClick, this);
-    for (wxTextCtrl* edit : {nme_weapon, nme_minSpeed, nme_maxSpeed, nme_maxAccel, nme_rotinc,
-                             nme_health, nme_shields})
+    for (wxTextCtrl* edit : {nme_weapon, nme_minSpeed, nme_maxSpeed, nme_maxAccel, nme_rotinc, nme_health, nme_shields})
     {
         edit->Bind(wxEVT_TEXT, &TForm1::nme_onChange, this);
     }
@@ -404,8 +393,8 @@ wxString TForm1::RunFileDialog(bool p_save)
     if (page < 0 || page >= PAGE_COUNT)
         return wxString();
     const PageFiles& files = PAGE_FILES[page];
-    wxFileDialog dialog(this, p_save ? files.saveTitle : files.openTitle, wxEmptyString,
-                        wxEmptyString, files.filter, p_save ? wxFD_SAVE : wxFD_OPEN);
+    wxFileDialog dialog(this, p_save ? files.saveTitle : files.openTitle, wxEmptyString, wxEmptyString, files.filter,
+                        p_save ? wxFD_SAVE : wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     wxString path = dialog.GetPath();
@@ -617,8 +606,8 @@ void TForm1::FormCloseQuery(wxCloseEvent& p_event)
     if (!saved && p_event.CanVeto())
     {
         wxString name = StatusBar1->GetStatusText(STATUS_NAME_PANEL).Mid(1);
-        int answer = wxMessageBox(wxString::Format("Exit without saving %s?", name),
-                                  "Don't do anything rash, now.", wxYES_NO, this);
+        int answer = wxMessageBox(wxString::Format("Exit without saving %s?", name), "Don't do anything rash, now.",
+                                  wxYES_NO, this);
         if (answer != wxYES)
         {
             p_event.Veto();

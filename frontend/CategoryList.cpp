@@ -5,8 +5,7 @@
 #include "frontend/ShopScreen.h"
 
 CategoryList::CategoryList(const ShopData* p_shop, int p_category, PartDetailsPanel* p_details)
-    : m_list(ShopScreen::GetCursor()), m_arrows(ShopScreen::GetCursor()),
-      m_category(p_category), m_pDetails(p_details)
+    : m_list(ShopScreen::GetCursor()), m_arrows(ShopScreen::GetCursor()), m_category(p_category), m_pDetails(p_details)
 {
     m_list.SetVisibleRows(VISIBLE_ROWS);
     if (p_shop != nullptr)

@@ -17,8 +17,8 @@ constexpr int ARROW_HEIGHT_PERCENT = 80;
 }
 
 ImagePicker::ImagePicker(Cursor* p_pCursor)
-    : InputObject(p_pCursor), m_leftArrow(p_pCursor), m_rightArrow(p_pCursor), m_last(nullptr),
-      m_first(nullptr), m_current(nullptr)
+    : InputObject(p_pCursor), m_leftArrow(p_pCursor), m_rightArrow(p_pCursor), m_last(nullptr), m_first(nullptr),
+      m_current(nullptr)
 {
     m_frame.SetSize(FRAME_WIDTH, FRAME_HEIGHT);
     m_frame.SetColor(FRAME_SHADE, FRAME_SHADE, FRAME_SHADE, OPAQUE);

@@ -2,8 +2,7 @@
 
 #include "world/PartCatalog.h"
 
-PartDetailsPanel::PartDetailsPanel(InventoryPanel* p_inventory)
-    : m_pPart(nullptr), m_kind(0), m_pInventory(p_inventory)
+PartDetailsPanel::PartDetailsPanel(InventoryPanel* p_inventory) : m_pPart(nullptr), m_kind(0), m_pInventory(p_inventory)
 {
     m_frame.SetScale(0.65f);
     m_frame.SetSize(550, 300);

@@ -13,7 +13,7 @@ namespace
 // The rows of the four groups: hull (0, 1), engine (2 to 4), shield
 // generator (5, 6), weapon (7, 8).
 const char* const CAPTIONS[PartInfoPanel::ROWS] = {
-    "Max Rotation:", "Armor Strength:",  "Max Speed:",   "Min Speed:", "Max Acceleration:",
+    "Max Rotation:",    "Armor Strength:",  "Max Speed:",   "Min Speed:", "Max Acceleration:",
     "Shield Strength:", "Absorbtion Rate:", "Firing Rate:", "Damage:"};
 } // namespace
 

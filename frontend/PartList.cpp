@@ -10,9 +10,9 @@
 #include "frontend/PartListItem.h"
 
 PartList::PartList(Cursor* p_pCursor)
-    : InputObject(p_pCursor), m_pFirst(nullptr), m_pLast(nullptr), m_pFirstVisible(nullptr),
-      m_pLastVisible(nullptr), m_visibleRows(DEFAULT_ROWS), m_pClicked(nullptr), m_pDoubleClicked(nullptr),
-      m_fontFace("Tahoma"), m_fontSize(12), m_fontFlags(0)
+    : InputObject(p_pCursor), m_pFirst(nullptr), m_pLast(nullptr), m_pFirstVisible(nullptr), m_pLastVisible(nullptr),
+      m_visibleRows(DEFAULT_ROWS), m_pClicked(nullptr), m_pDoubleClicked(nullptr), m_fontFace("Tahoma"), m_fontSize(12),
+      m_fontFlags(0)
 {
 }
 
@@ -92,8 +92,7 @@ void PartList::SetFont(const char* p_typeFace, int p_size, int p_flags)
 void PartList::FindLastVisible()
 {
     m_pLastVisible = m_pFirstVisible;
-    for (int row = 1; m_pLastVisible != nullptr && row < m_visibleRows && m_pLastVisible->NextItem() != nullptr;
-         ++row)
+    for (int row = 1; m_pLastVisible != nullptr && row < m_visibleRows && m_pLastVisible->NextItem() != nullptr; ++row)
         m_pLastVisible = m_pLastVisible->NextItem();
 }
 

@@ -31,8 +31,9 @@ const Part* FindPart(const char* p_name, int p_kind)
 } // namespace
 
 PartsForSalePanel::PartsForSalePanel(const ShopData* p_shop, PartDetailsPanel* p_details, ShipDisplayPanel* p_ship)
-    : m_pShop(p_shop), m_back(ShopScreen::GetCursor()), m_pDetails(p_details), m_pShip(p_ship),
-      m_ammo{Button(ShopScreen::GetCursor()), Button(ShopScreen::GetCursor()), Button(ShopScreen::GetCursor())},
+    : m_pShop(p_shop), m_back(ShopScreen::GetCursor()), m_pDetails(p_details),
+      m_pShip(p_ship), m_ammo{Button(ShopScreen::GetCursor()), Button(ShopScreen::GetCursor()),
+                              Button(ShopScreen::GetCursor())},
       m_x(0), m_y(0)
 {
     for (int category = 0; category < 6; ++category)

@@ -17,7 +17,7 @@ namespace
 {
 // Slot places on the picture: hull, engine, shield generator, then the
 // forward, left, right and rear mounts.
-const int SLOT_OFFSETS[ShipDisplayPanel::SLOTS][2] = {{90, 135}, {90, 220}, {90, 155}, {90, 2},
+const int SLOT_OFFSETS[ShipDisplayPanel::SLOTS][2] = {{90, 135}, {90, 220},  {90, 155}, {90, 2},
                                                       {2, 100},  {220, 100}, {90, 200}};
 const char* const AMMO_CAPTIONS[3] = {"Bullets:", "Energy:", "Missiles:"};
 

@@ -66,8 +66,8 @@ constexpr ProfileText PROFILE_TEXTS[] = {
 
 bool IsForbiddenInFileName(unsigned char p_char)
 {
-    return p_char < 0x20 || p_char == 0x7f || std::string_view("\\/:*?\"<>|").find(static_cast<char>(p_char)) !=
-                                                   std::string_view::npos;
+    return p_char < 0x20 || p_char == 0x7f ||
+           std::string_view("\\/:*?\"<>|").find(static_cast<char>(p_char)) != std::string_view::npos;
 }
 }
 

@@ -36,8 +36,7 @@ uint8_t FadeAlpha(float p_fraction)
 }
 
 SlideShowMode::SlideShowMode()
-    : m_pPictures(nullptr), m_numPictures(0), m_currentPicture(0),
-      m_secondsPerPicture(LOGO_SECONDS), m_skipped(0)
+    : m_pPictures(nullptr), m_numPictures(0), m_currentPicture(0), m_secondsPerPicture(LOGO_SECONDS), m_skipped(0)
 {
     Initialize();
 }

@@ -24,17 +24,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     {
         switch ((plan + step * 7) % 11)
         {
-        case 0: file.ReadBool(); break;
-        case 1: file.ReadChar(); break;
-        case 2: file.ReadShort(); break;
-        case 3: file.ReadSignedShort(); break;
-        case 4: file.ReadInt(); break;
-        case 5: file.ReadLong(); break;
-        case 6: file.ReadUnsignedInt(); break;
-        case 7: file.ReadFloat(); break;
-        case 8: file.ReadDouble(); break;
-        case 9: file.ReadString(); break;
-        default: file.ReadChars(plan); break;
+        case 0:
+            file.ReadBool();
+            break;
+        case 1:
+            file.ReadChar();
+            break;
+        case 2:
+            file.ReadShort();
+            break;
+        case 3:
+            file.ReadSignedShort();
+            break;
+        case 4:
+            file.ReadInt();
+            break;
+        case 5:
+            file.ReadLong();
+            break;
+        case 6:
+            file.ReadUnsignedInt();
+            break;
+        case 7:
+            file.ReadFloat();
+            break;
+        case 8:
+            file.ReadDouble();
+            break;
+        case 9:
+            file.ReadString();
+            break;
+        default:
+            file.ReadChars(plan);
+            break;
         }
     }
     // Past the end every read is zero.

@@ -19,17 +19,9 @@ namespace
 class WriteBack
 {
 public:
-    WriteBack() : m_path("/tmp/zep-level-fuzz-" + std::to_string(::getpid()) + ".lvl")
-    {
-    }
-    ~WriteBack()
-    {
-        std::remove(m_path.c_str());
-    }
-    const char* Path() const
-    {
-        return m_path.c_str();
-    }
+    WriteBack() : m_path("/tmp/zep-level-fuzz-" + std::to_string(::getpid()) + ".lvl") {}
+    ~WriteBack() { std::remove(m_path.c_str()); }
+    const char* Path() const { return m_path.c_str(); }
 
 private:
     std::string m_path;

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     if (!again.load(path) || again.m_image != record.m_image || again.m_weapon != record.m_weapon ||
         again.m_minSpeed != record.m_minSpeed || again.m_maxSpeed != record.m_maxSpeed ||
         again.m_maxAccel != record.m_maxAccel || again.m_rotInc != record.m_rotInc ||
-        again.m_health != record.m_health || again.m_shields != record.m_shields ||
-        again.m_ai != record.m_ai || again.m_faction != record.m_faction)
+        again.m_health != record.m_health || again.m_shields != record.m_shields || again.m_ai != record.m_ai ||
+        again.m_faction != record.m_faction)
     {
         std::abort();
     }

@@ -43,25 +43,18 @@ const char* const ENEMY_KEYS_TEXT =
     "Shift+right-click on an already placed enemy to remove it from the map.";
 } // namespace
 
-wxBEGIN_EVENT_TABLE(EditorFrame, wxFrame)
-    EVT_CLOSE(EditorFrame::OnClose)
-    EVT_SIZE(EditorFrame::OnSize)
-    EVT_MENU(ID_NEW, EditorFrame::OnNew)
-    EVT_MENU(ID_OPEN, EditorFrame::OnOpen)
-    EVT_MENU(ID_CLOSE, EditorFrame::OnCloseLevel)
-    EVT_MENU(ID_SAVE, EditorFrame::OnSave)
-    EVT_MENU(ID_SAVE_AS, EditorFrame::OnSaveAs)
-    EVT_MENU(ID_EXIT, EditorFrame::OnExit)
-    EVT_MENU(ID_CLEAR, EditorFrame::OnClear)
-    EVT_MENU(ID_PROPERTIES, EditorFrame::OnLevelProperties)
-    EVT_MENU(ID_TILE_KEYS, EditorFrame::OnTileKeysHelp)
-    EVT_MENU(ID_ENEMY_KEYS, EditorFrame::OnEnemyKeysHelp)
-    EVT_MENU(ID_ABOUT, EditorFrame::OnAbout)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(EditorFrame, wxFrame) EVT_CLOSE(EditorFrame::OnClose) EVT_SIZE(EditorFrame::OnSize)
+    EVT_MENU(ID_NEW, EditorFrame::OnNew) EVT_MENU(ID_OPEN, EditorFrame::OnOpen)
+        EVT_MENU(ID_CLOSE, EditorFrame::OnCloseLevel) EVT_MENU(ID_SAVE, EditorFrame::OnSave)
+            EVT_MENU(ID_SAVE_AS, EditorFrame::OnSaveAs) EVT_MENU(ID_EXIT, EditorFrame::OnExit)
+                EVT_MENU(ID_CLEAR, EditorFrame::OnClear) EVT_MENU(ID_PROPERTIES, EditorFrame::OnLevelProperties)
+                    EVT_MENU(ID_TILE_KEYS, EditorFrame::OnTileKeysHelp)
+                        EVT_MENU(ID_ENEMY_KEYS, EditorFrame::OnEnemyKeysHelp) EVT_MENU(ID_ABOUT, EditorFrame::OnAbout)
+                            wxEND_EVENT_TABLE()
 
-EditorFrame::EditorFrame(const wxString& p_title)
-    : wxFrame(nullptr, wxID_ANY, p_title, wxDefaultPosition, wxSize(1024, 768)), m_splitter(nullptr),
-      m_canvas(nullptr), m_notebook(nullptr), m_pages{}
+                                EditorFrame::EditorFrame(const wxString& p_title)
+    : wxFrame(nullptr, wxID_ANY, p_title, wxDefaultPosition, wxSize(1024, 768)), m_splitter(nullptr), m_canvas(nullptr),
+      m_notebook(nullptr), m_pages{}
 {
     CreateStatusBar(1, wxSTB_SIZEGRIP);
     SetStatusText("Ready");
@@ -123,8 +116,7 @@ void EditorFrame::BuildMenus()
                   "View and modify the level's width, height, tileset, and other properties");
     wxMenu* help = new wxMenu;
     help->Append(ID_TILE_KEYS, "Tile Modifier Keys...", "View help about using modifier keys while placing tiles.");
-    help->Append(ID_ENEMY_KEYS, "Enemy Modifier Keys...",
-                 "View help about using modifier keys while placing enemies.");
+    help->Append(ID_ENEMY_KEYS, "Enemy Modifier Keys...", "View help about using modifier keys while placing enemies.");
     help->Append(ID_ABOUT, "About &ZepEdit...", "View information about ZepEdit");
 
     wxMenuBar* bar = new wxMenuBar;
@@ -339,7 +331,8 @@ void EditorFrame::OnOpen(wxCommandEvent&)
     wxFileDialog dialog(this, "Load File", wxGetApp().GetDirectory(2), wxString(), "Levels (*.lvl)|*.lvl", wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    SetStatusText(OpenLevel(EditorPath::ChosenPath(dialog)) != nullptr ? "Level loaded successfully" : "Error loading level");
+    SetStatusText(OpenLevel(EditorPath::ChosenPath(dialog)) != nullptr ? "Level loaded successfully"
+                                                                       : "Error loading level");
 }
 
 void EditorFrame::OnCloseLevel(wxCommandEvent&)
@@ -363,7 +356,7 @@ void EditorFrame::OnSaveAs(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     SetStatusText(m_level->SaveTo(EditorPath::ChosenPath(dialog)) ? "Level saved successfully to disk"
-                                                    : "Error saving level to disk");
+                                                                  : "Error saving level to disk");
 }
 
 void EditorFrame::OnExit(wxCommandEvent&)

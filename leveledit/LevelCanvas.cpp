@@ -21,14 +21,11 @@ int FloorDiv(int p_value, int p_divisor)
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(LevelCanvas, wxScrolledWindow)
-    EVT_PAINT(LevelCanvas::OnPaint)
-    EVT_LEFT_DOWN(LevelCanvas::OnLeftDown)
-    EVT_RIGHT_DOWN(LevelCanvas::OnRightDown)
-    EVT_MOTION(LevelCanvas::OnMotion)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(LevelCanvas, wxScrolledWindow) EVT_PAINT(LevelCanvas::OnPaint)
+    EVT_LEFT_DOWN(LevelCanvas::OnLeftDown) EVT_RIGHT_DOWN(LevelCanvas::OnRightDown) EVT_MOTION(LevelCanvas::OnMotion)
+        wxEND_EVENT_TABLE()
 
-LevelCanvas::LevelCanvas(wxWindow* p_parent, EditorFrame* p_frame)
+            LevelCanvas::LevelCanvas(wxWindow* p_parent, EditorFrame* p_frame)
     : wxScrolledWindow(p_parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL, "panel"),
       m_frame(p_frame), m_level(nullptr), m_lastCol(0), m_lastRow(0), m_currentTile(-1)
 {

@@ -27,8 +27,8 @@ void Message(const wxString& p_text)
 } // namespace
 
 LevelDocument::LevelDocument(const wxBitmap* p_blankTile)
-    : m_tileImages(nullptr), m_enemyImages(nullptr), m_entityImages(nullptr), m_blankTile(p_blankTile),
-      m_width(0), m_height(0), m_modified(true)
+    : m_tileImages(nullptr), m_enemyImages(nullptr), m_entityImages(nullptr), m_blankTile(p_blankTile), m_width(0),
+      m_height(0), m_modified(true)
 {
 }
 
@@ -136,7 +136,8 @@ bool LevelDocument::AddEntity(int p_index, int p_x, int p_y)
 
 bool LevelDocument::Remove(ObjectList& p_list, PlacedObject* p_object)
 {
-    auto found = std::find_if(p_list.begin(), p_list.end(), [&](const auto& p_item) { return p_item.get() == p_object; });
+    auto found =
+        std::find_if(p_list.begin(), p_list.end(), [&](const auto& p_item) { return p_item.get() == p_object; });
     if (found == p_list.end())
         return false;
     p_list.erase(found);
@@ -215,8 +216,8 @@ wxString LevelDocument::Load(const wxString& p_path)
                     index = static_cast<int>(i);
             }
         }
-        m_entities.push_back(
-            std::make_unique<PlacedObject>(index, entity.m_x, entity.m_y, bitmap, EditorPath::FromBytes(entity.m_name)));
+        m_entities.push_back(std::make_unique<PlacedObject>(index, entity.m_x, entity.m_y, bitmap,
+                                                            EditorPath::FromBytes(entity.m_name)));
     }
 
     if (file.m_soundFlag != 0)
@@ -227,8 +228,8 @@ wxString LevelDocument::Load(const wxString& p_path)
 
     m_enemies.clear();
     for (const LevelFile::Enemy& enemy : file.m_enemies)
-        m_enemies.push_back(std::make_unique<PlacedObject>(LevelFile::EnemyNumber(enemy.m_digits), enemy.m_x,
-                                                           enemy.m_y, wxString(), EditorPath::FromBytes(enemy.m_name)));
+        m_enemies.push_back(std::make_unique<PlacedObject>(LevelFile::EnemyNumber(enemy.m_digits), enemy.m_x, enemy.m_y,
+                                                           wxString(), EditorPath::FromBytes(enemy.m_name)));
 
     // A file cut short inside its object lists is shown with what it holds,
     // but differs from its file: closing it asks before the rest is lost.
@@ -250,8 +251,8 @@ bool LevelDocument::SaveTo(const wxString& p_path)
     for (int value : m_tiles)
         file.m_tiles.push_back(static_cast<uint16_t>(value & 0xFFFF));
     for (const auto& entity : m_entities)
-        file.m_entities.push_back({EditorPath::ToBytes(entity->m_name), EditorPath::ToBytes(entity->m_fileName),
-                                   entity->m_x, entity->m_y});
+        file.m_entities.push_back(
+            {EditorPath::ToBytes(entity->m_name), EditorPath::ToBytes(entity->m_fileName), entity->m_x, entity->m_y});
     for (const auto& enemy : m_enemies)
         file.m_enemies.push_back(
             {LevelFile::EnemyDigits(enemy->m_type), EditorPath::ToBytes(enemy->m_name), enemy->m_x, enemy->m_y});
@@ -277,9 +278,9 @@ bool LevelDocument::QuerySave()
 {
     if (!m_modified)
         return true;
-    wxMessageDialog dialog(nullptr,
-                           "The level has been modified since it was last saved.  Do you want to save it before closing?",
-                           "Save?", wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    wxMessageDialog dialog(
+        nullptr, "The level has been modified since it was last saved.  Do you want to save it before closing?",
+        "Save?", wxYES_NO | wxCANCEL | wxICON_QUESTION);
     switch (dialog.ShowModal())
     {
     case wxID_YES:

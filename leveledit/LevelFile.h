@@ -46,11 +46,11 @@ public:
     // How a read ended.
     enum class ReadResult
     {
-        LOADED,      // every field was read
-        CUT_SHORT,   // the file ended inside the object lists: the whole records before it are kept
-        NOT_OPENED,  // the file could not be opened
-        BAD_SIDE,    // the side is not 5 x 2^k or is above MAX_SIDE
-        SHORT_TILES  // the file ends before the end of its tile stream
+        LOADED,     // every field was read
+        CUT_SHORT,  // the file ended inside the object lists: the whole records before it are kept
+        NOT_OPENED, // the file could not be opened
+        BAD_SIDE,   // the side is not 5 x 2^k or is above MAX_SIDE
+        SHORT_TILES // the file ends before the end of its tile stream
     };
 
     // Contents

@@ -27,14 +27,11 @@ enum
 constexpr int BORDER = DialogLayout::BORDER;
 } // namespace
 
-wxBEGIN_EVENT_TABLE(LevelPropertiesDialog, wxDialog)
-    EVT_TEXT(WIDTH_ID, LevelPropertiesDialog::OnWidthText)
-    EVT_TEXT(HEIGHT_ID, LevelPropertiesDialog::OnHeightText)
-    EVT_TEXT(TILE_SET_ID, LevelPropertiesDialog::OnTileSetText)
-    EVT_BUTTON(BROWSE_ID, LevelPropertiesDialog::OnBrowse)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(LevelPropertiesDialog, wxDialog) EVT_TEXT(WIDTH_ID, LevelPropertiesDialog::OnWidthText)
+    EVT_TEXT(HEIGHT_ID, LevelPropertiesDialog::OnHeightText) EVT_TEXT(TILE_SET_ID, LevelPropertiesDialog::OnTileSetText)
+        EVT_BUTTON(BROWSE_ID, LevelPropertiesDialog::OnBrowse) wxEND_EVENT_TABLE()
 
-LevelPropertiesDialog::LevelPropertiesDialog(wxWindow* p_parent, LevelDocument* p_level)
+            LevelPropertiesDialog::LevelPropertiesDialog(wxWindow* p_parent, LevelDocument* p_level)
     : wxDialog(p_parent, wxID_ANY, "Level Properties"), m_level(p_level), m_widthText("0"), m_heightText("0")
 {
     if (m_level != nullptr)

@@ -16,13 +16,12 @@ constexpr int NAME_FIELD_ID = 0;
 constexpr int BORDER = DialogLayout::BORDER;
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ObjectPropertiesDialog, wxDialog)
-    EVT_TEXT(NAME_FIELD_ID, ObjectPropertiesDialog::OnText)
-    EVT_BUTTON(wxID_OK, ObjectPropertiesDialog::OnOK)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ObjectPropertiesDialog, wxDialog) EVT_TEXT(NAME_FIELD_ID, ObjectPropertiesDialog::OnText)
+    EVT_BUTTON(wxID_OK, ObjectPropertiesDialog::OnOK) wxEND_EVENT_TABLE()
 
-ObjectPropertiesDialog::ObjectPropertiesDialog(wxWindow* p_parent, const wxString& p_caption, PlacedObject* p_object,
-                                               LevelDocument* p_level, const wxString& p_fileName)
+        ObjectPropertiesDialog::ObjectPropertiesDialog(wxWindow* p_parent, const wxString& p_caption,
+                                                       PlacedObject* p_object, LevelDocument* p_level,
+                                                       const wxString& p_fileName)
     : wxDialog(p_parent, wxID_ANY, p_caption), m_object(p_object), m_level(p_level),
       m_name(p_object != nullptr ? p_object->m_name : wxString())
 {

@@ -6,11 +6,10 @@ namespace
 constexpr int MARGIN = 10;
 } // namespace
 
-wxBEGIN_EVENT_TABLE(PalettePage, wxPanel)
-    EVT_SIZE(PalettePage::OnSize)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(PalettePage, wxPanel) EVT_SIZE(PalettePage::OnSize) wxEND_EVENT_TABLE()
 
-PalettePage::PalettePage(wxWindow* p_parent, wxWindowID p_id) : wxPanel(p_parent, p_id)
+    PalettePage::PalettePage(wxWindow* p_parent, wxWindowID p_id)
+    : wxPanel(p_parent, p_id)
 {
     m_list = new wxListCtrl(this, wxID_ANY, wxPoint(MARGIN, MARGIN), wxSize(200, 600), wxLC_ICON | wxLC_SINGLE_SEL);
 }

@@ -7,8 +7,7 @@
 
 #include <climits>
 
-AtomicFile::AtomicFile()
-    : m_pStream(nullptr)
+AtomicFile::AtomicFile() : m_pStream(nullptr)
 {
 }
 

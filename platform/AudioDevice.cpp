@@ -40,8 +40,7 @@ std::string FindSoundFont()
     if (std::filesystem::is_regular_file(preferred, error))
         return preferred.string();
     std::string found;
-    for (std::filesystem::directory_iterator it(SOUNDFONT_FOLDER, error), end; !error && it != end;
-         it.increment(error))
+    for (std::filesystem::directory_iterator it(SOUNDFONT_FOLDER, error), end; !error && it != end; it.increment(error))
     {
         if (it->path().extension() == ".sf2" && std::filesystem::exists(it->path(), error))
         {
@@ -56,8 +55,8 @@ std::string FindSoundFont()
 bool StartsAsMidi(FILE* p_file)
 {
     char magic[4] = {};
-    bool isMidi = std::fread(magic, 1, sizeof(magic), p_file) == sizeof(magic) &&
-                  std::memcmp(magic, "MThd", sizeof(magic)) == 0;
+    bool isMidi =
+        std::fread(magic, 1, sizeof(magic), p_file) == sizeof(magic) && std::memcmp(magic, "MThd", sizeof(magic)) == 0;
     std::rewind(p_file);
     return isMidi;
 }
@@ -89,8 +88,7 @@ bool IsChannelPlaying(int p_channel, const Mix_Chunk* p_chunk)
 }
 }
 
-AudioDevice::AudioDevice()
-    : m_isOpen(false), m_mixerVolume(MIXER_MAX_VOLUME), m_pMusicClip(nullptr)
+AudioDevice::AudioDevice() : m_isOpen(false), m_mixerVolume(MIXER_MAX_VOLUME), m_pMusicClip(nullptr)
 {
 }
 

@@ -208,8 +208,8 @@ bool Bitmap::LoadFromMemory(const uint8_t* p_data, size_t p_size)
     SDL_FreeSurface(converted);
 
     const uint64_t pixelBytes = uint64_t{rowBytes} * static_cast<uint64_t>(m_height);
-    if (FourthByteIsAlpha(bytes, size, header) && header.pixelOffset != 0 &&
-        header.pixelOffset <= size && pixelBytes <= size - header.pixelOffset)
+    if (FourthByteIsAlpha(bytes, size, header) && header.pixelOffset != 0 && header.pixelOffset <= size &&
+        pixelBytes <= size - header.pixelOffset)
     {
         // 32-bit rows need no padding: row r of the file is width * 4 bytes.
         const bool topDown = header.height < 0;

@@ -33,8 +33,7 @@ bool ColourDepthMatches(int p_modeBits, int p_wanted)
 int PinDriverObject(struct dl_phdr_info* p_info, size_t, void*)
 {
     const char* name = p_info->dlpi_name;
-    if (name != nullptr &&
-        (std::strstr(name, "_dri.so") != nullptr || std::strstr(name, "libgallium") != nullptr))
+    if (name != nullptr && (std::strstr(name, "_dri.so") != nullptr || std::strstr(name, "libgallium") != nullptr))
     {
         // Only raises the flag on what is loaded already; never loads.
         dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);

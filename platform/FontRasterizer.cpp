@@ -31,11 +31,10 @@ const FT_Int32 LOAD_FLAGS = FT_LOAD_TARGET_MONO;
 const int INK_THRESHOLD = 128;
 
 // Windows-1252 codes 0x80 to 0x9F; 0 marks the codes the code page leaves out.
-const unsigned short CP1252_HIGH[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const unsigned short CP1252_HIGH[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 using FaceFile = FaceLookup::Face;
 
@@ -57,9 +56,8 @@ int RoundPixels(FT_Pos p_value26_6)
 bool IsInk(const FT_Bitmap& p_bitmap, int p_x, int p_row)
 {
     const int pitch = p_bitmap.pitch;
-    const unsigned char* row = pitch >= 0
-        ? p_bitmap.buffer + static_cast<long>(p_row) * pitch
-        : p_bitmap.buffer + static_cast<long>(p_bitmap.rows - 1 - p_row) * (-pitch);
+    const unsigned char* row = pitch >= 0 ? p_bitmap.buffer + static_cast<long>(p_row) * pitch
+                                          : p_bitmap.buffer + static_cast<long>(p_bitmap.rows - 1 - p_row) * (-pitch);
     switch (p_bitmap.pixel_mode)
     {
     case FT_PIXEL_MODE_MONO:
@@ -109,8 +107,8 @@ bool FontRasterizer::Impl::OpenFile(const FaceFile& p_file, int p_pixelHeight)
         int best = 0;
         for (int i = 1; i < face->num_fixed_sizes; ++i)
         {
-            if (std::abs(face->available_sizes[i].height - p_pixelHeight)
-                < std::abs(face->available_sizes[best].height - p_pixelHeight))
+            if (std::abs(face->available_sizes[i].height - p_pixelHeight) <
+                std::abs(face->available_sizes[best].height - p_pixelHeight))
             {
                 best = i;
             }
@@ -157,8 +155,7 @@ void FontRasterizer::Impl::MeasureLines(int p_pixelHeight)
     strikeOutRows.bottom = static_cast<int>(std::lround(strikeTop)) - strikeOutRows.thickness;
 }
 
-FontRasterizer::FontRasterizer()
-    : m_pImpl(new Impl)
+FontRasterizer::FontRasterizer() : m_pImpl(new Impl)
 {
 }
 
@@ -215,8 +212,7 @@ bool FontRasterizer::Open(const char* p_face, int p_pixelHeight, int p_flags)
     FT_Face face = m_pImpl->face;
     // Styles the chosen file lacks are made from its outlines, as the
     // Windows font engine does for faces without a bold or italic cut.
-    m_pImpl->embolden = (p_flags & BOLD) != 0 && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0
-        && FT_IS_SCALABLE(face);
+    m_pImpl->embolden = (p_flags & BOLD) != 0 && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0 && FT_IS_SCALABLE(face);
     if ((p_flags & ITALIC) != 0 && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0 && FT_IS_SCALABLE(face))
     {
         FT_Matrix shear;
@@ -349,7 +345,8 @@ bool FontRasterizer::Render(unsigned char p_code, Glyph& p_glyph)
     auto setPixel = [&](int p_x, int p_y) {
         const int column = p_x - xMin;
         const int row = p_y - yMin;
-        p_glyph.bits[static_cast<size_t>(row) * rowBytes + column / 8] |= static_cast<unsigned char>(0x80 >> (column % 8));
+        p_glyph.bits[static_cast<size_t>(row) * rowBytes + column / 8] |=
+            static_cast<unsigned char>(0x80 >> (column % 8));
     };
 
     for (int row = 0; row < inkRows; ++row)

@@ -12,8 +12,7 @@ bool HasWindow()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return false;
-    return SDL_GL_GetCurrentWindow() != nullptr || SDL_GetKeyboardFocus() != nullptr ||
-           SDL_GetMouseFocus() != nullptr;
+    return SDL_GL_GetCurrentWindow() != nullptr || SDL_GetKeyboardFocus() != nullptr || SDL_GetMouseFocus() != nullptr;
 }
 
 // The game's button number of a platform button; -1 for buttons it does not read.
@@ -35,8 +34,7 @@ int ButtonIndex(Uint8 p_button)
 }
 }
 
-MouseDevice::MouseDevice()
-    : m_open(false), m_captured(false), m_x(0), m_y(0), m_wheel(0), m_buttons(NUM_BUTTONS)
+MouseDevice::MouseDevice() : m_open(false), m_captured(false), m_x(0), m_y(0), m_wheel(0), m_buttons(NUM_BUTTONS)
 {
 }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-unsigned Profile::GetString(const char* p_section, const char* p_key, const char* p_default,
-                            char* p_buffer, unsigned p_size, const char* p_file)
+unsigned Profile::GetString(const char* p_section, const char* p_key, const char* p_default, char* p_buffer,
+                            unsigned p_size, const char* p_file)
 {
     if (p_buffer == nullptr || p_size == 0)
         return 0;
@@ -28,8 +28,7 @@ int Profile::GetInt(const char* p_section, const char* p_key, int p_default, con
     return file.GetInt(p_section, p_key, p_default);
 }
 
-bool Profile::WriteString(const char* p_section, const char* p_key, const char* p_value,
-                          const char* p_file)
+bool Profile::WriteString(const char* p_section, const char* p_key, const char* p_value, const char* p_file)
 {
     if (p_section == nullptr)
         return false;

@@ -2,7 +2,9 @@
 
 Level* g_currentLevel = nullptr;
 
-AIBrain::AIBrain() : m_pTarget(nullptr), m_pOwner(nullptr), m_range(0) {}
+AIBrain::AIBrain() : m_pTarget(nullptr), m_pOwner(nullptr), m_range(0)
+{
+}
 
 AIBrain::~AIBrain()
 {

@@ -110,4 +110,6 @@ bool BFGShot::Draw()
     return true;
 }
 
-void BFGShot::SetDead(bool) {}
+void BFGShot::SetDead(bool)
+{
+}

@@ -20,8 +20,8 @@ class BriefingMode : public CampaignMode
 {
 public:
     // Builds the shop for the campaign's shop file; the front end supplies it.
-    using ShopFactory = std::unique_ptr<ShopView> (*)(const char* p_shopFile, Image* p_background,
-                                                      PlayerShip* p_player, Cursor* p_cursor);
+    using ShopFactory = std::unique_ptr<ShopView> (*)(const char* p_shopFile, Image* p_background, PlayerShip* p_player,
+                                                      Cursor* p_cursor);
 
     BriefingMode();
     ~BriefingMode() override;

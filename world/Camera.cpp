@@ -16,18 +16,15 @@ constexpr double TILE = 128.0;
 constexpr double GL_DEG_TO_RAD = std::numbers::pi / 180.0;
 } // namespace
 
-const int32_t Camera::CULL_HALF_SIZE = static_cast<int32_t>(
-    std::sqrt(double(GLContext::LOGICAL_WIDTH) * GLContext::LOGICAL_WIDTH +
-              double(GLContext::LOGICAL_HEIGHT) * GLContext::LOGICAL_HEIGHT) / 2.0 + TILE);
+const int32_t Camera::CULL_HALF_SIZE =
+    static_cast<int32_t>(std::sqrt(double(GLContext::LOGICAL_WIDTH) * GLContext::LOGICAL_WIDTH +
+                                   double(GLContext::LOGICAL_HEIGHT) * GLContext::LOGICAL_HEIGHT) /
+                             2.0 +
+                         TILE);
 
 Camera::Camera()
-    : m_halfWidth(GLContext::LOGICAL_WIDTH / 2.0),
-      m_halfHeight(GLContext::LOGICAL_HEIGHT / 2.0),
-      m_x(0.0),
-      m_y(0.0),
-      m_heading(0.0),
-      m_rotationStep(1.0),
-      m_visible{0, 0, GLContext::LOGICAL_WIDTH, GLContext::LOGICAL_HEIGHT}
+    : m_halfWidth(GLContext::LOGICAL_WIDTH / 2.0), m_halfHeight(GLContext::LOGICAL_HEIGHT / 2.0), m_x(0.0), m_y(0.0),
+      m_heading(0.0), m_rotationStep(1.0), m_visible{0, 0, GLContext::LOGICAL_WIDTH, GLContext::LOGICAL_HEIGHT}
 {
 }
 

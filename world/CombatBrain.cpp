@@ -44,14 +44,8 @@ double SafeAcos(double p_cosine)
 }
 
 CombatBrain::CombatBrain(Ship* p_owner)
-    : m_pShip(p_owner),
-      m_state(IDLE),
-      m_handlers{&CombatBrain::Idle, &CombatBrain::Attack, &CombatBrain::Reengage},
-      m_evadeTimer(0.0f),
-      m_fireTimer(0.0f),
-      m_evading(0),
-      m_evadeInterval(0.0f),
-      m_evadeDuration(0.0f),
+    : m_pShip(p_owner), m_state(IDLE), m_handlers{&CombatBrain::Idle, &CombatBrain::Attack, &CombatBrain::Reengage},
+      m_evadeTimer(0.0f), m_fireTimer(0.0f), m_evading(0), m_evadeInterval(0.0f), m_evadeDuration(0.0f),
       m_keepDistance(0)
 {
     SetOwner(p_owner);
@@ -143,9 +137,8 @@ int32_t CombatBrain::Attack(float p_dt)
     // A ship at rest or sitting on its aim point has no aim error: it holds
     // its heading and does not fire.
     const double lengths = Length(v) * Length(a);
-    const double error = lengths > 0.0 && std::isfinite(lengths)
-                             ? SafeAcos(Dot(a, v) / lengths) * 180.0 / PI
-                             : std::nan("");
+    const double error =
+        lengths > 0.0 && std::isfinite(lengths) ? SafeAcos(Dot(a, v) / lengths) * 180.0 / PI : std::nan("");
     if (std::isfinite(error))
     {
         const double k = std::min((error / 10.0) * (error / 10.0), 1.0);

@@ -38,8 +38,7 @@ bool EnemyShip::Load(const char* p_path)
     m_maxAcceleration = file.ReadShort();
     m_maxRotation = file.ReadShort();
     const char* weapon = file.ReadString();
-    m_weapons[0] =
-        g_partCatalog ? static_cast<Weapon*>(g_partCatalog->Find(weapon, 5)) : nullptr;
+    m_weapons[0] = g_partCatalog ? static_cast<Weapon*>(g_partCatalog->Find(weapon, 5)) : nullptr;
     m_maxArmour = m_armour = file.ReadUnsignedInt();
     m_maxShield = m_shield = file.ReadUnsignedInt();
     const uint8_t brain = file.ReadBool();

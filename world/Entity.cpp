@@ -17,8 +17,7 @@ namespace
 constexpr int32_t RADAR_SCALE = 5;
 }
 
-Entity::Entity()
-    : m_brainState(0), m_radarScale(RADAR_SCALE), m_faction(ENEMY), m_stamp(0)
+Entity::Entity() : m_brainState(0), m_radarScale(RADAR_SCALE), m_faction(ENEMY), m_stamp(0)
 {
 }
 
@@ -74,7 +73,9 @@ double Entity::GetCenterY() const
     return 0.0;
 }
 
-void Entity::TakeDamage(uint32_t) {}
+void Entity::TakeDamage(uint32_t)
+{
+}
 
 void Entity::SetName(const char* p_name)
 {

@@ -51,4 +51,6 @@ bool Explosion::Draw()
     return m_pAnimation ? m_pAnimation->Draw() : true;
 }
 
-void Explosion::SetDead(bool) {}
+void Explosion::SetDead(bool)
+{
+}

@@ -8,12 +8,8 @@ constexpr int WRAP_WIDTH = 512;
 }
 
 HudMessage::HudMessage(const char* p_text, float p_stay, float p_perCharacter)
-    : m_fullText(p_text != nullptr ? p_text : ""),
-      m_timeLeft(p_stay),
-      m_totalTime(p_stay),
-      m_perCharacter(p_perCharacter),
-      m_length(static_cast<int32_t>(m_fullText.size())),
-      m_shown(0),
+    : m_fullText(p_text != nullptr ? p_text : ""), m_timeLeft(p_stay), m_totalTime(p_stay),
+      m_perCharacter(p_perCharacter), m_length(static_cast<int32_t>(m_fullText.size())), m_shown(0),
       m_characterTimer(0.0f)
 {
     SetFont("Arial", 14, Font::BOLD);

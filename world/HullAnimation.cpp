@@ -37,7 +37,9 @@ std::string Numbered(const std::string& p_base, const char* p_suffix, int32_t p_
 }
 } // namespace
 
-HullAnimation::HullAnimation() : m_n(0), m_previousTurn(0.0) {}
+HullAnimation::HullAnimation() : m_n(0), m_previousTurn(0.0)
+{
+}
 
 HullAnimation::~HullAnimation() = default;
 

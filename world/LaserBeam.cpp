@@ -27,7 +27,9 @@ Vector2 Turn(const Vector2& p_v, double p_degrees)
 }
 }
 
-LaserBeam::LaserBeam() : LaserBeam(1) {}
+LaserBeam::LaserBeam() : LaserBeam(1)
+{
+}
 
 LaserBeam::LaserBeam(int p_beams) : m_beamCount(p_beams), m_mountX(0), m_mountY(0), m_age(0.0f), m_alpha(255)
 {
@@ -108,7 +110,9 @@ bool LaserBeam::Update(float p_dt)
     return true;
 }
 
-void LaserBeam::SetDead(bool) {}
+void LaserBeam::SetDead(bool)
+{
+}
 
 void LaserBeam::DrawLines(const uint8_t (*p_colours)[3], bool p_fadeAlong) const
 {

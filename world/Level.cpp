@@ -74,17 +74,8 @@ void DeleteChain(Entity*& p_head, const Entity* p_keep)
 } // namespace
 
 Level::Level()
-    : m_left(0),
-      m_top(0),
-      m_right(0),
-      m_bottom(0),
-      m_pPlayer(nullptr),
-      m_enemiesLoaded(0),
-      m_hostilesLeft(0),
-      m_clock(0.0),
-      m_pOutside(nullptr),
-      m_arrivals{},
-      m_updating(false)
+    : m_left(0), m_top(0), m_right(0), m_bottom(0), m_pPlayer(nullptr), m_enemiesLoaded(0), m_hostilesLeft(0),
+      m_clock(0.0), m_pOutside(nullptr), m_arrivals{}, m_updating(false)
 {
     GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
 }
@@ -345,8 +336,7 @@ bool Level::Update(float p_dt)
         const PhysicalDesc* physics = m_pPlayer->GetPhysicalDesc();
         const Vector2& velocity = physics->GetVelocity();
         const Vector2& side = physics->GetSideVelocity();
-        m_pStarField->Update(static_cast<float>(velocity.m_x + side.m_x),
-                             -static_cast<float>(velocity.m_y + side.m_y),
+        m_pStarField->Update(static_cast<float>(velocity.m_x + side.m_x), -static_cast<float>(velocity.m_y + side.m_y),
                              physics->GetHeading() * PhysicalDesc::DEG_TO_RAD);
     }
     if (!m_pRoot)

@@ -64,8 +64,8 @@ public:
     // nothing built, for a side that is not 5 x 2^k with 1 <= k <= 5, without
     // tiles, or when the tile bitmaps have no size. p_display* is the
     // display's size in pixels, for the star field.
-    bool BuildWorld(const char* p_tileSet, uint16_t p_side, const uint16_t* p_tiles, Camera* p_camera,
-                    Entity* p_player, int32_t p_displayWidth, int32_t p_displayHeight);
+    bool BuildWorld(const char* p_tileSet, uint16_t p_side, const uint16_t* p_tiles, Camera* p_camera, Entity* p_player,
+                    int32_t p_displayWidth, int32_t p_displayHeight);
     // The depth of the tree for a side: 10 gives 2, 20 gives 3, ... 160 gives 6.
     static int32_t DepthFor(uint16_t p_side);
     static bool IsSupportedSide(uint32_t p_side);

@@ -5,7 +5,9 @@
 #include "engine/BinaryFile.h"
 #include "world/PartFiles.h"
 
-MachineGun::MachineGun() : m_storedFloat(0.0f), m_storedByte(0) {}
+MachineGun::MachineGun() : m_storedFloat(0.0f), m_storedByte(0)
+{
+}
 
 bool MachineGun::Load(BinaryFile* p_file)
 {
@@ -26,7 +28,7 @@ float MachineGun::GetFireRate() const
 }
 
 Projectile* MachineGun::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
-                       double p_sinceLastShot)
+                             double p_sinceLastShot)
 {
     // Fires at every call, however soon.
     (void)p_sinceLastShot;

@@ -66,9 +66,8 @@ void Missile::SetDead(bool p_dead)
 
 void Missile::Explode()
 {
-    MissionHost::AddToLevel(Animation::MakeExplosion(static_cast<float>(GetX()), static_cast<float>(GetY()),
-                                                     GetHeading())
-                                .release(),
-                            Level::SHIPS);
+    MissionHost::AddToLevel(
+        Animation::MakeExplosion(static_cast<float>(GetX()), static_cast<float>(GetY()), GetHeading()).release(),
+        Level::SHIPS);
     PlaySound(EXPLOSION_SOUND);
 }

@@ -14,8 +14,8 @@ float MissileLauncher::GetFireRate() const
     return 6.6666665f;
 }
 
-Projectile* MissileLauncher::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
-                       double p_sinceLastShot)
+Projectile* MissileLauncher::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY,
+                                  uint8_t p_faction, double p_sinceLastShot)
 {
     if (p_sinceLastShot < INTERVAL)
         return nullptr;

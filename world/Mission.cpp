@@ -70,8 +70,7 @@ bool CondTimePassed(Mission&, const MissionArgument& p_first, const MissionArgum
     return p_first.m_real <= p_play->m_pLevel->GetClock();
 }
 
-bool CondObjectives(Mission& p_mission, const MissionArgument& p_first, const MissionArgument&,
-                    const MissionPlay*)
+bool CondObjectives(Mission& p_mission, const MissionArgument& p_first, const MissionArgument&, const MissionPlay*)
 {
     if (p_first.m_integer < 0)
         return p_mission.AllObjectivesDone();
@@ -87,8 +86,7 @@ std::string NumberedKey(const std::string& p_prefix, int p_number, const char* p
 }
 }
 
-Mission::Mission(const char* p_path)
-    : m_campaignFile(p_path != nullptr ? p_path : DEFAULT_FILE)
+Mission::Mission(const char* p_path) : m_campaignFile(p_path != nullptr ? p_path : DEFAULT_FILE)
 {
     LoadFirstMission();
 }

@@ -16,7 +16,7 @@ float MultiLaser::GetFireRate() const
 }
 
 Projectile* MultiLaser::Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
-                       double p_sinceLastShot)
+                             double p_sinceLastShot)
 {
     if (p_sinceLastShot < INTERVAL)
         return nullptr;

@@ -19,8 +19,7 @@ constexpr const char* LINE_FACE = "Arial";
 constexpr int LINE_SIZE = 11;
 }
 
-ObjectivesWindow::ObjectivesWindow(Cursor* p_cursor)
-    : InputObject(p_cursor), m_okButton(p_cursor), m_windowHeight(0.0f)
+ObjectivesWindow::ObjectivesWindow(Cursor* p_cursor) : InputObject(p_cursor), m_okButton(p_cursor), m_windowHeight(0.0f)
 {
     m_frame.SetColor(255, 255, 255, 175);
     m_frame.SetScale(0.8f);

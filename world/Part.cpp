@@ -2,7 +2,9 @@
 
 #include "engine/Image.h"
 
-Part::Part() : m_number(0), m_price(0) {}
+Part::Part() : m_number(0), m_price(0)
+{
+}
 
 Part::~Part() = default;
 

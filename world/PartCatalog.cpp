@@ -177,9 +177,9 @@ Part* PartCatalog::Find(const char* p_name, int p_kind) const
     }
     if (m_weapons == nullptr)
         return nullptr;
-    Weapon* const builtIn[Weapon::KIND_COUNT] = {GetDefaultWeapon(1),        m_weapons->laser.get(),
-                                                  m_weapons->multiLaser.get(), m_weapons->bomb.get(),
-                                                  m_weapons->missile.get(),    m_weapons->bfg.get()};
+    Weapon* const builtIn[Weapon::KIND_COUNT] = {GetDefaultWeapon(1),         m_weapons->laser.get(),
+                                                 m_weapons->multiLaser.get(), m_weapons->bomb.get(),
+                                                 m_weapons->missile.get(),    m_weapons->bfg.get()};
     for (int index = 0; index < Weapon::KIND_COUNT; ++index)
     {
         if (std::strcmp(p_name, Weapon::NAMES[index]) == 0)

@@ -32,9 +32,9 @@ class PartCatalog
 {
 public:
     // File-name templates by kind code, number 000.
-    static constexpr const char* TEMPLATES[6] = {
-        "GOB\\Parts\\hull000.hul",         "GOB\\Parts\\engine000.eng",  "GOB\\Parts\\shield000.sgr",
-        "GOB\\Parts\\powerplant000.pwp", "GOB\\Parts\\copilot000.cop", "GOB\\Parts\\weapon000.wpn"};
+    static constexpr const char* TEMPLATES[6] = {"GOB\\Parts\\hull000.hul",    "GOB\\Parts\\engine000.eng",
+                                                 "GOB\\Parts\\shield000.sgr",  "GOB\\Parts\\powerplant000.pwp",
+                                                 "GOB\\Parts\\copilot000.cop", "GOB\\Parts\\weapon000.wpn"};
     // The highest file number of a kind.
     static constexpr int MAX_FILE_NUMBER = 999;
 

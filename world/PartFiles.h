@@ -87,7 +87,7 @@ struct PowerPlantData
 // whether bought, fitted or stocked in a shop.
 inline constexpr int WEAPON_KIND_COUNT = 6;
 inline constexpr const char* WEAPON_KIND_NAMES[WEAPON_KIND_COUNT] = {"Machine Gun", "Laser",   "Multi-Laser",
-                                                              "Bomb",        "Missile", "BFG"};
+                                                                     "Bomb",        "Missile", "BFG"};
 
 // A machine gun (.wpn). Only the damage range is used in play; the price is
 // replaced by the game's own, and the other numbers are kept unread.

@@ -25,16 +25,8 @@ constexpr int PAUSE_SOUND = 5;
 }
 
 PauseMenu::PauseMenu(Cursor* p_cursor, ObjectivesWindow* p_objectives)
-    : Menu(p_cursor),
-      m_objectivesShown(false),
-      m_open(false),
-      m_pTitleFont(nullptr),
-      m_backgroundX(0),
-      m_backgroundY(0),
-      m_alphaStep(ALPHA_STEP),
-      m_alpha(0),
-      m_alphaLimit(ALPHA_LIMIT),
-      m_pObjectives(p_objectives)
+    : Menu(p_cursor), m_objectivesShown(false), m_open(false), m_pTitleFont(nullptr), m_backgroundX(0),
+      m_backgroundY(0), m_alphaStep(ALPHA_STEP), m_alpha(0), m_alphaLimit(ALPHA_LIMIT), m_pObjectives(p_objectives)
 {
     Init();
 }
@@ -72,9 +64,9 @@ bool PauseMenu::Init()
         button->LoadImages("art\\button_up2.bmp", "art\\button_down2.bmp");
         const int buttonWidth = static_cast<int>(button->GetWidth());
         const double buttonHeight = button->GetHeight();
-        button->SetPosition(static_cast<float>(static_cast<int>(m_backgroundX) + static_cast<int>(width) / 2 -
-                                               buttonWidth / 2),
-                            static_cast<float>(m_backgroundY + (i + 1) * buttonHeight * 1.5));
+        button->SetPosition(
+            static_cast<float>(static_cast<int>(m_backgroundX) + static_cast<int>(width) / 2 - buttonWidth / 2),
+            static_cast<float>(m_backgroundY + (i + 1) * buttonHeight * 1.5));
         button->SetFont("Tahoma", 12, 0);
         button->SetText(BUTTON_TEXTS[i], 0, 0, 0, 1);
     }

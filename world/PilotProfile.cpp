@@ -85,30 +85,96 @@ bool PilotProfile::WasShort() const
     return m_short;
 }
 
-int32_t PilotProfile::GetMoney() const { return m_record.money; }
-void PilotProfile::SetMoney(int32_t p_money) { m_record.money = p_money; }
-uint16_t PilotProfile::GetBullets() const { return m_record.bullets; }
-void PilotProfile::SetBullets(uint16_t p_count) { m_record.bullets = p_count; }
-uint16_t PilotProfile::GetEnergy() const { return m_record.energy; }
-void PilotProfile::SetEnergy(uint16_t p_count) { m_record.energy = p_count; }
-uint16_t PilotProfile::GetMissiles() const { return m_record.missiles; }
-void PilotProfile::SetMissiles(uint16_t p_count) { m_record.missiles = p_count; }
-uint16_t PilotProfile::GetBombs() const { return m_record.bombs; }
-void PilotProfile::SetBombs(uint16_t p_count) { m_record.bombs = p_count; }
+int32_t PilotProfile::GetMoney() const
+{
+    return m_record.money;
+}
+void PilotProfile::SetMoney(int32_t p_money)
+{
+    m_record.money = p_money;
+}
+uint16_t PilotProfile::GetBullets() const
+{
+    return m_record.bullets;
+}
+void PilotProfile::SetBullets(uint16_t p_count)
+{
+    m_record.bullets = p_count;
+}
+uint16_t PilotProfile::GetEnergy() const
+{
+    return m_record.energy;
+}
+void PilotProfile::SetEnergy(uint16_t p_count)
+{
+    m_record.energy = p_count;
+}
+uint16_t PilotProfile::GetMissiles() const
+{
+    return m_record.missiles;
+}
+void PilotProfile::SetMissiles(uint16_t p_count)
+{
+    m_record.missiles = p_count;
+}
+uint16_t PilotProfile::GetBombs() const
+{
+    return m_record.bombs;
+}
+void PilotProfile::SetBombs(uint16_t p_count)
+{
+    m_record.bombs = p_count;
+}
 
-const char* PilotProfile::GetPilotName() const { return m_record.pilotName.c_str(); }
-void PilotProfile::SetPilotName(const char* p_name) { m_record.pilotName = TextOf(p_name); }
-const char* PilotProfile::GetPortrait() const { return m_record.portrait.c_str(); }
-void PilotProfile::SetPortrait(const char* p_path) { m_record.portrait = TextOf(p_path); }
-const char* PilotProfile::GetMission() const { return m_record.mission.c_str(); }
-void PilotProfile::SetMission(const char* p_name) { m_record.mission = TextOf(p_name); }
+const char* PilotProfile::GetPilotName() const
+{
+    return m_record.pilotName.c_str();
+}
+void PilotProfile::SetPilotName(const char* p_name)
+{
+    m_record.pilotName = TextOf(p_name);
+}
+const char* PilotProfile::GetPortrait() const
+{
+    return m_record.portrait.c_str();
+}
+void PilotProfile::SetPortrait(const char* p_path)
+{
+    m_record.portrait = TextOf(p_path);
+}
+const char* PilotProfile::GetMission() const
+{
+    return m_record.mission.c_str();
+}
+void PilotProfile::SetMission(const char* p_name)
+{
+    m_record.mission = TextOf(p_name);
+}
 
-const char* PilotProfile::GetHull() const { return m_record.hull.c_str(); }
-void PilotProfile::SetHull(const char* p_name) { m_record.hull = TextOf(p_name); }
-const char* PilotProfile::GetEngine() const { return m_record.engine.c_str(); }
-void PilotProfile::SetEngine(const char* p_name) { m_record.engine = TextOf(p_name); }
-const char* PilotProfile::GetShield() const { return m_record.shield.c_str(); }
-void PilotProfile::SetShield(const char* p_name) { m_record.shield = TextOf(p_name); }
+const char* PilotProfile::GetHull() const
+{
+    return m_record.hull.c_str();
+}
+void PilotProfile::SetHull(const char* p_name)
+{
+    m_record.hull = TextOf(p_name);
+}
+const char* PilotProfile::GetEngine() const
+{
+    return m_record.engine.c_str();
+}
+void PilotProfile::SetEngine(const char* p_name)
+{
+    m_record.engine = TextOf(p_name);
+}
+const char* PilotProfile::GetShield() const
+{
+    return m_record.shield.c_str();
+}
+void PilotProfile::SetShield(const char* p_name)
+{
+    m_record.shield = TextOf(p_name);
+}
 
 const char* PilotProfile::GetWeapon(int p_slot) const
 {
@@ -123,7 +189,10 @@ void PilotProfile::SetWeapon(int p_slot, const char* p_name)
         m_record.weapons[p_slot] = TextOf(p_name);
 }
 
-const char* PilotProfile::GetSpare() const { return m_record.spare.c_str(); }
+const char* PilotProfile::GetSpare() const
+{
+    return m_record.spare.c_str();
+}
 
 void PilotProfile::ShowSaveFailure(const char* p_fileName)
 {

@@ -5,7 +5,9 @@
 
 #include "engine/PhysicalDesc.h"
 
-Projectile::Projectile() : m_damage(0), m_type(0) {}
+Projectile::Projectile() : m_damage(0), m_type(0)
+{
+}
 
 Projectile::~Projectile() = default;
 
@@ -42,8 +44,7 @@ void Projectile::PlaceAtMount(PhysicalDesc* p_own, double p_x, double p_y, doubl
                        p_y + distance * PhysicalDesc::TableSin(degree));
 }
 
-void Projectile::PlaceAtMount(PhysicalDesc* p_own, const PhysicalDesc& p_shooter, uint16_t p_mountX,
-                              uint16_t p_mountY)
+void Projectile::PlaceAtMount(PhysicalDesc* p_own, const PhysicalDesc& p_shooter, uint16_t p_mountX, uint16_t p_mountY)
 {
     PlaceAtMount(p_own, p_shooter.GetX(), p_shooter.GetY(), p_shooter.GetHeading(), p_mountX, p_mountY);
 }

@@ -38,8 +38,7 @@ public:
     static void PlaceAtMount(PhysicalDesc* p_own, double p_x, double p_y, double p_heading, uint16_t p_mountX,
                              uint16_t p_mountY);
     // The same from the shooter's physical description.
-    static void PlaceAtMount(PhysicalDesc* p_own, const PhysicalDesc& p_shooter, uint16_t p_mountX,
-                             uint16_t p_mountY);
+    static void PlaceAtMount(PhysicalDesc* p_own, const PhysicalDesc& p_shooter, uint16_t p_mountX, uint16_t p_mountY);
     // A new physical description copying the shooter's heading, with p_speed,
     // p_acceleration and no turn.
     static PhysicalDesc* MakeMotion(const PhysicalDesc& p_shooter, double p_speed, double p_acceleration);

@@ -57,17 +57,8 @@ int64_t WholeUnits(double p_value)
 } // namespace
 
 QuadNode::QuadNode()
-    : m_pParent(nullptr),
-      m_pChildren{},
-      m_lists{},
-      m_left(0),
-      m_top(0),
-      m_right(0),
-      m_bottom(0),
-      m_tiles{},
-      m_id(0),
-      m_level(0),
-      m_displayList(0)
+    : m_pParent(nullptr), m_pChildren{}, m_lists{}, m_left(0), m_top(0), m_right(0), m_bottom(0), m_tiles{}, m_id(0),
+      m_level(0), m_displayList(0)
 {
     TreeGlobals& tree = Tree();
     if (!tree.m_pRoot)
@@ -84,8 +75,8 @@ QuadNode::~QuadNode()
     Destroy();
 }
 
-void QuadNode::Build(QuadNode* p_parent, int32_t p_id, int32_t p_top, int32_t p_left, int32_t p_bottom,
-                     int32_t p_right, int32_t p_depth)
+void QuadNode::Build(QuadNode* p_parent, int32_t p_id, int32_t p_top, int32_t p_left, int32_t p_bottom, int32_t p_right,
+                     int32_t p_depth)
 {
     m_pParent = p_parent;
     m_id = p_id;
@@ -430,8 +421,7 @@ bool QuadNode::OverlapsCamera() const
     auto inView = [&view](int32_t p_x, int32_t p_y) {
         return view.m_left <= p_x && p_x <= view.m_right && view.m_top <= p_y && p_y <= view.m_bottom;
     };
-    return inView(m_left, m_top) || inView(m_right, m_top) || inView(m_left, m_bottom) ||
-           inView(m_right, m_bottom);
+    return inView(m_left, m_top) || inView(m_right, m_top) || inView(m_left, m_bottom) || inView(m_right, m_bottom);
 }
 
 bool QuadNode::ContainsCameraCorner() const

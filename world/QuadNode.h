@@ -40,8 +40,8 @@ public:
 
     // Building, in this order: Build, SetCamera, SetTileSet, SetTiles
     // This node and its subtree down to p_depth (the root is level 1).
-    void Build(QuadNode* p_parent, int32_t p_id, int32_t p_top, int32_t p_left, int32_t p_bottom,
-               int32_t p_right, int32_t p_depth);
+    void Build(QuadNode* p_parent, int32_t p_id, int32_t p_top, int32_t p_left, int32_t p_bottom, int32_t p_right,
+               int32_t p_depth);
     static void SetCamera(Camera* p_camera);
     // Loads p_count pictures from p_path unless the tree has a tile set; the
     // tile size is that of picture 0. True.

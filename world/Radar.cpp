@@ -53,7 +53,8 @@ void Radar::DrawAt(uint16_t p_x, uint16_t p_y)
 {
     const MissionPlay* play = MissionPlay::Current();
     const Level* level = play != nullptr ? play->m_pLevel : nullptr;
-    DrawAt(p_x, p_y, level != nullptr ? level->GetSectorGrid() : nullptr, level != nullptr ? level->GetPlayer() : nullptr);
+    DrawAt(p_x, p_y, level != nullptr ? level->GetSectorGrid() : nullptr,
+           level != nullptr ? level->GetPlayer() : nullptr);
 }
 
 void Radar::DrawAt(uint16_t p_x, uint16_t p_y, const SectorGrid* p_grid, const Entity* p_player)

@@ -63,7 +63,9 @@ bool CornerInside(const Shape& p_outer, const Shape& p_inner)
 }
 } // namespace
 
-SectorGrid::SectorGrid() : m_n(0) {}
+SectorGrid::SectorGrid() : m_n(0)
+{
+}
 
 SectorGrid::~SectorGrid() = default;
 

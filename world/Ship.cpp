@@ -27,24 +27,10 @@ constexpr double BOUNTY_SCALE = 1000.0;
 }
 
 Ship::Ship()
-    : m_pShieldImage(std::make_unique<Entity>()),
-      m_flash(0),
-      m_flashTime(0.0),
-      m_reload{RELOADED, RELOADED, RELOADED, RELOADED},
-      m_pHull(nullptr),
-      m_pEngine(nullptr),
-      m_pShield(nullptr),
-      m_weapons{},
-      m_armour(0),
-      m_shield(0),
-      m_absorb(DEFAULT_ABSORB),
-      m_maxShield(0),
-      m_maxArmour(0),
-      m_centerX(0.0),
-      m_centerY(0.0),
-      m_minSpeed(0),
-      m_maxSpeed(0),
-      m_maxAcceleration(0),
+    : m_pShieldImage(std::make_unique<Entity>()), m_flash(0),
+      m_flashTime(0.0), m_reload{RELOADED, RELOADED, RELOADED, RELOADED}, m_pHull(nullptr), m_pEngine(nullptr),
+      m_pShield(nullptr), m_weapons{}, m_armour(0), m_shield(0), m_absorb(DEFAULT_ABSORB), m_maxShield(0),
+      m_maxArmour(0), m_centerX(0.0), m_centerY(0.0), m_minSpeed(0), m_maxSpeed(0), m_maxAcceleration(0),
       m_maxRotation(0)
 {
     InitPhysics();

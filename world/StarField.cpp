@@ -27,23 +27,15 @@ uint32_t Pack(uint32_t p_red, uint32_t p_green, uint32_t p_blue)
 } // namespace
 
 StarField::StarField(int32_t p_capacity)
-    : m_capacity(p_capacity < 1 ? DEFAULT_CAPACITY : p_capacity),
-      m_count(m_capacity),
-      m_scheme(0),
-      m_stars(std::make_unique<Star[]>(m_capacity)),
-      m_radius(1),
-      m_negRadius(-1),
-      m_centreX(0),
-      m_centreY(0),
-      m_width(0),
-      m_height(0)
+    : m_capacity(p_capacity < 1 ? DEFAULT_CAPACITY : p_capacity), m_count(m_capacity), m_scheme(0),
+      m_stars(std::make_unique<Star[]>(m_capacity)), m_radius(1), m_negRadius(-1), m_centreX(0), m_centreY(0),
+      m_width(0), m_height(0)
 {
 }
 
 StarField::~StarField() = default;
 
-void StarField::Init(int32_t p_width, int32_t p_height, int32_t p_count, int32_t p_scheme, int32_t p_cx,
-                     int32_t p_cy)
+void StarField::Init(int32_t p_width, int32_t p_height, int32_t p_count, int32_t p_scheme, int32_t p_cx, int32_t p_cy)
 {
     m_scheme = p_scheme;
     SetCount(p_count);

@@ -35,8 +35,7 @@ public:
 
     // Set-up
     // Scheme, active count, then the view (which generates the stars).
-    void Init(int32_t p_width, int32_t p_height, int32_t p_count, int32_t p_scheme, int32_t p_cx,
-              int32_t p_cy);
+    void Init(int32_t p_width, int32_t p_height, int32_t p_count, int32_t p_scheme, int32_t p_cx, int32_t p_cy);
     // p_count when 1 <= p_count < capacity, else the capacity.
     void SetCount(int32_t p_count);
     // Keeps a positive size; centres on (p_cx, p_cy), or the middle of the

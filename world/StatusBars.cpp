@@ -67,12 +67,10 @@ void StatusBars::DrawBars(uint16_t p_x, uint16_t p_y, const Readings& p_readings
     Bar(p_x, p_y, HULL_BAR_X, SHIELD_BAR_Y, HULL_BAR_LENGTH, Fraction(p_readings.m_shield, p_readings.m_maxShield), 0,
         0, 255);
     glLineWidth(AMMO_BAR_WIDTH);
-    Bar(p_x, p_y, AMMO_BAR_X, BULLET_BAR_Y, AMMO_BAR_LENGTH, Fraction(p_readings.m_bullets, m_fullBullets), 0, 200,
+    Bar(p_x, p_y, AMMO_BAR_X, BULLET_BAR_Y, AMMO_BAR_LENGTH, Fraction(p_readings.m_bullets, m_fullBullets), 0, 200, 0);
+    Bar(p_x, p_y, AMMO_BAR_X, MISSILE_BAR_Y, AMMO_BAR_LENGTH, Fraction(p_readings.m_missiles, m_fullMissiles), 255, 255,
         0);
-    Bar(p_x, p_y, AMMO_BAR_X, MISSILE_BAR_Y, AMMO_BAR_LENGTH, Fraction(p_readings.m_missiles, m_fullMissiles), 255,
-        255, 0);
-    Bar(p_x, p_y, AMMO_BAR_X, ENERGY_BAR_Y, AMMO_BAR_LENGTH, Fraction(p_readings.m_energy, m_fullEnergy), 0, 255,
-        255);
+    Bar(p_x, p_y, AMMO_BAR_X, ENERGY_BAR_Y, AMMO_BAR_LENGTH, Fraction(p_readings.m_energy, m_fullEnergy), 0, 255, 255);
     glEnable(GL_TEXTURE_2D);
     glLineWidth(1.0f);
 }

@@ -47,8 +47,8 @@ public:
     // A new projectile launched from the mount point (p_mountX, p_mountY) of
     // p_shooter with the shooter's faction, for the caller to hand to the
     // level; null when p_sinceLastShot is below the kind's interval.
-    virtual Projectile* Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY,
-                             uint8_t p_faction, double p_sinceLastShot) = 0;
+    virtual Projectile* Fire(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY, uint8_t p_faction,
+                             double p_sinceLastShot) = 0;
     // One damage roll: min + (r mod (max - min)) in unsigned arithmetic, r
     // from the shared generator; the maximum itself is never rolled, and a
     // range of one value rolls that value.

@@ -134,7 +134,9 @@ uint32_t Animation::GetHeight() const
     return (m_frames && m_NumImages > 0) ? static_cast<uint32_t>(m_frames[0]->GetHeight()) : 0;
 }
 
-void Animation::SetDead(bool) {}
+void Animation::SetDead(bool)
+{
+}
 
 std::unique_ptr<Animation> Animation::MakeExplosion(float p_x, float p_y, double p_heading)
 {

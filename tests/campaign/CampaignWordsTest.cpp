@@ -23,8 +23,7 @@ std::vector<std::string> Words(const char* p_line)
 TEST(CampaignWords, SplitsOnSpacesWhereverTheyStand)
 {
     EXPECT_EQ(Words("killed 5 x"), (std::vector<std::string>{"killed", "5", "x"}));
-    EXPECT_EQ(Words("  touching   player\tone  nav1  "),
-              (std::vector<std::string>{"touching", "player\tone", "nav1"}));
+    EXPECT_EQ(Words("  touching   player\tone  nav1  "), (std::vector<std::string>{"touching", "player\tone", "nav1"}));
     EXPECT_TRUE(Words("").empty());
     EXPECT_TRUE(Words("     ").empty());
 }
@@ -47,9 +46,16 @@ TEST(CampaignWords, IntegerWords)
         const char* word;
         std::optional<int32_t> value;
     } cases[] = {
-        {"12", 12},          {"-1000", -1000},     {"+7", 7},           {"12abc", 12},
-        {"x", std::nullopt}, {"", std::nullopt},   {"-", std::nullopt}, {"99999999999", INT32_MAX},
-        {"-99999999999", INT32_MIN},               {"99999999999999999999999", INT32_MAX},
+        {"12", 12},
+        {"-1000", -1000},
+        {"+7", 7},
+        {"12abc", 12},
+        {"x", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
+        {"99999999999999999999999", INT32_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CampaignWords::ReadInteger(c.word), c.value) << c.word;
@@ -62,10 +68,9 @@ TEST(CampaignWords, RealWordsAreDecimalOnly)
         const char* word;
         std::optional<float> value;
     } cases[] = {
-        {"1.5", 1.5f},          {".5", 0.5f},           {"30", 30.0f},           {"2e1", 20.0f},
-        {"0.05s", 0.05f},       {"1e", 1.0f},           {"nan", std::nullopt},   {"inf", std::nullopt},
-        {"-inf", std::nullopt}, {"x", std::nullopt},    {".", std::nullopt},     {"1e99", FLT_MAX},
-        {"-1e99", -FLT_MAX},
+        {"1.5", 1.5f},       {".5", 0.5f},          {"30", 30.0f},         {"2e1", 20.0f},         {"0.05s", 0.05f},
+        {"1e", 1.0f},        {"nan", std::nullopt}, {"inf", std::nullopt}, {"-inf", std::nullopt}, {"x", std::nullopt},
+        {".", std::nullopt}, {"1e99", FLT_MAX},     {"-1e99", -FLT_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CampaignWords::ReadReal(c.word), c.value) << c.word;

@@ -250,7 +250,8 @@ TEST_F(MissionTest, ActionListsAreReadFromTheFileWhenTheyRun)
     mission.RunActions(nullptr, nullptr);
     EXPECT_EQ(Objectives(mission), "3-- 2-- 1-- ");
     // A gap ends the list; an edit made after loading counts.
-    WriteMission("Obj1=dead a -\nObj2=dead b -\nObj3=dead c -\n", "GO_1=activate 1\ngo_2=activate 2\ngo_4=activate 3\n");
+    WriteMission("Obj1=dead a -\nObj2=dead b -\nObj3=dead c -\n",
+                 "GO_1=activate 1\ngo_2=activate 2\ngo_4=activate 3\n");
     mission.RunActions("go", nullptr);
     EXPECT_EQ(Objectives(mission), "3-- 2a- 1a- ");
 }

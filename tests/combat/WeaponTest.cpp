@@ -123,7 +123,7 @@ TEST_F(WeaponTest, EveryKindFiresByItsInterval)
         float rate;
     };
     const Case cases[] = {
-        {"Machine Gun", 0.0, 8, 8, 20.0f}, {"Laser", 0.5, 4, 4, 2.0f},   {"Multi-Laser", 1.0, 4, 4, 1.0f},
+        {"Machine Gun", 0.0, 8, 8, 20.0f}, {"Laser", 0.5, 4, 4, 2.0f},          {"Multi-Laser", 1.0, 4, 4, 1.0f},
         {"Bomb", 0.55, 2, 1, 1.8181818f},  {"Missile", 0.15, 1, 1, 6.6666665f}, {"BFG", 5.0, 2, 4, 0.2f},
     };
     PhysicalDesc shooter;

@@ -69,11 +69,11 @@ TEST(MidiTrack, ANoteEndingWhereTheNextBeginsIsSwitchedOffFirst)
     track.Note(0, 2, 60, 100, 480);
     const std::vector<uint8_t> chunk = track.Encode();
     const std::vector<uint8_t> body(chunk.begin() + 8, chunk.end());
-    const std::vector<uint8_t> expected = {0x00,       0x92, 60, 100,  // first note on at 0
-                                           0x83, 0x60, 0x82, 60, 64,   // its off at 480 ...
-                                           0x00,       0x92, 60, 90,   // ... before the next on
-                                           0x83, 0x60, 0x82, 60, 64,   // off at 960
-                                           0x00,       0xFF, 0x2F, 0x00};
+    const std::vector<uint8_t> expected = {0x00, 0x92, 60,   100,     // first note on at 0
+                                           0x83, 0x60, 0x82, 60,  64, // its off at 480 ...
+                                           0x00, 0x92, 60,   90,      // ... before the next on
+                                           0x83, 0x60, 0x82, 60,  64, // off at 960
+                                           0x00, 0xFF, 0x2F, 0x00};
     EXPECT_EQ(body, expected);
 }
 

@@ -21,8 +21,9 @@ RgbImage Distinct(int p_width, int p_height)
     RgbImage image(p_width, p_height);
     for (int y = 0; y < p_height; ++y)
         for (int x = 0; x < p_width; ++x)
-            image.Set(x, y, Rgb{static_cast<uint8_t>(10 + x * 40), static_cast<uint8_t>(20 + y * 50),
-                                static_cast<uint8_t>(200 - x * 7 - y * 3)});
+            image.Set(x, y,
+                      Rgb{static_cast<uint8_t>(10 + x * 40), static_cast<uint8_t>(20 + y * 50),
+                          static_cast<uint8_t>(200 - x * 7 - y * 3)});
     return image;
 }
 

@@ -67,7 +67,8 @@ protected:
                     EXPECT_GE(static_cast<int>(level.m_enemies.size()), p_condition.m_first.m_integer);
                 }
             };
-            for (const auto* list : {&mission.GetObjectives(), &mission.GetWinConditions(), &mission.GetLoseConditions()})
+            for (const auto* list :
+                 {&mission.GetObjectives(), &mission.GetWinConditions(), &mission.GetLoseConditions()})
                 for (const MissionCondition& condition : *list)
                     named(condition);
             if (p_missions >= 5)
@@ -88,8 +89,8 @@ protected:
                 const std::string list = *objective.m_tail;
                 if (list == "-")
                     continue;
-                for (int n = 1; Profile::GetString(name.c_str(), (list + "_" + std::to_string(n)).c_str(), "",
-                                                   buffer, sizeof buffer, p_file) > 0;
+                for (int n = 1; Profile::GetString(name.c_str(), (list + "_" + std::to_string(n)).c_str(), "", buffer,
+                                                   sizeof buffer, p_file) > 0;
                      ++n)
                 {
                     actions.insert(std::string(buffer).substr(0, std::string(buffer).find(' ')));

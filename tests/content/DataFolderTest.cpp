@@ -103,9 +103,9 @@ const BitmapCase SCREEN_ART[] = {
 
 // The pilots a new recruit chooses from; the menu proposes the file title as
 // the pilot's name.
-const char* const PORTRAITS[] = {"Portraits/Ace.bmp",   "Portraits/Blaze.bmp", "Portraits/Ghost.bmp",
-                                 "Portraits/Nova.bmp",  "Portraits/Raven.bmp", "Portraits/Talon.bmp",
-                                 "Portraits/Vega.bmp",  "Portraits/Viper.bmp"};
+const char* const PORTRAITS[] = {"Portraits/Ace.bmp",  "Portraits/Blaze.bmp", "Portraits/Ghost.bmp",
+                                 "Portraits/Nova.bmp", "Portraits/Raven.bmp", "Portraits/Talon.bmp",
+                                 "Portraits/Vega.bmp", "Portraits/Viper.bmp"};
 
 // One-pixel fills that the game stretches behind the rows of its part lists.
 struct FillCase
@@ -139,8 +139,8 @@ const TimedCase SONGS[] = {
     {"Sound/Loops_Of_Fury.mid", 50.0, 70.0},
 };
 
-const char* const FOLDERS[] = {"Art",     "Art/menu", "Art/credits", "Campaign", "Entity",     "GOB/Parts",
-                               "Portraits", "Saves",  "Sound",       "multiplayer"};
+const char* const FOLDERS[] = {"Art",       "Art/menu",  "Art/credits", "Campaign", "Entity",
+                               "GOB/Parts", "Portraits", "Saves",       "Sound",    "multiplayer"};
 
 // A green pixel that is not the key: what blending against the key leaves.
 bool IsGreenFringe(uint32_t p_pixel)
@@ -182,8 +182,7 @@ std::vector<std::string> WorldArtFiles()
 
 bool Keyed(const ParsedBmp& p_bmp, int p_x, int p_y)
 {
-    return p_bmp.pixels[static_cast<size_t>(p_y) * static_cast<size_t>(p_bmp.width) + static_cast<size_t>(p_x)] ==
-           KEY;
+    return p_bmp.pixels[static_cast<size_t>(p_y) * static_cast<size_t>(p_bmp.width) + static_cast<size_t>(p_x)] == KEY;
 }
 
 // The ship parts and their pictures, which their own test lists.
@@ -435,8 +434,8 @@ TEST(GeneratedFolder, PortraitCellsFrameThePictureWithoutHidingIt)
         }
     EXPECT_FALSE(Keyed(cutout, 0, 0));
     EXPECT_FALSE(Keyed(cutout, 124, 155));
-    const auto drawn = std::count_if(border.pixels.begin(), border.pixels.end(),
-                                     [](uint32_t p_pixel) { return p_pixel != KEY; });
+    const auto drawn =
+        std::count_if(border.pixels.begin(), border.pixels.end(), [](uint32_t p_pixel) { return p_pixel != KEY; });
     EXPECT_GT(drawn, 300);
 }
 

@@ -89,8 +89,7 @@ bool ParseBmp(const std::vector<uint8_t>& p_bytes, ParsedBmp& p_out)
         for (uint32_t i = 0; i < entries; ++i)
         {
             const size_t at = 54 + i * 4;
-            p_out.palette.push_back((uint32_t{p_bytes[at + 2]} << 16) | (uint32_t{p_bytes[at + 1]} << 8) |
-                                    p_bytes[at]);
+            p_out.palette.push_back((uint32_t{p_bytes[at + 2]} << 16) | (uint32_t{p_bytes[at + 1]} << 8) | p_bytes[at]);
         }
     }
     const size_t rows = static_cast<size_t>(p_out.height < 0 ? -p_out.height : p_out.height);
@@ -118,8 +117,8 @@ bool ParseBmp(const std::vector<uint8_t>& p_bytes, ParsedBmp& p_out)
             {
                 const size_t at = start + x * static_cast<size_t>(bpp / 8);
                 const uint32_t alpha = bpp == 32 ? p_bytes[at + 3] : 0xFFu;
-                pixel = (alpha << 24) | (uint32_t{p_bytes[at + 2]} << 16) | (uint32_t{p_bytes[at + 1]} << 8) |
-                        p_bytes[at];
+                pixel =
+                    (alpha << 24) | (uint32_t{p_bytes[at + 2]} << 16) | (uint32_t{p_bytes[at + 1]} << 8) | p_bytes[at];
             }
             p_out.pixels[y * width + x] = pixel;
         }
@@ -175,8 +174,7 @@ bool ParseWav(const std::vector<uint8_t>& p_bytes, ParsedWav& p_out)
 
 bool ParseMidi(const std::vector<uint8_t>& p_bytes, ParsedMidi& p_out)
 {
-    if (p_bytes.size() < 14 || std::string(p_bytes.begin(), p_bytes.begin() + 4) != "MThd" ||
-        Be32(p_bytes, 4) != 6)
+    if (p_bytes.size() < 14 || std::string(p_bytes.begin(), p_bytes.begin() + 4) != "MThd" || Be32(p_bytes, 4) != 6)
         return Fail(p_out.error, "no MThd header of 6 bytes");
     p_out.format = static_cast<int>(Be16(p_bytes, 8));
     p_out.declaredTracks = static_cast<int>(Be16(p_bytes, 10));

@@ -17,9 +17,9 @@ struct ParsedBmp
     uint32_t pixelOffset = 0;
     uint32_t imageSizeField = 0;
     uint32_t coloursUsed = 0;
-    std::vector<uint32_t> palette;        // 0x00RRGGBB per entry
-    std::vector<uint32_t> pixels;         // 0xAARRGGBB, top row first, whatever the stored order
-    std::vector<uint8_t> paddingBytes;    // every padding byte at the end of the rows
+    std::vector<uint32_t> palette;     // 0x00RRGGBB per entry
+    std::vector<uint32_t> pixels;      // 0xAARRGGBB, top row first, whatever the stored order
+    std::vector<uint8_t> paddingBytes; // every padding byte at the end of the rows
     std::string error;
 };
 

@@ -15,8 +15,8 @@ TEST(Envelope, AdsrRisesFallsHoldsAndReleases)
     {
         float time;
         float value;
-    } cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f}, {0.15f, 0.75f},
-                 {0.3f, 0.5f},  {0.6f, 0.25f}, {0.7f, 0.0f}, {5.0f, 0.0f}};
+    } cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f},  {0.05f, 0.5f}, {0.1f, 1.0f}, {0.15f, 0.75f},
+                 {0.3f, 0.5f},  {0.6f, 0.25f}, {0.7f, 0.0f},  {5.0f, 0.0f}};
     for (const auto& c : cases)
         EXPECT_NEAR(envelope.At(c.time), c.value, 1e-5f) << "at " << c.time;
     EXPECT_FLOAT_EQ(envelope.Length(), 0.7f);
@@ -41,7 +41,8 @@ float SettledAmplitude(Filter::Kind p_kind, float p_cutoff, float p_hz)
     float peak = 0.0f;
     for (int i = 0; i < 22050; ++i)
     {
-        const float out = filter.Process(std::sin(2.0f * std::numbers::pi_v<float> * p_hz * static_cast<float>(i) / rate));
+        const float out =
+            filter.Process(std::sin(2.0f * std::numbers::pi_v<float> * p_hz * static_cast<float>(i) / rate));
         if (i > 11025)
             peak = std::max(peak, std::abs(out));
     }

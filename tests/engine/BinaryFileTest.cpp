@@ -91,15 +91,25 @@ TEST_F(BinaryFileTest, ReadersDecodeEachWidthAndSignAndZeroFillPastTheEnd)
         {"ReadChar 80", {0x80}, [](BinaryFile& f) { return f.ReadChar(); }, -128, false},
         {"ReadInt", {0xFE, 0xFF, 0xFF, 0xFF}, [](BinaryFile& f) { return f.ReadInt(); }, -2, false},
         {"ReadLong", {0x00, 0x00, 0x00, 0x80}, [](BinaryFile& f) { return f.ReadLong(); }, -2147483648.0, false},
-        {"ReadUnsignedInt", {0xFF, 0xFF, 0xFF, 0xFF}, [](BinaryFile& f) { return f.ReadUnsignedInt(); },
-         4294967295.0, false},
+        {"ReadUnsignedInt",
+         {0xFF, 0xFF, 0xFF, 0xFF},
+         [](BinaryFile& f) { return f.ReadUnsignedInt(); },
+         4294967295.0,
+         false},
         {"ReadFloat", {0x00, 0x00, 0x20, 0xC0}, [](BinaryFile& f) { return f.ReadFloat(); }, -2.5, false},
         {"ReadDouble", {0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, [](BinaryFile& f) { return f.ReadDouble(); }, 1.0, false},
         // Past the end: the bytes that were there, zeros for the rest.
         {"ReadInt from one byte", {0x7F}, [](BinaryFile& f) { return f.ReadInt(); }, 0x7F, true},
         {"ReadShort from nothing", {}, [](BinaryFile& f) { return f.ReadShort(); }, 0, true},
         {"ReadDouble from nothing", {}, [](BinaryFile& f) { return f.ReadDouble(); }, 0, true},
-        {"ReadBool after the end", {0x05}, [](BinaryFile& f) { f.ReadBool(); return f.ReadBool(); }, 0, true},
+        {"ReadBool after the end",
+         {0x05},
+         [](BinaryFile& f) {
+             f.ReadBool();
+             return f.ReadBool();
+         },
+         0,
+         true},
     };
     for (const ReadCase& c : cases)
     {

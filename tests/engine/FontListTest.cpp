@@ -25,11 +25,8 @@ TEST(FontListTest, SharesByFaceIgnoringCaseSizeAndFlags)
         int flags;
     };
     const Case others[] = {
-        {"Tahoma", 12, Font::BOLD},
-        {"Tahoma", 24, 0},
-        {"Tahoma", 12, Font::BOLD | Font::ITALIC},
-        {"Arial", 12, 0},
-        {"Tahoma ", 12, 0},
+        {"Tahoma", 12, Font::BOLD}, {"Tahoma", 24, 0},  {"Tahoma", 12, Font::BOLD | Font::ITALIC},
+        {"Arial", 12, 0},           {"Tahoma ", 12, 0},
     };
     for (const Case& c : others)
     {

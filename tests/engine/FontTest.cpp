@@ -23,12 +23,9 @@ TEST(FontTest, HeightFollowsThePointSizeAndTheDisplayHeight)
         {12, 768, 16, 16}, // 12 288 + 384 = 12 672; / 768 = 16.5, truncated
         {12, 600, 16, 13}, // 9 984 / 768 = 13.0
         {12, 480, 16, 10}, // 8 064 / 768 = 10.5
-        {12, 1200, 16, 25},
-        {24, 768, 32, 32},
-        {24, 600, 32, 25},
-        {10, 768, 13, 13}, // 13.33 points to logical units, rounded
-        {9, 1024, 12, 16},
-        {0, 768, 0, 0},
+        {12, 1200, 16, 25}, {24, 768, 32, 32},
+        {24, 600, 32, 25},  {10, 768, 13, 13}, // 13.33 points to logical units, rounded
+        {9, 1024, 12, 16},  {0, 768, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -48,8 +45,15 @@ TEST(FontTest, MulDivRoundsHalvesAwayFromZero)
         int expected;
     };
     const Case cases[] = {
-        {12, 96, 72, 16}, {5, 3, 2, 8},       {-5, 3, 2, -8},        {5, -3, 2, -8}, {-5, 3, -2, 8},
-        {7, 1, 3, 2},     {8, 1, 3, 3},       {1, 1, 0, -1},         {0, 5, 7, 0},
+        {12, 96, 72, 16},
+        {5, 3, 2, 8},
+        {-5, 3, 2, -8},
+        {5, -3, 2, -8},
+        {-5, 3, -2, 8},
+        {7, 1, 3, 2},
+        {8, 1, 3, 3},
+        {1, 1, 0, -1},
+        {0, 5, 7, 0},
         // The product is taken in 64 bits before dividing.
         {100000, 100000, 100000, 100000},
     };
@@ -147,10 +151,7 @@ TEST(FontTest, AFontNeverBuiltMeasuresNothingAndDrawsNothing)
 class FontWithoutContextTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(GLState::IsAlive());
-    }
+    void SetUp() override { ASSERT_FALSE(GLState::IsAlive()); }
 };
 
 TEST_F(FontWithoutContextTest, MeasuresButHasNoLists)

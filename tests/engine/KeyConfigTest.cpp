@@ -158,10 +158,10 @@ TEST(KeyConfigTest, EveryNamedBindingReadsBackAsItself)
 TEST(KeyConfigTest, KeyNamesFollowThePhysicalKeys)
 {
     const std::pair<int, const char*> names[] = {
-        {0, ""},           {1, "ESCAPE"},     {14, "BACKSPACE"}, {28, "ENTER"},  {29, "LCTRL"},
-        {41, "TILDE"},     {56, "LALT"},      {58, "CAPSLOCK"},  {84, ""},       {86, "OEM_102"},
-        {157, "RCTRL"},    {183, "PRINTSCREEN"}, {184, "RALT"},  {201, "PAGEUP"}, {209, "PAGEDOWN"},
-        {227, "WAKE"},     {228, ""},         {-1, ""},          {238, ""},
+        {0, ""},       {1, "ESCAPE"},    {14, "BACKSPACE"}, {28, "ENTER"},   {29, "LCTRL"},  {41, "TILDE"},
+        {56, "LALT"},  {58, "CAPSLOCK"}, {84, ""},          {86, "OEM_102"}, {157, "RCTRL"}, {183, "PRINTSCREEN"},
+        {184, "RALT"}, {201, "PAGEUP"},  {209, "PAGEDOWN"}, {227, "WAKE"},   {228, ""},      {-1, ""},
+        {238, ""},
     };
     for (const auto& [code, name] : names)
         EXPECT_STREQ(g_keyNames.GetKeyName(code), name) << code;
@@ -230,16 +230,16 @@ TEST_F(KeyConfigFileTest, NoFileGivesEveryDefault)
 TEST_F(KeyConfigFileTest, ValuesInTheFileAndDefaultsForTheRest)
 {
     WriteConfig("[Other]\nSHOOT_LEFT=Q\n"
-              "[keys]\n"
-              "accelerate=numpad8\n"
-              "SHOOT_FORWARD=banana\n"
-              "SHOOT_BACK=\n"
-              "INTERACT=JOY1\n"
-              "ROTATE_RIGHT=AXIS2\n"
-              "ROTATE_LEFT=JOY99999999999\n"
-              "STRAFE_LEFT=JOY0\n"
-              "MENU=mwheel_down\n"
-              "DECELERATE=RIGHT_MOUSE\n");
+                "[keys]\n"
+                "accelerate=numpad8\n"
+                "SHOOT_FORWARD=banana\n"
+                "SHOOT_BACK=\n"
+                "INTERACT=JOY1\n"
+                "ROTATE_RIGHT=AXIS2\n"
+                "ROTATE_LEFT=JOY99999999999\n"
+                "STRAFE_LEFT=JOY0\n"
+                "MENU=mwheel_down\n"
+                "DECELERATE=RIGHT_MOUSE\n");
     ExpectBinding(6, KB, 72);
     ExpectBinding(0, KB, 17);
     ExpectBinding(3, KB, 0);

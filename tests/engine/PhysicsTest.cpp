@@ -26,8 +26,7 @@ const UpdateCase UPDATE_CASES[] = {
     {"acceleration applied twice", 0, 0, 0, 10, 0, 0, 0, 0.5f, 0, -5, 10, 0},
     // 90 degrees with pi = 22/7 is not quite a right angle, so the straight
     // move drifts a little down the screen.
-    {"straight at heading 90", 0, 0, 100, 0, 90, 0, 0, 1.0f, 99.999980013336824, 0.063224459155324195,
-     100, 90},
+    {"straight at heading 90", 0, 0, 100, 0, 90, 0, 0, 1.0f, 99.999980013336824, 0.063224459155324195, 100, 90},
     {"strafing adds the side velocity", 0, 0, 100, 0, 0, 0, 0.5, 0.25f, 12.5, -25, 100, 0},
     {"heading passes 360", 0, 0, 0, 0, 350, 20, 0, 1.0f, 0, 0, 0, 10},
     {"heading passes 0", 0, 0, 0, 0, 10, -20, 0, 1.0f, 0, 0, 0, 350},
@@ -35,10 +34,9 @@ const UpdateCase UPDATE_CASES[] = {
     {"heading 360 exactly wraps", 0, 0, 0, 0, 360, 0, 0, 1.0f, 0, 0, 0, 0},
     // A turning object follows the arc formula, velocity taken at the new heading.
     {"arc turning right", 0, 0, 100, 0, 0, 90, 0, 1.0f, 63.676597383098837, -63.636350917577978, 100, 90},
-    {"arc turning left", 0, 0, 100, 0, 0, -90, 0, 1.0f, -63.51545896002024, -63.797183993436448, 100,
-     270},
-    {"fractional heading moves exactly", 100, 50, 200, 0, 45.4, 0, 0, 0.5f, 171.22499490575558,
-     -20.192592918876358, 200, 45.4},
+    {"arc turning left", 0, 0, 100, 0, 0, -90, 0, 1.0f, -63.51545896002024, -63.797183993436448, 100, 270},
+    {"fractional heading moves exactly", 100, 50, 200, 0, 45.4, 0, 0, 0.5f, 171.22499490575558, -20.192592918876358,
+     200, 45.4},
 };
 
 class UpdateTest : public ::testing::TestWithParam<UpdateCase>
@@ -161,10 +159,10 @@ struct TurnCase
 };
 
 const TurnCase TURN_CASES[] = {
-    {359.6, 1.0, 0.0},                                      // rounds to 360, which wraps to 0
-    {90.0, -0.00063224459155324195, 0.9999998001333682},    // pi = 22/7: not exactly 0 and 1
-    {45.4, 0.70688321362458695, 0.70733027808498106},       // rounds down to 45
-    {44.5, 0.70688321362458695, 0.70733027808498106},       // rounds up to 45
+    {359.6, 1.0, 0.0},                                   // rounds to 360, which wraps to 0
+    {90.0, -0.00063224459155324195, 0.9999998001333682}, // pi = 22/7: not exactly 0 and 1
+    {45.4, 0.70688321362458695, 0.70733027808498106},    // rounds down to 45
+    {44.5, 0.70688321362458695, 0.70733027808498106},    // rounds up to 45
 };
 
 TEST(PhysicalDescShape, WorldShapeTurnsByRoundedHeading)
@@ -179,9 +177,8 @@ TEST(PhysicalDescShape, WorldShapeTurnsByRoundedHeading)
         desc.SetHeading(c.heading);
         desc.Update(0.0f);
 
-        const Triangle expected = {{{10 * c.sine + 100, -10 * c.cosine + 200},
-                                    {4 * c.cosine + 100, 4 * c.sine + 200},
-                                    {100, 200}}};
+        const Triangle expected = {
+            {{10 * c.sine + 100, -10 * c.cosine + 200}, {4 * c.cosine + 100, 4 * c.sine + 200}, {100, 200}}};
         ExpectTriangle(desc.GetWorldTriangles()[0], expected);
     }
 }

@@ -24,12 +24,12 @@ constexpr int RATE = 22050;
 constexpr const char* LOAD_FAILURE = "Ack! Couldn't load sound! Sound not present!";
 
 // Sound numbers by what the fixture folder holds for them.
-constexpr int LONG_EFFECT = 0;      // 30 s of tone: still sounding while a test looks
-constexpr int CUT_HEADER = 1;       // a WAV cut inside its header
-constexpr int GARBAGE = 2;          // text, not a sound
-constexpr int SHORT_EFFECT = 3;     // 50 ms of tone, and cut short in its data
-constexpr int MUSIC = 4;            // a minute of MIDI music
-constexpr int MISSING = 5;          // no file at all
+constexpr int LONG_EFFECT = 0;  // 30 s of tone: still sounding while a test looks
+constexpr int CUT_HEADER = 1;   // a WAV cut inside its header
+constexpr int GARBAGE = 2;      // text, not a sound
+constexpr int SHORT_EFFECT = 3; // 50 ms of tone, and cut short in its data
+constexpr int MUSIC = 4;        // a minute of MIDI music
+constexpr int MISSING = 5;      // no file at all
 
 std::vector<float> Tone(double p_seconds)
 {
@@ -41,12 +41,11 @@ std::vector<float> Tone(double p_seconds)
 
 // A Standard MIDI File of one track: one note held for a minute.
 const std::vector<uint8_t> MINUTE_OF_MUSIC = {
-    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-    'M', 'T', 'r', 'k', 0, 0, 0, 17,
-    0x00, 0xC0, 0x00,                    // program: piano
-    0x00, 0x90, 0x3C, 0x40,              // note on
-    0x83, 0xC2, 0x00, 0x80, 0x3C, 0x00,  // note off 57600 ticks later
-    0x00, 0xFF, 0x2F, 0x00,              // end of track
+    'M',  'T',  'h',  'd',  0,    0,    0, 6, 0,  0,    0,    1,    0x01,
+    0xE0, 'M',  'T',  'r',  'k',  0,    0, 0, 17, 0x00, 0xC0, 0x00, // program: piano
+    0x00, 0x90, 0x3C, 0x40,                                         // note on
+    0x83, 0xC2, 0x00, 0x80, 0x3C, 0x00,                             // note off 57600 ticks later
+    0x00, 0xFF, 0x2F, 0x00,                                         // end of track
 };
 
 std::string Text(const std::vector<uint8_t>& p_bytes)
@@ -332,8 +331,8 @@ TEST_F(SoundSystemTest, LoopingMusicStartsAgainFromTheFrameWhenItEnds)
 {
     // 10 ticks of silence at 96 ticks a beat and 120 beats a minute: 52 ms,
     // with no note to ring out past the end.
-    const std::vector<uint8_t> shortMusic = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                             'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x0A, 0xFF, 0x2F, 0x00};
+    const std::vector<uint8_t> shortMusic = {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0,    0,    1,    0,
+                                             96,  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x0A, 0xFF, 0x2F, 0x00};
     MakeFile("sound/title_screen.mid", Text(shortMusic));
     constexpr int TITLE_MUSIC = 5;
     ASSERT_TRUE(m_sound.Init());

@@ -28,10 +28,10 @@ TEST_F(TimerTest, EachTickMeasuresFromThePreviousOneAndTheFirstFromStart)
         float seconds;
     };
     const Step steps[] = {
-        {3, 0.000003f},    // the first tick: only the time since Start
-        {250000, 0.25f},   // a quarter second
-        {0, 0.0f},         // no time at all
-        {7000000, 7.0f},   // the timer itself does not clamp
+        {3, 0.000003f},  // the first tick: only the time since Start
+        {250000, 0.25f}, // a quarter second
+        {0, 0.0f},       // no time at all
+        {7000000, 7.0f}, // the timer itself does not clamp
         {16667, 0.016667f},
     };
     // A counter far from zero must not lose the small differences.

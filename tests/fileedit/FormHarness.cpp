@@ -28,12 +28,11 @@ protected:
     }
 };
 
-void FailOnAssert(const wxString& p_file, int p_line, const wxString& p_function,
-                  const wxString& p_condition, const wxString& p_message)
+void FailOnAssert(const wxString& p_file, int p_line, const wxString& p_function, const wxString& p_condition,
+                  const wxString& p_message)
 {
-    ADD_FAILURE_AT(p_file.utf8_string().c_str(), p_line)
-        << "wx assertion in " << p_function.utf8_string() << ": " << p_condition.utf8_string()
-        << " " << p_message.utf8_string();
+    ADD_FAILURE_AT(p_file.utf8_string().c_str(), p_line) << "wx assertion in " << p_function.utf8_string() << ": "
+                                                         << p_condition.utf8_string() << " " << p_message.utf8_string();
 }
 
 const int FILE_CHOOSER_PASSES = 100000;
@@ -52,9 +51,7 @@ protected:
         return wxID_CANCEL;
     }
 
-    void Exit(wxDialog*) override
-    {
-    }
+    void Exit(wxDialog*) override {}
 };
 
 // The toolkit lives for the whole test program: GTK cannot be started twice.
@@ -85,8 +82,7 @@ private:
     UnexpectedDialogGuard m_guard;
 };
 
-const ::testing::Environment* const s_environment =
-    ::testing::AddGlobalTestEnvironment(new WxEnvironment());
+const ::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new WxEnvironment());
 }
 
 void FormTest::SetUp()
@@ -226,8 +222,7 @@ int ExpectMessage::OnInvoked(wxMessageDialog* p_dialog) const
     }
 }
 
-ExpectFile::ExpectFile(const std::string& p_title, const std::string& p_filter,
-                       const std::string& p_path)
+ExpectFile::ExpectFile(const std::string& p_title, const std::string& p_filter, const std::string& p_path)
     : m_title(p_title), m_filter(p_filter), m_path(p_path)
 {
     m_description = "file dialog \"" + m_title + "\"";

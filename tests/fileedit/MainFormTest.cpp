@@ -96,11 +96,9 @@ TEST_F(FormTest, StartsAsDesignedWithItsTextsMenusAndPages)
     }
 
     EXPECT_EQ(StaticTexts(m_form->nmeTab),
-              (std::vector<std::string>{"Image:", "Path:", "Filename:", "Weapon:", "Min Speed:",
-                                        "Max Speed:", "Max  Accel:", "Rot Inc:", "Health:",
-                                        "Shields:", "AI Index:", "Faction:"}));
-    EXPECT_EQ(Items(m_form->nme_imagePath),
-              (std::vector<std::string>{"Entities\\", "Art\\", "(use literal path)"}));
+              (std::vector<std::string>{"Image:", "Path:", "Filename:", "Weapon:", "Min Speed:", "Max Speed:",
+                                        "Max  Accel:", "Rot Inc:", "Health:", "Shields:", "AI Index:", "Faction:"}));
+    EXPECT_EQ(Items(m_form->nme_imagePath), (std::vector<std::string>{"Entities\\", "Art\\", "(use literal path)"}));
     EXPECT_EQ(Items(m_form->nme_faction), (std::vector<std::string>{"Friendly", "Enemy"}));
     EXPECT_EQ(m_form->nme_getImage->GetLabel().utf8_string(), "...");
     EXPECT_EQ(m_form->nme_ai->GetMin(), 0);
@@ -147,14 +145,12 @@ TEST_F(FormTest, EnemyPageRoundTripWritesTheGameRecordAndReadsItBack)
     Choose(m_form->nme_faction, 0);
 
     // No extension chosen: the page's own is added.
-    wxTEST_DIALOG(Command(TForm1::ID_SAVE),
-                  ExpectFile("Save enemy file", NME_FILTER, PathOf("enemy")));
+    wxTEST_DIALOG(Command(TForm1::ID_SAVE), ExpectFile("Save enemy file", NME_FILTER, PathOf("enemy")));
     EXPECT_EQ(Status(), "enemy.nme");
 
     // 18 + 5 characters and 20 bytes of lengths and numbers, exactly as the game reads them.
     const std::string expected = std::string("\x12") + "Entities\\ship1.bmp" +
-                                 std::string("\x70\x11\xFF\xFF\x00\x00\x5A\x00", 8) + "\x05" +
-                                 "Laser" +
+                                 std::string("\x70\x11\xFF\xFF\x00\x00\x5A\x00", 8) + "\x05" + "Laser" +
                                  std::string("\x00\x5E\xD0\xB2\xE0\x93\x04\x00\x07\x00", 10);
     ASSERT_EQ(expected.size(), 43u);
     EXPECT_EQ(ReadFile("enemy.nme"), expected);
@@ -174,8 +170,7 @@ TEST_F(FormTest, EnemyPageRoundTripWritesTheGameRecordAndReadsItBack)
     EXPECT_EQ(m_form->nme_ai->GetValue(), 0);
     EXPECT_EQ(Status(), "*Untitled.nme");
 
-    wxTEST_DIALOG(Command(TForm1::ID_OPEN),
-                  ExpectFile("Open enemy file", NME_FILTER, PathOf("enemy.nme")));
+    wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("enemy.nme")));
     EXPECT_EQ(m_form->nme_imagePath->GetSelection(), 0);
     EXPECT_EQ(Text(m_form->nme_image), "ship1.bmp");
     EXPECT_EQ(Text(m_form->nme_weapon), "Laser");
@@ -252,8 +247,7 @@ TEST_F(FormTest, ImagePathsSplitIntoFolderAndNameAndJoinAgain)
         {"Sprites\\ship.bmp", TForm1::PATH_LITERAL, "Sprites\\ship.bmp", "Sprites\\ship.bmp"},
         {"ship.bmp", TForm1::PATH_LITERAL, "ship.bmp", "ship.bmp"},
         {"Art/ship.bmp", TForm1::PATH_LITERAL, "Art/ship.bmp", "Art/ship.bmp"},
-        {"Entities\\Art\\ship.bmp", TForm1::PATH_LITERAL, "Entities\\Art\\ship.bmp",
-         "Entities\\Art\\ship.bmp"},
+        {"Entities\\Art\\ship.bmp", TForm1::PATH_LITERAL, "Entities\\Art\\ship.bmp", "Entities\\Art\\ship.bmp"},
         {"", TForm1::PATH_LITERAL, "", ""},
     };
     for (const Case& c : cases)
@@ -263,8 +257,7 @@ TEST_F(FormTest, ImagePathsSplitIntoFolderAndNameAndJoinAgain)
         enemy.image = c.stored;
         enemy.weapon = "Bomb";
         MakeFile("paths.nme", enemy.Bytes());
-        wxTEST_DIALOG(Command(TForm1::ID_OPEN),
-                      ExpectFile("Open enemy file", NME_FILTER, PathOf("paths.nme")));
+        wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("paths.nme")));
         EXPECT_EQ(m_form->nme_imagePath->GetSelection(), c.pathIndex);
         EXPECT_EQ(Text(m_form->nme_image), c.shown);
         Command(TForm1::ID_SAVE);
@@ -311,8 +304,7 @@ TEST_F(FormTest, ChoosingAPictureShowsItAndKeepsThePathChoice)
 
     // The chosen file itself is shown, though Art\hull.bmp does not exist;
     // a name without extension gets ".bmp".
-    wxTEST_DIALOG(Click(m_form->nme_getImage),
-                  ExpectFile("Select bitmap file", BMP_FILTER, PathOf("elsewhere/hull")));
+    wxTEST_DIALOG(Click(m_form->nme_getImage), ExpectFile("Select bitmap file", BMP_FILTER, PathOf("elsewhere/hull")));
     EXPECT_EQ(Text(m_form->nme_image), "hull.bmp");
     EXPECT_EQ(m_form->nme_imagePath->GetSelection(), TForm1::PATH_ART);
     EXPECT_TRUE(PreviewShown());
@@ -322,8 +314,7 @@ TEST_F(FormTest, ChoosingAPictureShowsItAndKeepsThePathChoice)
     MakeFile("elsewhere/bad.bmp", "garbage");
     wxTEST_DIALOG(Click(m_form->nme_getImage),
                   ExpectFile("Select bitmap file", BMP_FILTER, PathOf("elsewhere/bad.bmp")),
-                  ExpectMessage("Could not read the picture " + PathOf("elsewhere/bad.bmp"),
-                                "ZepFileEdit", wxOK));
+                  ExpectMessage("Could not read the picture " + PathOf("elsewhere/bad.bmp"), "ZepFileEdit", wxOK));
     EXPECT_EQ(Text(m_form->nme_image), "bad.bmp");
     EXPECT_FALSE(PreviewShown());
     Type(m_form->nme_weapon, "Laser");
@@ -335,8 +326,7 @@ TEST_F(FormTest, StatusMarksEditsAndClosingAsksAboutThatFile)
     EnemyBytes enemy;
     enemy.image = "Entities\\fighter.bmp";
     MakeFile("levels/air003.nme", enemy.Bytes());
-    wxTEST_DIALOG(Command(TForm1::ID_OPEN),
-                  ExpectFile("Open enemy file", NME_FILTER, PathOf("levels/air003.nme")));
+    wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("levels/air003.nme")));
     EXPECT_EQ(Status(), "air003.nme");
     EXPECT_EQ(Status(0), "");
 
@@ -361,11 +351,9 @@ TEST_F(FormTest, StatusMarksEditsAndClosingAsksAboutThatFile)
 TEST_F(FormTest, AFileNameIsNeverTakenAsAFormat)
 {
     MakeFile("%s%n%d.nme", EnemyBytes().Bytes());
-    wxTEST_DIALOG(Command(TForm1::ID_OPEN),
-                  ExpectFile("Open enemy file", NME_FILTER, PathOf("%s%n%d.nme")));
+    wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("%s%n%d.nme")));
     Type(m_form->nme_weapon, "x");
-    wxTEST_DIALOG(EXPECT_FALSE(Close()),
-                  ExpectMessage("Exit without saving %s%n%d.nme?", RASH, wxNO));
+    wxTEST_DIALOG(EXPECT_FALSE(Close()), ExpectMessage("Exit without saving %s%n%d.nme?", RASH, wxNO));
 }
 
 TEST_F(FormTest, AFailedSaveSaysSoAndLeavesTheRecordUnsaved)
@@ -376,8 +364,7 @@ TEST_F(FormTest, AFailedSaveSaysSoAndLeavesTheRecordUnsaved)
     const std::string before = ReadFile("kept.nme");
 
     // A folder nobody can write to.
-    wxTEST_DIALOG(Command(TForm1::ID_SAVEAS),
-                  ExpectFile("Save enemy file", NME_FILTER, "/proc/e.nme"),
+    wxTEST_DIALOG(Command(TForm1::ID_SAVEAS), ExpectFile("Save enemy file", NME_FILTER, "/proc/e.nme"),
                   ExpectMessage("Could not save nme file", "Error!", wxOK));
     EXPECT_EQ(Status(), "*kept.nme");
 
@@ -411,16 +398,14 @@ TEST_F(FormTest, TextFieldsHoldAtMostOneLengthByteOfLatin1Characters)
     Choose(m_form->nme_imagePath, TForm1::PATH_LITERAL);
     Type(m_form->nme_image, "Caf\xC3\xA9.bmp");
     Type(m_form->nme_weapon, "\xC3\xA9p\xC3\xA9\x65 \xE2\x82\xAC");
-    wxTEST_DIALOG(Command(TForm1::ID_SAVE),
-                  ExpectFile("Save enemy file", NME_FILTER, PathOf("latin.nme")));
+    wxTEST_DIALOG(Command(TForm1::ID_SAVE), ExpectFile("Save enemy file", NME_FILTER, PathOf("latin.nme")));
     EnemyBytes enemy;
     enemy.image = "Caf\xE9.bmp";
     enemy.weapon = "\xE9p\xE9\x65 ?";
     EXPECT_EQ(ReadFile("latin.nme"), enemy.Bytes());
 
     Command(TForm1::ID_NEW);
-    wxTEST_DIALOG(Command(TForm1::ID_OPEN),
-                  ExpectFile("Open enemy file", NME_FILTER, PathOf("latin.nme")));
+    wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("latin.nme")));
     EXPECT_EQ(Text(m_form->nme_image), "Caf\xC3\xA9.bmp");
     EXPECT_EQ(Text(m_form->nme_weapon), "\xC3\xA9p\xC3\xA9\x65 ?");
 }
@@ -440,8 +425,7 @@ TEST_F(FormTest, AFileThatDoesNotLoadLeavesTheFormAsItWas)
     for (const char* name : {"short.nme", "empty.nme"})
     {
         SCOPED_TRACE(name);
-        wxTEST_DIALOG(Command(TForm1::ID_OPEN),
-                      ExpectFile("Open enemy file", NME_FILTER, PathOf(name)),
+        wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf(name)),
                       ExpectMessage("Could not load nme file", "Error!", wxOK));
         EXPECT_EQ(Text(m_form->nme_weapon), "Missile");
         EXPECT_EQ(Text(m_form->nme_health), "12");
@@ -472,8 +456,7 @@ TEST_F(FormTest, OtherPagesOnlyShowTheirDialogs)
         {TForm1::PAGE_SHP, "Save shop file", "Open shop file", "Shop files (*.shp)|*.shp", ".shp"},
         {TForm1::PAGE_HUL, "Save hull file", "Open hull file", "Hull files (*.hul)|*.hul", ".hul"},
         {TForm1::PAGE_ENG, "Save engine file", "Open engine file", "Engine files (*.eng)|*.eng", ".eng"},
-        {TForm1::PAGE_PWP, "Save powerplant file", "Open powerplant file",
-         "Powerplant files (*.pwp)|*.pwp", ".pwp"},
+        {TForm1::PAGE_PWP, "Save powerplant file", "Open powerplant file", "Powerplant files (*.pwp)|*.pwp", ".pwp"},
         {TForm1::PAGE_SGR, "Save shield generator file", "Open shield generator file",
          "Shield generator files (*.sgr)|*.sgr", ".sgr"},
     };

@@ -28,10 +28,7 @@ int IgnoreXError(::Display*, XErrorEvent*)
 class EditorProcess
 {
 public:
-    EditorProcess() : m_pid(-1), m_pDisplay(XOpenDisplay(nullptr))
-    {
-        XSetErrorHandler(IgnoreXError);
-    }
+    EditorProcess() : m_pid(-1), m_pDisplay(XOpenDisplay(nullptr)) { XSetErrorHandler(IgnoreXError); }
 
     ~EditorProcess()
     {
@@ -120,12 +117,11 @@ private:
     Window Find(Window p_window, const char* p_title)
     {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(m_pDisplay, p_window, &attributes) != 0 &&
-            attributes.map_state == IsViewable)
+        if (XGetWindowAttributes(m_pDisplay, p_window, &attributes) != 0 && attributes.map_state == IsViewable)
         {
             char* name = nullptr;
-            bool match = XFetchName(m_pDisplay, p_window, &name) != 0 && name != nullptr &&
-                         std::strcmp(name, p_title) == 0;
+            bool match =
+                XFetchName(m_pDisplay, p_window, &name) != 0 && name != nullptr && std::strcmp(name, p_title) == 0;
             if (name != nullptr)
                 XFree(name);
             if (match)

@@ -180,14 +180,8 @@ TEST(PilotFiles, EveryNameLandsDirectlyInTheSavesFolder)
         const char* m_name;
         const char* m_file;
     } cases[] = {
-        {"Ace", "Ace"},
-        {"..\\..\\x", "_._.._x"},
-        {"a/b", "a_b"},
-        {"c:d", "c_d"},
-        {"w*?\"<>|", "w______"},
-        {"tab\there\x7f", "tab_here_"},
-        {".x", "_x"},
-        {"..", "_."},
+        {"Ace", "Ace"},          {"..\\..\\x", "_._.._x"},       {"a/b", "a_b"}, {"c:d", "c_d"},
+        {"w*?\"<>|", "w______"}, {"tab\there\x7f", "tab_here_"}, {".x", "_x"},   {"..", "_."},
         {"100%%", "100%%"},
     };
     for (const auto& c : cases)

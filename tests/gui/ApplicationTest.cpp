@@ -116,10 +116,9 @@ TEST_F(ApplicationTest, ModeCodesSwitchOrKeepTheCurrentMode)
         int modeId;
     };
     const Case cases[] = {
-        {0, true, 0},   {4, false, 0},       {1, true, 1},        {5, false, 1},
-        {2, true, 2},   {6, false, 2},       {8, false, 2},       {254, false, 2},
-        {256, false, 2}, {-1, false, 2},     {INT_MIN, false, 2}, {255, true, 3},
-        {3, true, 3},   {INT_MAX, false, 3},
+        {0, true, 0},        {4, false, 0},  {1, true, 1},    {5, false, 1},       {2, true, 2},
+        {6, false, 2},       {8, false, 2},  {254, false, 2}, {256, false, 2},     {-1, false, 2},
+        {INT_MIN, false, 2}, {255, true, 3}, {3, true, 3},    {INT_MAX, false, 3},
     };
     for (const Case& c : cases)
     {
@@ -241,7 +240,7 @@ TEST(ApplicationRunData, IsBuiltAtTheEndOfStartUpAndFreedAfterTheLastMode)
     }
     Application::SetRunDataHooks(nullptr, nullptr);
     s_runDataEvents = nullptr;
-    const std::vector<std::string> expected = {"construct 3", "build", "update 3", "delete 3", "construct 0",
+    const std::vector<std::string> expected = {"construct 3", "build",   "update 3", "delete 3", "construct 0",
                                                "draw 0",      "input 0", "delete 0", "free"};
     EXPECT_EQ(journal.events, expected);
 }

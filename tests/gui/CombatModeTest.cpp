@@ -128,8 +128,7 @@ int Brightest(GuiHarness& p_harness, double p_x, double p_y)
     {
         for (int dx = -12; dx <= 12; dx += 4)
         {
-            const GuiHarness::Pixel pixel =
-                p_harness.ReadPixel(static_cast<int>(p_x) + dx, static_cast<int>(p_y) + dy);
+            const GuiHarness::Pixel pixel = p_harness.ReadPixel(static_cast<int>(p_x) + dx, static_cast<int>(p_y) + dy);
             best = std::max(best, pixel.r + pixel.g);
         }
     }

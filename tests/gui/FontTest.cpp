@@ -94,10 +94,7 @@ protected:
     }
 
     // A logical x extent in window pixels.
-    float ToPixels(float p_logical)
-    {
-        return p_logical * m_harness.App().GetWidth() / 1024.0f;
-    }
+    float ToPixels(float p_logical) { return p_logical * m_harness.App().GetWidth() / 1024.0f; }
 
     int PixelRow(int p_logicalY)
     {
@@ -126,8 +123,8 @@ TEST_F(FontDrawTest, TextHangsFromItsTopLeftCorner)
 
 TEST_F(FontDrawTest, MeasuredWidthIsTheDrawnWidth)
 {
-    const char* texts[] = {"HEH", "Start New Campaign", "Weapons: 3 / Missiles", "caf\xE9 \x80 1000",
-                           "iiiiiiiiiiiiiiiiii", "WWWWWWWW"};
+    const char* texts[] = {
+        "HEH", "Start New Campaign", "Weapons: 3 / Missiles", "caf\xE9 \x80 1000", "iiiiiiiiiiiiiiiiii", "WWWWWWWW"};
     for (const char* text : texts)
     {
         const Drawn drawn = DrawText(40, 300, text);

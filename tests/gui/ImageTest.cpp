@@ -67,8 +67,7 @@ protected:
     Rgb PixelAt(int p_x, int p_y)
     {
         const GuiHarness::Pixel pixel = m_harness.ReadPixel(p_x, p_y);
-        return Rgb{static_cast<uint8_t>(pixel.r), static_cast<uint8_t>(pixel.g),
-                   static_cast<uint8_t>(pixel.b)};
+        return Rgb{static_cast<uint8_t>(pixel.r), static_cast<uint8_t>(pixel.g), static_cast<uint8_t>(pixel.b)};
     }
 
     GuiHarness m_harness;
@@ -88,14 +87,10 @@ struct TintCase
 };
 
 const TintCase TINT_CASES[] = {
-    {"Draw, half alpha shows", false, false, 128, 255},
-    {"Draw, alpha 20 shows", false, false, 20, 255},
-    {"Draw, alpha 10 is cut", false, false, 10, 0},
-    {"DrawAt, half alpha is cut", true, false, 128, 0},
-    {"DrawAt, alpha 178 is cut", true, false, 178, 0},
-    {"DrawAt, alpha 180 shows", true, false, 180, 255},
-    {"Draw blended, half alpha", false, true, 128, 128},
-    {"DrawAt blended, half alpha", true, true, 128, 128},
+    {"Draw, half alpha shows", false, false, 128, 255},  {"Draw, alpha 20 shows", false, false, 20, 255},
+    {"Draw, alpha 10 is cut", false, false, 10, 0},      {"DrawAt, half alpha is cut", true, false, 128, 0},
+    {"DrawAt, alpha 178 is cut", true, false, 178, 0},   {"DrawAt, alpha 180 shows", true, false, 180, 255},
+    {"Draw blended, half alpha", false, true, 128, 128}, {"DrawAt blended, half alpha", true, true, 128, 128},
 };
 
 TEST_F(ImageTest, TintAlphaMeetsTheAlphaTestOrTheBlend)
@@ -176,8 +171,8 @@ TEST_F(ImageTest, PureGreenIsTransparentAndNearGreenIsNot)
 TEST_F(ImageTest, ThreePixelWideBitmapComesOutUndistorted)
 {
     RgbImage picture(3, 3);
-    const Rgb colours[9] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0},   {10, 20, 30},   {200, 100, 50},
-                            {0, 128, 255}, {255, 255, 255}, {90, 0, 90}, {30, 60, 120}};
+    const Rgb colours[9] = {{255, 0, 0},   {0, 0, 255},     {255, 255, 0}, {10, 20, 30}, {200, 100, 50},
+                            {0, 128, 255}, {255, 255, 255}, {90, 0, 90},   {30, 60, 120}};
     for (int i = 0; i < 9; ++i)
     {
         picture.Set(i % 3, i / 3, colours[i]);
@@ -285,8 +280,8 @@ TEST_F(ImageTest, DisplayChangeRebuildsTexturesAndImages)
         big.DrawAt(300, 100, 0, true);
         box.DrawAt(500, 100, 0, false);
     };
-    const int points[][2] = {{100, 100}, {103, 103}, {101, 101}, {300, 100}, {340, 140},
-                             {360, 160}, {510, 110}, {531, 121}};
+    const int points[][2] = {{100, 100}, {103, 103}, {101, 101}, {300, 100},
+                             {340, 140}, {360, 160}, {510, 110}, {531, 121}};
     const auto sample = [&] {
         std::vector<Rgb> pixels;
         for (const auto& point : points)

@@ -91,13 +91,8 @@ TEST_F(InputTest, CursorFollowsTheMouse)
         double m_x;
         double m_y;
     } moves[] = {
-        {0, 0, 20, 0, 40, 0},
-        {100, 100, -7, 11, 86, 122},
-        {900, 0, 300, 0, 1023, 0},
-        {3, 1, -5, -5, 0, 0},
-        {500, 700, 0, 34, 500, 767},
-        {1023, 767, 1, 1, 1023, 767},
-        {0, 0, 512, 384, 1023, 767},
+        {0, 0, 20, 0, 40, 0},        {100, 100, -7, 11, 86, 122},  {900, 0, 300, 0, 1023, 0},   {3, 1, -5, -5, 0, 0},
+        {500, 700, 0, 34, 500, 767}, {1023, 767, 1, 1, 1023, 767}, {0, 0, 512, 384, 1023, 767},
     };
     for (const auto& move : moves)
     {
@@ -105,8 +100,8 @@ TEST_F(InputTest, CursorFollowsTheMouse)
         m_harness.MouseMove(move.m_dx, move.m_dy);
         Frame();
         EXPECT_TRUE(cursor.Update(0.016f));
-        std::string where = "from (" + std::to_string(move.m_startX) + ", " + std::to_string(move.m_startY) +
-                            ") by (" + std::to_string(move.m_dx) + ", " + std::to_string(move.m_dy) + ")";
+        std::string where = "from (" + std::to_string(move.m_startX) + ", " + std::to_string(move.m_startY) + ") by (" +
+                            std::to_string(move.m_dx) + ", " + std::to_string(move.m_dy) + ")";
         EXPECT_DOUBLE_EQ(cursor.GetX(), move.m_x) << where;
         EXPECT_DOUBLE_EQ(cursor.GetY(), move.m_y) << where;
     }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 #include "content/BmpWriter.h"
 #include "frontend/SlideShowMode.h"
 #include "support/GuiHarness.h"
@@ -92,9 +91,9 @@ protected:
 
     struct FadeStep
     {
-        double seconds;   // since the show began
-        int alpha;        // of the overlay after that frame's update
-        int picture;      // showing
+        double seconds; // since the show began
+        int alpha;      // of the overlay after that frame's update
+        int picture;    // showing
     };
 
     void ExpectFades(const std::vector<FadeStep>& p_steps)
@@ -121,15 +120,33 @@ private:
 TEST_F(SlideShowTest, LogosFadeInAndOutOverFiveSeconds)
 {
     Start("Mode\\intro.ssf");
-    ExpectFades({{0.5, 153, 0}, {1.0, 51, 0}, {1.5, 51, 0}, {3.5, 51, 0}, {4.0, 51, 0}, {4.5, 153, 0},
-                 {5.0, 255, 0}, {5.5, 255, 1}, {6.0, 153, 1}, {6.5, 51, 1}});
+    ExpectFades({{0.5, 153, 0},
+                 {1.0, 51, 0},
+                 {1.5, 51, 0},
+                 {3.5, 51, 0},
+                 {4.0, 51, 0},
+                 {4.5, 153, 0},
+                 {5.0, 255, 0},
+                 {5.5, 255, 1},
+                 {6.0, 153, 1},
+                 {6.5, 51, 1}});
 }
 
 TEST_F(SlideShowTest, CreditsFadeInAndOutOverTenSeconds)
 {
     Start(SlideShowMode::CREDITS_NAME);
-    ExpectFades({{0.5, 204, 0}, {1.0, 153, 0}, {1.5, 102, 0}, {2.0, 51, 0}, {2.5, 51, 0}, {7.5, 51, 0},
-                 {8.0, 51, 0}, {8.5, 102, 0}, {9.0, 153, 0}, {9.5, 204, 0}, {10.0, 255, 0}, {10.5, 255, 1},
+    ExpectFades({{0.5, 204, 0},
+                 {1.0, 153, 0},
+                 {1.5, 102, 0},
+                 {2.0, 51, 0},
+                 {2.5, 51, 0},
+                 {7.5, 51, 0},
+                 {8.0, 51, 0},
+                 {8.5, 102, 0},
+                 {9.0, 153, 0},
+                 {9.5, 204, 0},
+                 {10.0, 255, 0},
+                 {10.5, 255, 1},
                  {21.0, 255, 2}});
 }
 
@@ -142,8 +159,8 @@ TEST_F(SlideShowTest, TheNameChoosesTheShow)
         int seconds;
     };
     const Case cases[] = {
-        {nullptr, 2, 5}, {"Mode\\intro.ssf", 2, 5}, {"", 2, 5}, {"YAY, WE SUCK", 2, 5},
-        {"yay, we suck ", 2, 5}, {"yay, we suck", 3, 10},
+        {nullptr, 2, 5},        {"Mode\\intro.ssf", 2, 5}, {"", 2, 5},
+        {"YAY, WE SUCK", 2, 5}, {"yay, we suck ", 2, 5},   {"yay, we suck", 3, 10},
     };
     Start(nullptr);
     for (const Case& c : cases)
@@ -210,8 +227,8 @@ TEST_F(SlideShowTest, TheSlideShowsAtTheTopLeftUnderTheFade)
         Rgb inside;
     };
     // Alpha 51 leaves 204/255 of the colour, 153 leaves 102/255.
-    const Case cases[] = {{1.0, {204, 0, 0}}, {2.5, {204, 0, 0}}, {4.5, {102, 0, 0}}, {5.5, {0, 0, 0}},
-                          {7.5, {0, 0, 204}}};
+    const Case cases[] = {
+        {1.0, {204, 0, 0}}, {2.5, {204, 0, 0}}, {4.5, {102, 0, 0}}, {5.5, {0, 0, 0}}, {7.5, {0, 0, 204}}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE("at " + std::to_string(c.seconds) + " s");

@@ -169,12 +169,10 @@ TEST_F(InputTest, KeypadAndModifiersReadAsTheirOwnKeys)
         SDL_Scancode m_scancode;
         int m_code;
     } keys[] = {
-        {SDL_SCANCODE_KP_4, 75},   {SDL_SCANCODE_KP_6, 77},     {SDL_SCANCODE_KP_8, 72},
-        {SDL_SCANCODE_KP_5, 76},   {SDL_SCANCODE_KP_7, 71},     {SDL_SCANCODE_KP_9, 73},
-        {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_LCTRL, 29},
-        {SDL_SCANCODE_RCTRL, 157}, {SDL_SCANCODE_LSHIFT, 42},   {SDL_SCANCODE_RSHIFT, 54},
-        {SDL_SCANCODE_LALT, 56},   {SDL_SCANCODE_RALT, 184},    {SDL_SCANCODE_UP, 200},
-        {SDL_SCANCODE_8, 9},
+        {SDL_SCANCODE_KP_4, 75},  {SDL_SCANCODE_KP_6, 77},   {SDL_SCANCODE_KP_8, 72},      {SDL_SCANCODE_KP_5, 76},
+        {SDL_SCANCODE_KP_7, 71},  {SDL_SCANCODE_KP_9, 73},   {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_RETURN, 28},
+        {SDL_SCANCODE_LCTRL, 29}, {SDL_SCANCODE_RCTRL, 157}, {SDL_SCANCODE_LSHIFT, 42},    {SDL_SCANCODE_RSHIFT, 54},
+        {SDL_SCANCODE_LALT, 56},  {SDL_SCANCODE_RALT, 184},  {SDL_SCANCODE_UP, 200},       {SDL_SCANCODE_8, 9},
     };
     for (const auto& key : keys)
     {
@@ -216,7 +214,8 @@ TEST_F(InputTest, WheelIsPressedButNeverDown)
         int m_notches;
         bool m_up;
         bool m_down;
-    } frames[] = {{1, true, false}, {3, true, false}, {0, false, false}, {-1, false, true}, {-2, false, true}, {0, false, false}};
+    } frames[] = {{1, true, false},  {3, true, false},  {0, false, false},
+                  {-1, false, true}, {-2, false, true}, {0, false, false}};
     for (const auto& frame : frames)
     {
         if (frame.m_notches != 0)
@@ -327,17 +326,17 @@ TEST_F(InputTest, HalfAxisThresholds)
         int m_negativeAxis;
     } frames[] = {
         {0, false, false, 1, false, false, 0},
-        {32767, true, true, 32768, false, false, 0},      // centre to full in one poll
-        {32767, false, true, 32768, false, false, 0},     // held
+        {32767, true, true, 32768, false, false, 0},  // centre to full in one poll
+        {32767, false, true, 32768, false, false, 0}, // held
         {0, false, false, 1, false, false, 0},
-        {16383, true, true, 16384, false, false, 0},      // exactly the down threshold
+        {16383, true, true, 16384, false, false, 0}, // exactly the down threshold
         {0, false, false, 1, false, false, 0},
-        {16382, false, false, 16383, false, false, 0},    // just below it
+        {16382, false, false, 16383, false, false, 0}, // just below it
         {11382, false, false, 11383, false, false, 0},
-        {16383, true, true, 16384, false, false, 0},      // moved by exactly 5001
+        {16383, true, true, 16384, false, false, 0}, // moved by exactly 5001
         {11383, false, false, 11384, false, false, 0},
-        {16383, false, true, 16384, false, false, 0},     // moved by 5000
-        {-32768, false, false, 0, true, true, 32767},     // the other side
+        {16383, false, true, 16384, false, false, 0}, // moved by 5000
+        {-32768, false, false, 0, true, true, 32767}, // the other side
         {-16385, false, false, 0, false, true, 16384},
         {-16384, false, false, 0, false, false, 16383},
     };
@@ -384,7 +383,7 @@ TEST_F(InputTest, MovedAxisIsFoundBySide)
     SDL_JoystickSetVirtualAxis(stick, 2, -10001); // moved by 9999
     Frame();
     EXPECT_EQ(Input()->GetJoystick()->FindMovedAxis(), -1);
-    SDL_JoystickSetVirtualAxis(stick, 2, 0);      // moved by 10001, back to the middle
+    SDL_JoystickSetVirtualAxis(stick, 2, 0); // moved by 10001, back to the middle
     Frame();
     EXPECT_EQ(Input()->GetJoystick()->FindMovedAxis(), 5);
 }
@@ -401,11 +400,11 @@ TEST_F(InputTest, BindingsToAbsentInputsAreNeverPressed)
         uint32_t m_code;
         int m_axis;
     } absent[] = {
-        {Binding::JOYSTICK_BUTTON, UINT32_MAX, -1},                 // JOY0
-        {Binding::JOYSTICK_BUTTON, 128, -1},                        // button 0 of joystick 1
+        {Binding::JOYSTICK_BUTTON, UINT32_MAX, -1}, // JOY0
+        {Binding::JOYSTICK_BUTTON, 128, -1},        // button 0 of joystick 1
         {Binding::JOYSTICK_BUTTON, 0x7FFFFFFF, -1},
-        {Binding::JOYSTICK_AXIS, static_cast<uint32_t>(-8), 0},     // AXIS-7
-        {Binding::JOYSTICK_AXIS, 16, 0},                            // axis X of joystick 1
+        {Binding::JOYSTICK_AXIS, static_cast<uint32_t>(-8), 0}, // AXIS-7
+        {Binding::JOYSTICK_AXIS, 16, 0},                        // axis X of joystick 1
         {Binding::JOYSTICK_AXIS, UINT32_MAX, 0},
         {Binding::KEYBOARD, 256, -1},
         {Binding::KEYBOARD, UINT32_MAX, -1},

@@ -141,9 +141,15 @@ TEST_F(EditorFrameTest, BrowseFillsInTheTileSet)
 
 TEST(LevelPropertiesNumbers, SizesReadLikeAtoiWithoutOverflow)
 {
-    const std::pair<const char*, int> cases[] = {{"20", 20},   {"10x", 10},        {"abc", 0},
-                                                 {"", 0},      {" 40", 40},        {"-5", -5},
-                                                 {"+160", 160}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    const std::pair<const char*, int> cases[] = {{"20", 20},
+                                                 {"10x", 10},
+                                                 {"abc", 0},
+                                                 {"", 0},
+                                                 {" 40", 40},
+                                                 {"-5", -5},
+                                                 {"+160", 160},
+                                                 {"99999999999", INT_MAX},
+                                                 {"-99999999999", INT_MIN}};
     for (auto [text, number] : cases)
         EXPECT_EQ(LevelPropertiesDialog::ReadNumber(text), number) << text;
 }
@@ -154,16 +160,16 @@ TEST_F(EditorFrameTest, RefusedNewLevelsLeaveNoLevel)
     const char* const refusedSizes[][2] = {{"0", "0"}, {"320", "320"}, {"10", "20"}, {"99999999999999999999", "5"}};
     for (auto [width, height] : refusedSizes)
     {
-        wxTEST_DIALOG(Command(EditorFrame::ID_NEW),
-                      ExpectLevelProperties(width, height, Path("Art/rock000.bmp")),
+        wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties(width, height, Path("Art/rock000.bmp")),
                       ExpectMessage("Unable to create new level.", "Message"));
         EXPECT_FALSE(m_frame->HasLevel()) << width;
     }
     wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", Path("Art/none000.bmp")),
                   ExpectMessage("Unable to load specified tileset.", "Message"));
     EXPECT_FALSE(m_frame->HasLevel());
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"Specified file doesn't exist.",
-                                                  ("Unable to load tile set: " + Path("Art/none000.bmp")).ToStdString()}));
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{"Specified file doesn't exist.",
+                                        ("Unable to load tile set: " + Path("Art/none000.bmp")).ToStdString()}));
     wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", "", wxID_CANCEL));
     EXPECT_FALSE(m_frame->HasLevel());
 }
@@ -191,9 +197,9 @@ TEST_F(EditorFrameTest, OpenReportsInTheStatusBar)
     EXPECT_EQ(Logged(), std::vector<std::string>{});
     ClearLog();
     Open("Campaign/notiles.lvl");
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"Specified file doesn't exist.",
-                                                  ("Unable to load tile set: " + wxGetCwd() + "\\Art\\gone000.bmp")
-                                                      .ToStdString()}));
+    EXPECT_EQ(Logged(), (std::vector<std::string>{
+                            "Specified file doesn't exist.",
+                            ("Unable to load tile set: " + wxGetCwd() + "\\Art\\gone000.bmp").ToStdString()}));
     // A failed tile set keeps the last good one.
     EXPECT_EQ(m_frame->GetTileImages()->GetImageCount(), 4);
 }

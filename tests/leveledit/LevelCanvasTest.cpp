@@ -46,10 +46,7 @@ protected:
     }
 
     // A motion with one button held (1 left, 2 middle, 3 right) over a cell.
-    void Drag(int p_button, int p_column, int p_row)
-    {
-        DragAt(p_button, p_column * TILE + 4, p_row * TILE + 4);
-    }
+    void Drag(int p_button, int p_column, int p_row) { DragAt(p_button, p_column * TILE + 4, p_row * TILE + 4); }
 
     // The cells of the level that hold p_value.
     std::vector<std::pair<int, int>> CellsHolding(int p_value)

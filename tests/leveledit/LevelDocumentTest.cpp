@@ -119,10 +119,8 @@ TEST_F(LevelDocumentTest, TheModifiedFlagFollowsEveryChangeAndSave)
 
     using Change = void (*)(LevelDocument&);
     const Change changes[] = {
-        [](LevelDocument& l) { l.SetTile(1, 0, 0); },
-        [](LevelDocument& l) { l.SetSize(10, 10); },
-        [](LevelDocument& l) { l.AddEnemy(0, 10, 10); },
-        [](LevelDocument& l) { l.AddEntity(0, 10, 10); },
+        [](LevelDocument& l) { l.SetTile(1, 0, 0); },    [](LevelDocument& l) { l.SetSize(10, 10); },
+        [](LevelDocument& l) { l.AddEnemy(0, 10, 10); }, [](LevelDocument& l) { l.AddEntity(0, 10, 10); },
         [](LevelDocument& l) { l.MarkModified(); },
     };
     for (Change change : changes)

@@ -11,10 +11,7 @@ namespace
 class PaletteTest : public EditorTest
 {
 protected:
-    static wxString Path(const std::string& p_relative)
-    {
-        return wxGetCwd() + "/" + wxString(p_relative);
-    }
+    static wxString Path(const std::string& p_relative) { return wxGetCwd() + "/" + wxString(p_relative); }
 
     static wxColour Pixel(wxImageList& p_list, int p_index, int p_x, int p_y)
     {
@@ -122,16 +119,21 @@ TEST_F(PaletteTest, AnyFaultyEnemyFileEmptiesThePalette)
         std::vector<std::string> log; // "@" stands for the Entity folder
     };
     const Case cases[] = {
-        {"a hole", [] { std::filesystem::rename("Entity/air001.nme", "Entity/air002.nme"); },
+        {"a hole",
+         [] { std::filesystem::rename("Entity/air001.nme", "Entity/air002.nme"); },
          {"Unable to open enemy file: @\\air002.nme"}},
-        {"an odd name", [] { std::filesystem::rename("Entity/air001.nme", "Entity/air01x.nme"); },
+        {"an odd name",
+         [] { std::filesystem::rename("Entity/air001.nme", "Entity/air01x.nme"); },
          {"Unable to open enemy file: @\\air01x.nme"}},
-        {"a number taken twice", [] { MakeEnemy("Entity/AIR001.NME", "Art\\Ships\\raider.bmp"); },
+        {"a number taken twice",
+         [] { MakeEnemy("Entity/AIR001.NME", "Art\\Ships\\raider.bmp"); },
          {"Unable to open enemy file: @\\air001.nme"}},
-        {"a missing picture", [] { MakeEnemy("Entity/air001.nme", "Art\\nothing.bmp"); },
+        {"a missing picture",
+         [] { MakeEnemy("Entity/air001.nme", "Art\\nothing.bmp"); },
          {"Unable to load enemy bitmap: Art\\nothing.bmp",
           "Unable to add hull 'Art\\nothing.bmp' for enemy 'air001.nme' to Enemy List"}},
-        {"no enemy files", [] {
+        {"no enemy files",
+         [] {
              std::filesystem::remove("Entity/air000.nme");
              std::filesystem::remove("Entity/air001.nme");
          },

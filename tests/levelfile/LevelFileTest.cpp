@@ -100,7 +100,9 @@ TEST_F(LevelFileTest, TheByteLayoutIsPackedLittleEndian)
     for (int i = 1; i < 25; ++i)
         expected += std::string("\x02\x01", 2);
     expected += std::string("\x01\x00\x00\x00", 4);
-    expected += std::string("\x01n\x05" "b.bmp") + std::string("\x04\x03\x02\x01\xfe\xff\xff\xff", 8);
+    expected += std::string("\x01n\x05"
+                            "b.bmp") +
+                std::string("\x04\x03\x02\x01\xfe\xff\xff\xff", 8);
     expected += std::string("\x00\x01\x00\x00\x00", 5);
     expected += std::string("007\x00", 4) + std::string("\x05\x00\x00\x00\x06\x00\x00\x00", 8);
     EXPECT_EQ(bytes, expected);
@@ -115,8 +117,23 @@ TEST(LevelFileOrder, TheStreamVisitsLeavesInQuadtreeOrder)
     };
     const Case cases[] = {
         {10, {{0, 0}, {5, 0}, {0, 5}, {5, 5}}},
-        {20, {{0, 0}, {5, 0}, {0, 5}, {5, 5}, {10, 0}, {15, 0}, {10, 5}, {15, 5},
-              {0, 10}, {5, 10}, {0, 15}, {5, 15}, {10, 10}, {15, 10}, {10, 15}, {15, 15}}},
+        {20,
+         {{0, 0},
+          {5, 0},
+          {0, 5},
+          {5, 5},
+          {10, 0},
+          {15, 0},
+          {10, 5},
+          {15, 5},
+          {0, 10},
+          {5, 10},
+          {0, 15},
+          {5, 15},
+          {10, 10},
+          {15, 10},
+          {10, 15},
+          {15, 15}}},
     };
     for (const Case& c : cases)
     {
@@ -141,8 +158,8 @@ TEST_F(LevelFileTest, TileValuesLieInTheFileInStreamOrder)
     const std::string bytes = Bytes(level);
     std::vector<int> values;
     for (int i = 0; i < 100; ++i)
-        values.push_back(static_cast<unsigned char>(bytes[3 + 2 * i]) |
-                         static_cast<unsigned char>(bytes[4 + 2 * i]) << 8);
+        values.push_back(static_cast<unsigned char>(bytes[3 + 2 * i]) | static_cast<unsigned char>(bytes[4 + 2 * i])
+                                                                            << 8);
     const std::vector<int> start = {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 20};
     EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 11), start);
     EXPECT_EQ(std::vector<int>(values.begin() + 25, values.begin() + 31), (std::vector<int>{5, 6, 7, 8, 9, 15}));
@@ -233,7 +250,10 @@ TEST_F(LevelFileTest, HugeCountsKeepOnlyTheRecordsThatAreThere)
     // The same with the enemy count, after a complete entity list.
     bytes = Bytes(level);
     bytes.replace(bytes.size() - 4, 4, std::string("\x00\x00\x00\x80", 4));
-    bytes += std::string("042\x03" "abc", 7) + std::string(8, '\x01');
+    bytes += std::string("042\x03"
+                         "abc",
+                         7) +
+             std::string(8, '\x01');
     EXPECT_EQ(ReadBytes(bytes, read), Result::CUT_SHORT);
     ASSERT_EQ(read.m_enemies.size(), 1u);
     EXPECT_EQ(read.m_enemies[0].m_name, "abc");
@@ -256,8 +276,8 @@ TEST(LevelFileDigits, EnemyNumbersConvertBothWays)
     const std::pair<int, const char*> numbers[] = {{0, "000"}, {7, "007"}, {42, "042"}, {123, "123"}, {1234, "123"}};
     for (auto [number, digits] : numbers)
         EXPECT_EQ(LevelFile::EnemyDigits(number), digits) << number;
-    const std::pair<std::string, int> texts[] = {{"007", 7}, {"12x", 12}, {"abc", 0}, {"-12", -12},
-                                                 {"+5a", 5}, {std::string("\0\0\0", 3), 0}};
+    const std::pair<std::string, int> texts[] = {{"007", 7},   {"12x", 12}, {"abc", 0},
+                                                 {"-12", -12}, {"+5a", 5},  {std::string("\0\0\0", 3), 0}};
     for (const auto& [digits, number] : texts)
         EXPECT_EQ(LevelFile::EnemyNumber(digits), number) << digits;
 }

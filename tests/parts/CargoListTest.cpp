@@ -29,9 +29,8 @@ protected:
     static std::vector<std::pair<std::string, int>> Walk(const CargoList& p_list)
     {
         std::vector<std::pair<std::string, int>> entries;
-        p_list.ForEach([&entries](Part* p_part, int p_quantity, int) {
-            entries.emplace_back(p_part->GetName(), p_quantity);
-        });
+        p_list.ForEach(
+            [&entries](Part* p_part, int p_quantity, int) { entries.emplace_back(p_part->GetName(), p_quantity); });
         return entries;
     }
 };
@@ -70,8 +69,12 @@ TEST_F(CargoListTest, PartsTheCatalogueLacksAreNotAdded)
     CargoList list;
     list.Add("Cargo Hull", Part::HULL, 1);
     const std::pair<const char*, int> missing[] = {
-        {"Warp Core", Part::HULL}, {"Ion Drive", Part::HULL}, {"cargo hull", Part::HULL},
-        {"Laser", Part::HULL},     {"Laser", 9},             {nullptr, Part::WEAPON},
+        {"Warp Core", Part::HULL},
+        {"Ion Drive", Part::HULL},
+        {"cargo hull", Part::HULL},
+        {"Laser", Part::HULL},
+        {"Laser", 9},
+        {nullptr, Part::WEAPON},
     };
     for (const auto& [name, kind] : missing)
         list.Add(name, kind, 1);

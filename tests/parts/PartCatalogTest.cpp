@@ -84,10 +84,18 @@ TEST_F(PartCatalogTest, FindMatchesNameWithCaseAndKind)
         int kind;
     };
     const Miss misses[] = {
-        {"CARGO HULL", Part::HULL},      {"Cargo hull", Part::HULL}, {"Cargo Thrusters", Part::HULL},
-        {"Cargo Hull", Part::ENGINE},    {nullptr, Part::HULL},      {"", Part::HULL},
-        {"Cargo Hull", -1},              {"Cargo Hull", 6},          {"Laser", 6},
-        {"Laser", 255},                  {"laser", Part::WEAPON},    {"Cargo Hull", Part::WEAPON},
+        {"CARGO HULL", Part::HULL},
+        {"Cargo hull", Part::HULL},
+        {"Cargo Thrusters", Part::HULL},
+        {"Cargo Hull", Part::ENGINE},
+        {nullptr, Part::HULL},
+        {"", Part::HULL},
+        {"Cargo Hull", -1},
+        {"Cargo Hull", 6},
+        {"Laser", 6},
+        {"Laser", 255},
+        {"laser", Part::WEAPON},
+        {"Cargo Hull", Part::WEAPON},
     };
     for (const Miss& miss : misses)
         EXPECT_EQ(catalog.Find(miss.name, miss.kind), nullptr)
@@ -119,8 +127,8 @@ TEST_F(PartCatalogTest, WeaponsAreFoundByKindNameAndTheFirstMachineGunAnswers)
         uint8_t ammo;
     };
     const BuiltIn builtIns[] = {
-        {"Laser", 10000, 20, Weapon::AMMO_ENERGY},       {"Multi-Laser", 20000, 20, Weapon::AMMO_ENERGY},
-        {"Bomb", 10000, 35, Weapon::AMMO_MISSILES},      {"Missile", 35000, 45, Weapon::AMMO_MISSILES},
+        {"Laser", 10000, 20, Weapon::AMMO_ENERGY},   {"Multi-Laser", 20000, 20, Weapon::AMMO_ENERGY},
+        {"Bomb", 10000, 35, Weapon::AMMO_MISSILES},  {"Missile", 35000, 45, Weapon::AMMO_MISSILES},
         {"BFG", 100000, 50001, Weapon::AMMO_ENERGY},
     };
     for (const BuiltIn& b : builtIns)
@@ -148,8 +156,8 @@ TEST_F(PartCatalogTest, BuiltInWeaponsNeedNoFilesAndMachineGunsDo)
 TEST_F(PartCatalogTest, DamagedFilesStayInPlaceWithoutBreakingTheOthers)
 {
     PutHull(0, "First Hull");
-    Put("GOB/Parts/hull001.hul", {});                       // empty: a part with an empty name
-    Put("GOB/Parts/hull002.hul", {200, 'x', 'y'});           // name longer than the file
+    Put("GOB/Parts/hull001.hul", {});              // empty: a part with an empty name
+    Put("GOB/Parts/hull002.hul", {200, 'x', 'y'}); // name longer than the file
     PutHull(3, "Last Hull");
     Put("GOB/Parts/weapon000.wpn", {0, 11, 'M', 'a', 'c'}); // cut in its name
     Put("GOB/Parts/engine000.eng", Bytes(4096, 0xFF));      // garbage

@@ -33,11 +33,11 @@ TEST_F(PartFileTest, HullFileHoldsItsFieldsAtTheirOffsetsAndLoadsBack)
     EXPECT_EQ(bytes[11], 20);
     const size_t price = 2 + 10 + 20;
     EXPECT_EQ((Bytes{bytes.begin() + price, bytes.begin() + price + 4}), (Bytes{4, 3, 2, 1}));
-    EXPECT_EQ(bytes[price + 8], 200);          // rotation
-    EXPECT_EQ(bytes[price + 10], 10);          // slot 0 x
-    EXPECT_EQ(bytes[price + 12], 40);          // slot 0 y
-    EXPECT_EQ(bytes[price + 26], 0xFD);        // box x, low byte of -3
-    EXPECT_EQ(bytes[price + 32], 58);          // box height
+    EXPECT_EQ(bytes[price + 8], 200);   // rotation
+    EXPECT_EQ(bytes[price + 10], 10);   // slot 0 x
+    EXPECT_EQ(bytes[price + 12], 40);   // slot 0 y
+    EXPECT_EQ(bytes[price + 26], 0xFD); // box x, low byte of -3
+    EXPECT_EQ(bytes[price + 32], 58);   // box height
 
     Hull hull;
     ASSERT_TRUE(hull.Load("gob\\parts\\HULL000.HUL"));

@@ -151,8 +151,11 @@ TEST_F(PilotProfileTest, TheSpareTextIsKeptInMemoryButAlwaysWrittenEmpty)
 
 TEST_F(PilotProfileTest, CargoEntriesMergeByNameAndBadKindsAreDropped)
 {
-    Put("pilot.sav", ProfileBytes("", Join({{5, 0}, Entry(2, Part::WEAPON, "Laser"), Entry(3, Part::WEAPON, "Laser"),
-                                            Entry(40, 9, "Laser"), Entry(1, 200, "Cargo Hull"),
+    Put("pilot.sav", ProfileBytes("", Join({{5, 0},
+                                            Entry(2, Part::WEAPON, "Laser"),
+                                            Entry(3, Part::WEAPON, "Laser"),
+                                            Entry(40, 9, "Laser"),
+                                            Entry(1, 200, "Cargo Hull"),
                                             Entry(1, Part::HULL, "Cargo Hull")})));
     PilotProfile profile("pilot.sav");
     CargoList cargo;

@@ -23,8 +23,8 @@ struct Bgra
 
 std::ostream& operator<<(std::ostream& p_out, const Bgra& p_pixel)
 {
-    return p_out << "(b " << int(p_pixel.b) << ", g " << int(p_pixel.g) << ", r " << int(p_pixel.r)
-                 << ", a " << int(p_pixel.a) << ")";
+    return p_out << "(b " << int(p_pixel.b) << ", g " << int(p_pixel.g) << ", r " << int(p_pixel.r) << ", a "
+                 << int(p_pixel.a) << ")";
 }
 
 // Pixel (x, y) of the loaded bitmap, y counted from the top of the picture
@@ -119,8 +119,7 @@ void Put32(Bytes& p_bytes, size_t p_at, uint32_t p_value)
 
 // A bottom-up palette bitmap built by hand from its stored rows (bottom row
 // first, each already padded), for the depths the writer does not produce.
-Bytes PaletteBitmap(int p_width, int p_height, uint16_t p_bits, const std::vector<Bgra>& p_palette,
-                    const Bytes& p_rows)
+Bytes PaletteBitmap(int p_width, int p_height, uint16_t p_bits, const std::vector<Bgra>& p_palette, const Bytes& p_rows)
 {
     const size_t headers = 14 + 40;
     const size_t offset = headers + p_palette.size() * 4;
@@ -271,8 +270,7 @@ TEST(Bitmap, ReadsTheLayoutsOfOtherTools)
         Layout layout;
         uint8_t whiteAlpha;
     } cases[] = {
-        {"OS/2 header, 24-bit",
-         {12, 24, 0, {}, {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}}, 255},
+        {"OS/2 header, 24-bit", {12, 24, 0, {}, {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}}, 255},
         {"OS/2 header, 8-bit palette", {12, 8, 0, corePalette, {2, 3, 0, 0, 0, 1, 0, 0}}, 255},
         // Runs: one of colour 2, one of 3, end of line; one of 0, one of 1, end of bitmap.
         {"RLE8", {40, 8, 1, palette, {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1}}, 255},
@@ -284,12 +282,19 @@ TEST(Bitmap, ReadsTheLayoutsOfOtherTools)
          255},
         // Red, green, blue, alpha in byte order; white is half transparent.
         {"32-bit red-first with an alpha mask",
-         {108, 32, 3, {}, {0, 0, 255, 255, 255, 255, 255, 128, 255, 0, 0, 255, 0, 255, 0, 255},
+         {108,
+          32,
+          3,
+          {},
+          {0, 0, 255, 255, 255, 255, 255, 128, 255, 0, 0, 255, 0, 255, 0, 255},
           Masks({0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000})},
          128},
         // Blue, green, red in the three high bytes, no alpha.
         {"32-bit with the low byte unused",
-         {40, 32, 3, Masks({0x0000FF00, 0x00FF0000, 0xFF000000}),
+         {40,
+          32,
+          3,
+          Masks({0x0000FF00, 0x00FF0000, 0xFF000000}),
           {0, 0, 0, 255, 0, 255, 255, 255, 0, 255, 0, 0, 0, 0, 255, 0}},
          255},
     };

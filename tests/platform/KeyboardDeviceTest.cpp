@@ -42,11 +42,21 @@ TEST(KeyboardDeviceTest, PhysicalPositionsNotCharacters)
         SDL_Scancode m_scancode;
         int m_code;
     } keys[] = {
-        {SDL_SCANCODE_Q, 16},       {SDL_SCANCODE_A, 30},      {SDL_SCANCODE_Z, 44},
-        {SDL_SCANCODE_KP_8, 72},    {SDL_SCANCODE_UP, 200},    {SDL_SCANCODE_KP_ENTER, 156},
-        {SDL_SCANCODE_RETURN, 28},  {SDL_SCANCODE_KP_DIVIDE, 181}, {SDL_SCANCODE_SLASH, 53},
-        {SDL_SCANCODE_KP_PERIOD, 83}, {SDL_SCANCODE_DELETE, 211}, {SDL_SCANCODE_GRAVE, 41},
-        {SDL_SCANCODE_NONUSBACKSLASH, 86}, {SDL_SCANCODE_LGUI, 219}, {SDL_SCANCODE_UNKNOWN, -1},
+        {SDL_SCANCODE_Q, 16},
+        {SDL_SCANCODE_A, 30},
+        {SDL_SCANCODE_Z, 44},
+        {SDL_SCANCODE_KP_8, 72},
+        {SDL_SCANCODE_UP, 200},
+        {SDL_SCANCODE_KP_ENTER, 156},
+        {SDL_SCANCODE_RETURN, 28},
+        {SDL_SCANCODE_KP_DIVIDE, 181},
+        {SDL_SCANCODE_SLASH, 53},
+        {SDL_SCANCODE_KP_PERIOD, 83},
+        {SDL_SCANCODE_DELETE, 211},
+        {SDL_SCANCODE_GRAVE, 41},
+        {SDL_SCANCODE_NONUSBACKSLASH, 86},
+        {SDL_SCANCODE_LGUI, 219},
+        {SDL_SCANCODE_UNKNOWN, -1},
     };
     for (const auto& key : keys)
         EXPECT_EQ(KeyboardDevice::CodeOfScancode(key.m_scancode), key.m_code) << SDL_GetScancodeName(key.m_scancode);
@@ -61,11 +71,11 @@ TEST(KeyboardDeviceTest, WindowSystemKeyNumbersNameTheSameKeys)
         int m_keycode;
         SDL_Scancode m_scancode;
     } keys[] = {
-        {9, SDL_SCANCODE_ESCAPE}, {24, SDL_SCANCODE_Q},       {38, SDL_SCANCODE_A},   {65, SDL_SCANCODE_SPACE},
-        {80, SDL_SCANCODE_KP_8},  {91, SDL_SCANCODE_KP_PERIOD}, {94, SDL_SCANCODE_NONUSBACKSLASH},
-        {96, SDL_SCANCODE_F12},   {104, SDL_SCANCODE_KP_ENTER}, {105, SDL_SCANCODE_RCTRL}, {111, SDL_SCANCODE_UP},
-        {119, SDL_SCANCODE_DELETE}, {127, SDL_SCANCODE_PAUSE}, {133, SDL_SCANCODE_LGUI},
-        {135, SDL_SCANCODE_APPLICATION},
+        {9, SDL_SCANCODE_ESCAPE},          {24, SDL_SCANCODE_Q},     {38, SDL_SCANCODE_A},
+        {65, SDL_SCANCODE_SPACE},          {80, SDL_SCANCODE_KP_8},  {91, SDL_SCANCODE_KP_PERIOD},
+        {94, SDL_SCANCODE_NONUSBACKSLASH}, {96, SDL_SCANCODE_F12},   {104, SDL_SCANCODE_KP_ENTER},
+        {105, SDL_SCANCODE_RCTRL},         {111, SDL_SCANCODE_UP},   {119, SDL_SCANCODE_DELETE},
+        {127, SDL_SCANCODE_PAUSE},         {133, SDL_SCANCODE_LGUI}, {135, SDL_SCANCODE_APPLICATION},
     };
     for (const auto& key : keys)
         EXPECT_EQ(KeyboardDevice::CodeOfX11Keycode(key.m_keycode), KeyboardDevice::CodeOfScancode(key.m_scancode))

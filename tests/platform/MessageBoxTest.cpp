@@ -20,9 +20,8 @@ protected:
 TEST_F(MessageBoxTest, SinkReceivesTextAndCaption)
 {
     std::vector<Shown> shown;
-    MessageBox::SetSink([&](const std::string& p_text, const std::string& p_caption) {
-        shown.emplace_back(p_text, p_caption);
-    });
+    MessageBox::SetSink(
+        [&](const std::string& p_text, const std::string& p_caption) { shown.emplace_back(p_text, p_caption); });
     MessageBox::Show("Unable to Create Window", "ERROR!");
     MessageBox::Show(nullptr, nullptr);
     EXPECT_EQ(shown, (std::vector<Shown>{{"Unable to Create Window", "ERROR!"}, {"", ""}}));

@@ -14,15 +14,33 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Header(uint16_t p_division, uint16_t p_tracks = 1)
 {
-    return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, static_cast<uint8_t>(p_tracks),
-            static_cast<uint8_t>(p_division >> 8), static_cast<uint8_t>(p_division & 0xFF)};
+    return {'M',
+            'T',
+            'h',
+            'd',
+            0,
+            0,
+            0,
+            6,
+            0,
+            1,
+            0,
+            static_cast<uint8_t>(p_tracks),
+            static_cast<uint8_t>(p_division >> 8),
+            static_cast<uint8_t>(p_division & 0xFF)};
 }
 
 Bytes Track(const Bytes& p_events)
 {
     const uint32_t size = static_cast<uint32_t>(p_events.size());
-    Bytes track = {'M', 'T', 'r', 'k', static_cast<uint8_t>(size >> 24), static_cast<uint8_t>(size >> 16),
-                   static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size)};
+    Bytes track = {'M',
+                   'T',
+                   'r',
+                   'k',
+                   static_cast<uint8_t>(size >> 24),
+                   static_cast<uint8_t>(size >> 16),
+                   static_cast<uint8_t>(size >> 8),
+                   static_cast<uint8_t>(size)};
     track.insert(track.end(), p_events.begin(), p_events.end());
     return track;
 }
@@ -53,22 +71,21 @@ struct MidiCase
 const MidiCase CASES[] = {
     // A note on, then its note off 96 ticks later (running status).
     {"one note with a length", File(96, With({0x00, 0x90, 60, 100, 0x60, 60, 0})), true},
-    {"a tempo, then a note", File(96, With({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 5,
-                                            0x00, 0x90, 60, 100, 0x81, 0x00, 0x80, 60, 0})),
+    {"a tempo, then a note",
+     File(96, With({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 5, 0x00, 0x90, 60, 100, 0x81, 0x00, 0x80, 60,
+                    0})),
      true},
     {"time moved by the end of track alone", File(96, {0x00, 0x90, 60, 100, 0x00, 0x80, 60, 0, 0x60, 0xFF, 0x2F, 0x00}),
      true},
     {"every event at tick 0", File(96, With({0x00, 0x90, 60, 100, 0x00, 0x80, 60, 0})), false},
-    {"a tempo of 0", File(96, With({0x00, 0xFF, 0x51, 0x03, 0, 0, 0, 0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0})),
-     false},
+    {"a tempo of 0", File(96, With({0x00, 0xFF, 0x51, 0x03, 0, 0, 0, 0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0})), false},
     {"a time division of 0", File(0, With({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0})), false},
     {"a header alone", Header(96, 0), false},
     {"a cut header", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0}, false},
     {"not MIDI", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0}, false},
     {"empty", Bytes{}, false},
-    {"a system-exclusive message", File(96, With({0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0x90, 60, 100,
-                                                  0x60, 0x80, 60, 0})),
-     true},
+    {"a system-exclusive message",
+     File(96, With({0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0})), true},
 };
 
 // Damage the synthesizer does not survive.

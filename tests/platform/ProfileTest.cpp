@@ -15,34 +15,33 @@ namespace
 // Read during static initialisation: the ini functions need nothing set up.
 const int READ_BEFORE_MAIN = Profile::GetInt("Keys", "Count", 5, "absent-before-main.ini");
 
-const char* const SAMPLE =
-    "; bindings written by hand\n"
-    "[Keys]\n"
-    "SHOOT_FORWARD=W\n"
-    "  Accelerate  =  numpad8  \n"
-    "Empty=\n"
-    "Quoted=\"  spaced  \"\n"
-    "HalfQuoted=\"open\n"
-    "Dup=first\n"
-    "dup=second\n"
-    "# hash comment=not a key\n"
-    "; semicolon=not a key\n"
-    "no equals sign here\n"
-    "\n"
-    "[keys]\n"
-    "Late=in the second Keys section\n"
-    "\n"
-    "[ Numbers ]\n"
-    "Count=42\n"
-    "Negative=-17\n"
-    "Plus=+5\n"
-    "Spaced= 8 \n"
-    "Trailing=12abc\n"
-    "Words=abc\n"
-    "Blank=\n"
-    "SignOnly=-\n"
-    "Huge=99999999999\n"
-    "HugeNegative=-99999999999\n";
+const char* const SAMPLE = "; bindings written by hand\n"
+                           "[Keys]\n"
+                           "SHOOT_FORWARD=W\n"
+                           "  Accelerate  =  numpad8  \n"
+                           "Empty=\n"
+                           "Quoted=\"  spaced  \"\n"
+                           "HalfQuoted=\"open\n"
+                           "Dup=first\n"
+                           "dup=second\n"
+                           "# hash comment=not a key\n"
+                           "; semicolon=not a key\n"
+                           "no equals sign here\n"
+                           "\n"
+                           "[keys]\n"
+                           "Late=in the second Keys section\n"
+                           "\n"
+                           "[ Numbers ]\n"
+                           "Count=42\n"
+                           "Negative=-17\n"
+                           "Plus=+5\n"
+                           "Spaced= 8 \n"
+                           "Trailing=12abc\n"
+                           "Words=abc\n"
+                           "Blank=\n"
+                           "SignOnly=-\n"
+                           "Huge=99999999999\n"
+                           "HugeNegative=-99999999999\n";
 
 struct StringCase
 {
@@ -112,10 +111,8 @@ TEST_F(ProfileTest, GetIntReadsLeadingDigitsLikeAtoi)
 {
     MakeFile("sample.ini", SAMPLE);
     const IntCase cases[] = {
-        {"Count", 42},       {"Negative", -17},     {"Plus", 5},
-        {"Spaced", 8},       {"Trailing", 12},      {"Words", 0},
-        {"Blank", 0},        {"SignOnly", 0},       {"Missing", 7},
-        {"Huge", INT_MAX},   {"HugeNegative", INT_MIN},
+        {"Count", 42}, {"Negative", -17}, {"Plus", 5},    {"Spaced", 8},     {"Trailing", 12},          {"Words", 0},
+        {"Blank", 0},  {"SignOnly", 0},   {"Missing", 7}, {"Huge", INT_MAX}, {"HugeNegative", INT_MIN},
     };
     for (const IntCase& c : cases)
         EXPECT_EQ(Profile::GetInt("numbers", c.key, 7, "sample.ini"), c.expected) << c.key;

@@ -28,7 +28,7 @@ TEST_F(ShipTest, HitsTakeShieldThenArmour)
     };
     const Case cases[] = {
         {100, 50, 25, 90, 35, false}, {100, 50, 5, 95, 50, false}, {4, 50, 25, 0, 29, false},
-        {0, 50, 20, 0, 30, false},    {0, 50, 80, 0, 0, true},      {100, 5, 40, 90, 0, true},
+        {0, 50, 20, 0, 30, false},    {0, 50, 80, 0, 0, true},     {100, 5, 40, 90, 0, true},
     };
     for (const Case& c : cases)
     {

@@ -115,9 +115,14 @@ TEST_F(PartListTest, PartNamesLoseOnlyALeadingCount)
     {
         const char* text;
         const char* name;
-    } cases[] = {{"(3) Laser", "Laser"},   {"(65535) Multi-Laser", "Multi-Laser"}, {"Laser", "Laser"},
-                 {"(3)Laser", "(3)Laser"}, {"(x) Laser", "(x) Laser"},         {"() Laser", "() Laser"},
-                 {"(7) ", ""},             {"Laser (2) x", "Laser (2) x"}};
+    } cases[] = {{"(3) Laser", "Laser"},
+                 {"(65535) Multi-Laser", "Multi-Laser"},
+                 {"Laser", "Laser"},
+                 {"(3)Laser", "(3)Laser"},
+                 {"(x) Laser", "(x) Laser"},
+                 {"() Laser", "() Laser"},
+                 {"(7) ", ""},
+                 {"Laser (2) x", "Laser (2) x"}};
     for (const auto& test : cases)
         EXPECT_STREQ(PartList::PartName(test.text), test.name) << test.text;
 }

@@ -39,7 +39,10 @@ TEST_F(ShipDisplay, TheNearestMountTakesAWeaponAndTheFirstOfEqualOnesWins)
         double y;
         int mount;
     } cases[] = {
-        {545, 132, 3},   {457, 230, 4},   {675, 230, 5}, {545, 330, 6},
+        {545, 132, 3},
+        {457, 230, 4},
+        {675, 230, 5},
+        {545, 330, 6},
         // Equally far (65.86) from the forward and the left mount.
         {501, 181, 3},
         // 69.84 from the forward and 69.46 from the left: both 69 when cut.

@@ -53,8 +53,8 @@ std::vector<std::string> Numbered(int p_count)
 // "Fusion Core", cut inside the second of them.
 Bytes EndsInsideFourthCategory()
 {
-    const Bytes whole =
-        ShopBytes("Depot", {{"Cargo Hull"}, {"Ion Lance"}, {"Aegis Weave"}, {"Ember Cell", "Fusion Core"}, {}, {"BFG"}});
+    const Bytes whole = ShopBytes(
+        "Depot", {{"Cargo Hull"}, {"Ion Lance"}, {"Aegis Weave"}, {"Ember Cell", "Fusion Core"}, {}, {"BFG"}});
     const Bytes head = ShopBytes("Depot", {{"Cargo Hull"}, {"Ion Lance"}, {"Aegis Weave"}, {"Ember Cell"}});
     // The head's four categories less its last two count bytes, then the
     // length byte and four characters of "Fusion Core".
@@ -75,8 +75,8 @@ class ShopDataFile : public ScratchFolder
 protected:
     static void Put(const std::string& p_path, const Bytes& p_bytes)
     {
-        std::ofstream(p_path, std::ios::binary).write(reinterpret_cast<const char*>(p_bytes.data()),
-                                                      static_cast<std::streamsize>(p_bytes.size()));
+        std::ofstream(p_path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(p_bytes.data()), static_cast<std::streamsize>(p_bytes.size()));
     }
 
     static void ExpectContents(const ShopData& p_data, const std::optional<std::string>& p_name,
@@ -108,20 +108,34 @@ TEST_F(ShopDataFile, TheSmallShopIsFortyOneBytes)
 
 TEST_F(ShopDataFile, LoadsWhatWasReadCompletely)
 {
-    const std::string garbageName = "\x03" "abc" "\x01\x02\xfe";
+    const std::string garbageName = "\x03"
+                                    "abc"
+                                    "\x01\x02\xfe";
     const LoadCase cases[] = {
-        {"two hulls and a laser", ShopBytes("Kiln", {{"Cargo Hull", "Cargo Hull"}, {}, {}, {}, {}, {"Laser"}}), true,
-         "Kiln", {{"Cargo Hull", "Cargo Hull"}, {}, {}, {}, {}, {"Laser"}}},
+        {"two hulls and a laser",
+         ShopBytes("Kiln", {{"Cargo Hull", "Cargo Hull"}, {}, {}, {}, {}, {"Laser"}}),
+         true,
+         "Kiln",
+         {{"Cargo Hull", "Cargo Hull"}, {}, {}, {}, {}, {"Laser"}}},
         {"no bytes", {}, false, std::nullopt, {}},
         {"a count of 255", ShopBytes("Bulk", {{}, Numbered(255)}), true, "Bulk", {{}, Numbered(255)}},
         {"an empty name", ShopBytes("", {{"Cargo Hull"}}), false, std::nullopt, {}},
-        {"an empty part name", ShopBytes("Gap", {{"Cargo Hull"}, {"Ion Lance", "", "Sparrow Drive"}, {"Aegis Weave"}}),
-         false, "Gap", {{"Cargo Hull"}, {"Ion Lance"}}},
-        {"an end inside the fourth category", EndsInsideFourthCategory(), false, "Depot",
+        {"an empty part name",
+         ShopBytes("Gap", {{"Cargo Hull"}, {"Ion Lance", "", "Sparrow Drive"}, {"Aegis Weave"}}),
+         false,
+         "Gap",
+         {{"Cargo Hull"}, {"Ion Lance"}}},
+        {"an end inside the fourth category",
+         EndsInsideFourthCategory(),
+         false,
+         "Depot",
          {{"Cargo Hull"}, {"Ion Lance"}, {"Aegis Weave"}, {"Ember Cell"}}},
         {"an end right after the name", Cut(ShopBytes("Stub", {}), 5), false, "Stub", {}},
-        {"trailing bytes", Append(ShopBytes("Tail", {{}, {}, {}, {}, {}, {"Bomb"}}), {3, 'x', 'y', 'z', 9}), true,
-         "Tail", {{}, {}, {}, {}, {}, {"Bomb"}}},
+        {"trailing bytes",
+         Append(ShopBytes("Tail", {{}, {}, {}, {}, {}, {"Bomb"}}), {3, 'x', 'y', 'z', 9}),
+         true,
+         "Tail",
+         {{}, {}, {}, {}, {}, {"Bomb"}}},
         {"garbage: a count past the end", Bytes(garbageName.begin(), garbageName.end()), false, "abc", {}},
         {"garbage: a name longer than the file", Bytes{0xff, 'Q', 0x00, 0x7f}, false, std::nullopt, {}},
     };

@@ -29,8 +29,12 @@ TEST_F(ShopMoney, AmmunitionPacksCostFiveHundred)
         int countAfter;
         bool refused;
     } cases[] = {
-        {499, 0, 500, 499, 500, true},      {500, 0, 500, 0, 600, false},  {500, 0, 65500, 0, 65535, false},
-        {1500, 1, 0, 1000, 50, false},      {800, 2, 10, 300, 35, false},  {-1000, 0, 500, -1000, 500, true},
+        {499, 0, 500, 499, 500, true},
+        {500, 0, 500, 0, 600, false},
+        {500, 0, 65500, 0, 65535, false},
+        {1500, 1, 0, 1000, 50, false},
+        {800, 2, 10, 300, 35, false},
+        {-1000, 0, 500, -1000, 500, true},
         {INT_MAX, 2, 65535, INT_MAX - 500, 65535, false},
     };
     for (const auto& test : cases)
@@ -102,10 +106,8 @@ TEST_F(ShopMoney, ASaleEarnsAThirdOfThePriceRoundedDown)
         int money;
         int moneyAfter;
     } cases[] = {
-        {"Priced Hull", 0, 333},
-        {"Cheap Hull", 0, 0},
-        {"Cursed Hull", 100, 100},
-        {"Cargo Hull", 2147483000, INT_MAX},
+        {"Priced Hull", 0, 333},      {"Cheap Hull", 0, 0},
+        {"Cursed Hull", 100, 100},    {"Cargo Hull", 2147483000, INT_MAX},
         {"Priced Hull", -1000, -667},
     };
     for (const auto& test : cases)

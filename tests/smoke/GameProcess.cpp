@@ -54,8 +54,8 @@ bool IsDialog(::Display* p_display, Window p_window)
     const Atom property = XInternAtom(p_display, "_NET_WM_WINDOW_TYPE", False);
     const Atom dialog = XInternAtom(p_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
     bool isDialog = false;
-    if (XGetWindowProperty(p_display, p_window, property, 0, 16, False, XA_ATOM, &type, &format, &count,
-                           &remaining, &data) == Success &&
+    if (XGetWindowProperty(p_display, p_window, property, 0, 16, False, XA_ATOM, &type, &format, &count, &remaining,
+                           &data) == Success &&
         data != nullptr)
     {
         const Atom* atoms = reinterpret_cast<const Atom*>(data);
@@ -72,8 +72,7 @@ bool IsDialog(::Display* p_display, Window p_window)
 bool IsWanted(::Display* p_display, Window p_window, const char* p_caption, Kind p_kind)
 {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(p_display, p_window, &attributes) == 0 ||
-        attributes.map_state != IsViewable)
+    if (XGetWindowAttributes(p_display, p_window, &attributes) == 0 || attributes.map_state != IsViewable)
     {
         return false;
     }
@@ -81,8 +80,7 @@ bool IsWanted(::Display* p_display, Window p_window, const char* p_caption, Kind
     // which XFetchName does not return).
     XTextProperty name = {};
     bool match = XGetWMName(p_display, p_window, &name) != 0 && name.value != nullptr &&
-                 name.nitems == std::strlen(p_caption) &&
-                 std::memcmp(name.value, p_caption, name.nitems) == 0;
+                 name.nitems == std::strlen(p_caption) && std::memcmp(name.value, p_caption, name.nitems) == 0;
     if (name.value != nullptr)
     {
         XFree(name.value);
@@ -127,8 +125,8 @@ GameProcess::GameProcess() : GameProcess(ZEP_GAME_BINARY, "Zephrane")
 }
 
 GameProcess::GameProcess(const char* p_program, const char* p_windowTitle)
-    : m_program(p_program), m_windowTitle(p_windowTitle), m_folder(ZEP_DATA_DIR), m_pid(-1), m_ended(false), m_status(0),
-      m_pXDisplay(nullptr)
+    : m_program(p_program), m_windowTitle(p_windowTitle), m_folder(ZEP_DATA_DIR), m_pid(-1), m_ended(false),
+      m_status(0), m_pXDisplay(nullptr)
 {
 }
 

@@ -1,6 +1,8 @@
 #include "DrawingMode.h"
 
-DrawingMode::DrawingMode(std::function<void()>* p_draw) : m_pDraw(p_draw) {}
+DrawingMode::DrawingMode(std::function<void()>* p_draw) : m_pDraw(p_draw)
+{
+}
 
 bool DrawingMode::Draw()
 {

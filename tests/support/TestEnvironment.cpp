@@ -14,8 +14,7 @@
 
 #include "support/AssertionWatch.h"
 
-#define ZEP_LSAN_OPTIONS                                                                              \
-    "suppressions=" ZEP_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
+#define ZEP_LSAN_OPTIONS "suppressions=" ZEP_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 #define ZEP_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1"
 #define ZEP_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1"
 

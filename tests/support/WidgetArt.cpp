@@ -48,6 +48,7 @@ bool WidgetArt::Write()
     bool ok = true;
     for (const Picture& picture : pictures)
         ok = BmpWriter::Write24(std::string("art/") + picture.m_name,
-                                RgbImage(picture.m_width, picture.m_height, picture.m_colour)) && ok;
+                                RgbImage(picture.m_width, picture.m_height, picture.m_colour)) &&
+             ok;
     return ok;
 }

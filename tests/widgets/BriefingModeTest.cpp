@@ -41,7 +41,6 @@ protected:
         g_killTally.Reset();
         WidgetRig::TearDown();
     }
-
 };
 
 TEST_F(BriefingModeTest, ShowsTheBriefingTakenWhenItStartsAndItsThreeButtons)
@@ -89,8 +88,7 @@ TEST_F(BriefingModeTest, TheScoreboardReadsTheTallyAndTheSavedProfiles)
     const PilotProfile fresh;
     Scoreboard board;
     EXPECT_STREQ(board.GetText(), "Scoreboard");
-    const char* expected[2][3] = {{"Player 1", "$1500", "1"},
-                                  {"Player 2", nullptr, "2"}};
+    const char* expected[2][3] = {{"Player 1", "$1500", "1"}, {"Player 2", nullptr, "2"}};
     for (int i = 0; i < 2; ++i)
     {
         const Scoreboard::ScoreColumn& column = board.GetColumn(i);

@@ -145,9 +145,8 @@ TEST_F(ButtonTest, LeftAndTopEdgesAreInsideRightAndBottomAreNot)
         int m_x;
         int m_y;
         bool m_inside;
-    } points[] = {{LEFT, TOP, true},          {right - 1, bottom - 1, true}, {right, TOP, false},
-                  {LEFT, bottom, false},       {LEFT - 1, TOP, false},        {LEFT, TOP - 1, false},
-                  {-LEFT, -TOP, false}};
+    } points[] = {{LEFT, TOP, true},      {right - 1, bottom - 1, true}, {right, TOP, false}, {LEFT, bottom, false},
+                  {LEFT - 1, TOP, false}, {LEFT, TOP - 1, false},        {-LEFT, -TOP, false}};
     for (const auto& point : points)
         EXPECT_EQ(m_button->Contains(point.m_x, point.m_y), point.m_inside) << point.m_x << ", " << point.m_y;
 }

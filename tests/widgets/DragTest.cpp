@@ -230,9 +230,9 @@ protected:
 
 TEST_F(SlotPanelTest, DroppedPieceSnapsToTheNearestFreeSlot)
 {
-    m_panel->AddSlot(0, 0);   // 0
-    m_panel->AddSlot(100, 0); // 1
-    m_panel->AddSlot(200, 0); // 2
+    m_panel->AddSlot(0, 0);     // 0
+    m_panel->AddSlot(100, 0);   // 1
+    m_panel->AddSlot(200, 0);   // 2
     m_panel->AddSlot(100, 100); // 3
     Draggable* first = AddPiece(0);
     Draggable* second = AddPiece(2);

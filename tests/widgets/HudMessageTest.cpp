@@ -21,7 +21,8 @@ TEST_F(HudMessageTest, TypesOneCharacterPerStepThenStaysAndFades)
     {
         ASSERT_TRUE(message.Advance(0.05f));
         ++frames;
-        EXPECT_EQ(std::string(message.GetText()), std::string("Welcome! ").substr(0, static_cast<size_t>(message.GetShown())));
+        EXPECT_EQ(std::string(message.GetText()),
+                  std::string("Welcome! ").substr(0, static_cast<size_t>(message.GetShown())));
     }
     EXPECT_EQ(frames, 9);
     EXPECT_EQ(message.GetShown(), 9);

@@ -175,13 +175,29 @@ TEST_F(TextEntryLimitsTest, KeysGiveCharactersByPhysicalKey)
         int m_lower;
         int m_upper;
     } keys[] = {
-        {2, '1', '!'},   {3, '2', '@'},   {6, '5', '%'},  {11, '0', ')'}, {12, '-', '_'},    {13, '=', '+'},
-        {16, 'q', 'Q'},  {30, 'a', 'A'},  {50, 'm', 'M'}, {26, '[', '{'}, {39, ';', ':'},    {40, '\'', '"'},
-        {41, '`', '~'},  {43, '\\', '|'}, {51, ',', '<'}, {53, '/', '?'}, {57, ' ', ' '},
+        {2, '1', '!'},
+        {3, '2', '@'},
+        {6, '5', '%'},
+        {11, '0', ')'},
+        {12, '-', '_'},
+        {13, '=', '+'},
+        {16, 'q', 'Q'},
+        {30, 'a', 'A'},
+        {50, 'm', 'M'},
+        {26, '[', '{'},
+        {39, ';', ':'},
+        {40, '\'', '"'},
+        {41, '`', '~'},
+        {43, '\\', '|'},
+        {51, ',', '<'},
+        {53, '/', '?'},
+        {57, ' ', ' '},
         {14, TextEntryBox::ERASE, TextEntryBox::ERASE},
         // DELETE, ENTER, TAB, keypad 8, escape
-        {211, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR}, {28, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},
-        {15, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},  {72, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},
+        {211, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},
+        {28, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},
+        {15, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},
+        {72, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},
         {1, TextEntryBox::NO_CHAR, TextEntryBox::NO_CHAR},
     };
     for (const auto& key : keys)

@@ -66,12 +66,10 @@ TEST_F(TextBoxTest, WrapsAtSpacesOnly)
     };
     const Case cases[] = {
         {"fits", "aaaa aaaa", 8 * a + s + a / 2, {"aaaa aaaa"}},
-        {"the word whose last letter crosses stays", "aaaa aaaa aaaa", 7 * a + s + a / 2,
-         {"aaaa aaaa", "aaaa"}},
+        {"the word whose last letter crosses stays", "aaaa aaaa aaaa", 7 * a + s + a / 2, {"aaaa aaaa", "aaaa"}},
         {"a word crossing earlier moves down", "aaaa aaaa aaaa", 6 * a + s + a / 2, {"aaaa", "aaaa", "aaaa"}},
         {"one word wider than the box", std::string(40, 'a'), 10 * a, {std::string(40, 'a')}},
-        {"the first line keeps its leading spaces", "  aaaa aaaa", 2 * s + 3 * a + a / 2,
-         {"  aaaa", "aaaa"}},
+        {"the first line keeps its leading spaces", "  aaaa aaaa", 2 * s + 3 * a + a / 2, {"  aaaa", "aaaa"}},
         {"later lines start at a word", "aaaa    aaaa", 5 * a, {"aaaa", "aaaa"}},
         {"trailing spaces make no empty line", "aaaa          ", 4 * a + s + a / 2, {"aaaa"}},
         {"empty text is one empty line", "", 100, {""}},
@@ -166,9 +164,7 @@ TEST_F(StaticWidgetsTest, FrameGeometry)
 class LoggingWidget : public StaticObject
 {
 public:
-    LoggingWidget(std::string& p_log, char p_name, bool p_answer) : m_log(p_log), m_name(p_name), m_answer(p_answer)
-    {
-    }
+    LoggingWidget(std::string& p_log, char p_name, bool p_answer) : m_log(p_log), m_name(p_name), m_answer(p_answer) {}
     bool Update(float) override
     {
         m_log += m_name;

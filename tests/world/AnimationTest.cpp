@@ -181,8 +181,8 @@ TEST_F(AnimationTest, TurnPicksTheGradeAfterSmoothing)
         bool right;
         int grade;
     };
-    for (const Case& c : {Case{0.3, true, 1}, Case{-0.3, false, 1}, Case{1.0, true, 3}, Case{7.0, true, 3},
-                          Case{0.01, true, 0}})
+    for (const Case& c :
+         {Case{0.3, true, 1}, Case{-0.3, false, 1}, Case{1.0, true, 3}, Case{7.0, true, 3}, Case{0.01, true, 0}})
     {
         HullAnimation probe;
         probe.Load("art\\hull");

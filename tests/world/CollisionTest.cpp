@@ -17,8 +17,7 @@ namespace
 class Shot : public Projectile
 {
 public:
-    Shot(ProbeLog* p_log, double p_x, double p_y, uint8_t p_faction, uint8_t p_type, uint32_t p_damage)
-        : m_pLog(p_log)
+    Shot(ProbeLog* p_log, double p_x, double p_y, uint8_t p_faction, uint8_t p_type, uint32_t p_damage) : m_pLog(p_log)
     {
         InitPhysics();
         m_pPhysicalDesc->SetBox(4, 4, -2, -2);
@@ -28,10 +27,7 @@ public:
         SetType(p_type);
         SetDamage(p_damage);
     }
-    ~Shot() override
-    {
-        ++m_pLog->m_deleted;
-    }
+    ~Shot() override { ++m_pLog->m_deleted; }
 
 private:
     ProbeLog* m_pLog;
@@ -66,8 +62,7 @@ protected:
         return ship;
     }
 
-    Shot* Fire(ProbeLog& p_log, double p_x, double p_y, uint8_t p_faction, uint8_t p_type = 0,
-               uint32_t p_damage = 10)
+    Shot* Fire(ProbeLog& p_log, double p_x, double p_y, uint8_t p_faction, uint8_t p_type = 0, uint32_t p_damage = 10)
     {
         auto* shot = new Shot(&p_log, p_x, p_y, p_faction, p_type, p_damage);
         m_level.AddObject(shot, QuadNode::PROJECTILES);
@@ -108,11 +103,11 @@ TEST_F(CollisionTest, HitsDependOnFactionAndType)
         bool spent;
     };
     const Case cases[] = {
-        {Entity::ENEMY, Entity::FRIENDLY, 0, 10, true},   // bullet
-        {Entity::FRIENDLY, Entity::ENEMY, 1, 10, true},   // missile
+        {Entity::ENEMY, Entity::FRIENDLY, 0, 10, true}, // bullet
+        {Entity::FRIENDLY, Entity::ENEMY, 1, 10, true}, // missile
         {Entity::ENEMY, Entity::FRIENDLY, Projectile::TYPE_BEAM, 10, false},
         {Entity::ENEMY, Entity::FRIENDLY, Projectile::TYPE_BOMB, 10, false},
-        {Entity::ENEMY, Entity::ENEMY, 0, 0, false},      // enemies never hit enemies
+        {Entity::ENEMY, Entity::ENEMY, 0, 0, false}, // enemies never hit enemies
         {Entity::FRIENDLY, Entity::FRIENDLY, 0, 0, false},
     };
     int index = 0;
@@ -151,7 +146,7 @@ TEST_F(CollisionTest, OnlyCornersStrictlyInsideHit)
 
     ProbeLog& edgeShip = NewLog();
     ProbeLog& edgeShot = NewLog();
-    Ship(edgeShip, 700, 100, Entity::ENEMY);  // spans 690 to 710
+    Ship(edgeShip, 700, 100, Entity::ENEMY);   // spans 690 to 710
     Fire(edgeShot, 712, 92, Entity::FRIENDLY); // corners at 710 to 714, 90 to 94
     m_grid->CheckCollisions();
     EXPECT_EQ(edgeShip.m_damage, 0u);
@@ -184,9 +179,9 @@ TEST_F(CollisionTest, SpentProjectilesLeaveTheListWhileItIsWalked)
     ProbeLog& shipLog = NewLog();
     ProbeLog& shots = NewLog();
     Ship(shipLog, 200, 200, Entity::ENEMY);
-    Fire(shots, 600, 600, Entity::FRIENDLY);  // misses
+    Fire(shots, 600, 600, Entity::FRIENDLY); // misses
     Fire(shots, 201, 199, Entity::FRIENDLY);
-    Fire(shots, 600, 100, Entity::FRIENDLY);  // misses
+    Fire(shots, 600, 100, Entity::FRIENDLY); // misses
     Fire(shots, 199, 201, Entity::FRIENDLY);
     m_grid->CheckCollisions();
     EXPECT_EQ(shipLog.m_damage, 20u);

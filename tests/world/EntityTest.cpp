@@ -117,7 +117,9 @@ TEST_F(EntityTest, DestroyingANamedEntityLeavesItsNameWithNoObject)
 
     // An unnamed entity leaves the registry alone.
     const size_t before = names.size();
-    { Entity unnamed; }
+    {
+        Entity unnamed;
+    }
     EXPECT_EQ(names.size(), before);
 }
 
@@ -184,8 +186,7 @@ TEST(CameraTest, ShipIsDrawnBelowTheCentrePointingUp)
         // A point ahead of the ship is straight above it on the screen.
         const double radians = heading * PhysicalDesc::DEG_TO_RAD;
         double aheadX = 0, aheadY = 0;
-        camera.ToScreen(ship.GetX() + 100 * std::sin(radians), ship.GetY() - 100 * std::cos(radians), aheadX,
-                        aheadY);
+        camera.ToScreen(ship.GetX() + 100 * std::sin(radians), ship.GetY() - 100 * std::cos(radians), aheadX, aheadY);
         EXPECT_NEAR(aheadX, x, 2.0) << heading;
         EXPECT_NEAR(aheadY, y - 100, 2.0) << heading;
 

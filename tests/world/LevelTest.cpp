@@ -59,8 +59,8 @@ protected:
     bool Build(uint16_t p_side, const char* p_tileSet = nullptr)
     {
         const std::string tiles = WriteTiles(1);
-        return m_level->BuildWorld(p_tileSet ? p_tileSet : tiles.c_str(), p_side, m_tiles.data(), &m_camera,
-                                   m_player, 1024, 768);
+        return m_level->BuildWorld(p_tileSet ? p_tileSet : tiles.c_str(), p_side, m_tiles.data(), &m_camera, m_player,
+                                   1024, 768);
     }
 
     std::unique_ptr<Level> m_level = std::make_unique<Level>();

@@ -107,8 +107,8 @@ TEST_F(QuadNodeTest, TileStreamFillsLeavesInQuadtreeOrder)
     std::vector<uint16_t> values(100);
     for (int i = 0; i < 100; ++i)
         values[i] = static_cast<uint16_t>(i % 3);
-    values[25 + 7] = 2;     // top-right leaf, column 2, row 1
-    values[75 + 24] = 500;  // past the set of 200: tile 0
+    values[25 + 7] = 2;    // top-right leaf, column 2, row 1
+    values[75 + 24] = 500; // past the set of 200: tile 0
     values[50] = 0xFFFF;
     ASSERT_TRUE(m_level.BuildWorld("Art\\tiles\\tile000.bmp", 10, values.data(), &m_camera, nullptr, 1024, 768));
     QuadNode* root = m_level.GetRoot();
@@ -133,11 +133,11 @@ TEST_F(QuadNodeTest, InsertionPlacesByTruncatedPosition)
         bool placed;
     };
     const Case cases[] = {
-        {-0.5, 100, QuadNode::SHIPS, true},        // truncates to 0: inside
-        {-1.0, 100, QuadNode::SHIPS, false},       // outside the world
+        {-0.5, 100, QuadNode::SHIPS, true},  // truncates to 0: inside
+        {-1.0, 100, QuadNode::SHIPS, false}, // outside the world
         {5120.9, 5120.9, QuadNode::PROJECTILES, true},
         {5121, 10, QuadNode::STATICS, false},
-        {300, 300, 1, false},                      // kind 1 is never stored
+        {300, 300, 1, false}, // kind 1 is never stored
     };
     ProbeLog& log = NewLog();
     for (const Case& c : cases)

@@ -27,8 +27,8 @@ TEST_F(StarFieldTest, CountStaysWithinTheCapacity)
         int asked;
         int kept;
     };
-    for (const Case& c : {Case{0, 5000}, Case{5000, 5000}, Case{9000, 5000}, Case{-3, 5000}, Case{2000, 2000},
-                          Case{1, 1}})
+    for (const Case& c :
+         {Case{0, 5000}, Case{5000, 5000}, Case{9000, 5000}, Case{-3, 5000}, Case{2000, 2000}, Case{1, 1}})
     {
         field.SetCount(c.asked);
         EXPECT_EQ(field.GetCount(), c.kept) << c.asked;
