@@ -97,8 +97,7 @@ bool ExplosionArt::WriteAll(const std::string& p_folder)
     std::filesystem::create_directories(p_folder, error);
     for (int index = 0; index < FRAMES; ++index)
     {
-        char name[16];
-        std::snprintf(name, sizeof(name), "/exp%02d.bmp", index);
+        const std::string name = (index < 10 ? "/exp0" : "/exp") + std::to_string(index) + ".bmp";
         if (!BmpWriter::Write24(p_folder + name, Frame(index)))
             return false;
     }

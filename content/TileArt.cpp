@@ -306,7 +306,8 @@ bool TileArt::WriteAll(const std::string& p_artFolder)
     {
         for (int index = 0; index < SERIES_LENGTH; ++index)
         {
-            char number[8];
+            // Wide enough for any int, so the compiler sees no cut.
+            char number[16];
             std::snprintf(number, sizeof(number), "%03d", index);
             if (!BmpWriter::Write24(p_artFolder + "/" + series + number + ".bmp", Tile(series, index)))
                 return false;

@@ -179,7 +179,7 @@ TEST_F(PartCatalogTest, CountingEndsAfterTheThousandthFile)
     // counted for ever.
     for (int number = 0; number <= PartCatalog::MAX_FILE_NUMBER; ++number)
     {
-        char name[32];
+        char name[48];
         std::snprintf(name, sizeof name, "GOB/Parts/copilot%03d.cop", number);
         MakeFile(name);
     }

@@ -92,7 +92,7 @@ const MidiCase CASES[] = {
 const MidiCase DAMAGED[] = {
     {"a track cut inside its end-of-track event", [] {
          Bytes file = File(96, With({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0}));
-         file.resize(file.size() - 3);
+         file.erase(file.end() - 3, file.end());
          return file;
      }(),
      false},
