@@ -8,7 +8,7 @@ add_library(zephrane_test_support STATIC ${ZEP_TEST_SUPPORT})
 # The tests' own code is mostly expanded test macros: optimising it costs
 # minutes of build and saves nothing, as the time goes in the game's code.
 # Line tables stay for failure reports; the debug preset has the full detail.
-if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug" OR ZEP_SANITIZE)
   set(ZEP_TEST_COMPILE_OPTIONS -O0 -g1)
 endif()
 target_compile_options(zephrane_test_support PRIVATE ${ZEP_TEST_COMPILE_OPTIONS})
