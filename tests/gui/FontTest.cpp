@@ -26,12 +26,22 @@ struct Drawn
     float penMove = 0.0f;
 };
 
+// Drawing with the real application's fonts. The tests only draw, so the
+// suite shares one application.
 class FontDrawTest : public ::testing::Test
 {
+public:
+    static void TearDownTestSuite() { GuiHarness::StopShared(); }
+
 protected:
+    FontDrawTest() : m_harness(GuiHarness::Shared()) {}
+    // A harness of the test's own, for the tests of the start-up fonts and of
+    // a display change.
+    explicit FontDrawTest(GuiHarness& p_own) : m_harness(p_own), m_ownsApplication(true) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_harness.Start());
+        ASSERT_TRUE(m_harness.StartOrReset());
         m_pFont = g_fontList.Get("Tahoma", 24, Font::BOLD);
         ASSERT_NE(m_pFont, nullptr);
     }
@@ -39,7 +49,8 @@ protected:
     void TearDown() override
     {
         g_fontList.Release(m_pFont);
-        m_harness.Stop();
+        if (m_ownsApplication)
+            m_harness.Stop();
     }
 
     // Clears the frame, draws p_text in red with p_print at (p_x, p_y) and
@@ -104,8 +115,17 @@ protected:
         return py;
     }
 
-    GuiHarness m_harness;
+    GuiHarness& m_harness;
+    bool m_ownsApplication = false;
     Font* m_pFont = nullptr;
+};
+
+class FontWindowTest : public FontDrawTest
+{
+protected:
+    FontWindowTest() : FontDrawTest(m_own) {}
+
+    GuiHarness m_own;
 };
 } // namespace
 
@@ -186,7 +206,7 @@ TEST_F(FontDrawTest, AnEmptyTextDrawsNothing)
     EXPECT_FLOAT_EQ(drawn.penMove, 0.0f);
 }
 
-TEST_F(FontDrawTest, StartUpFontsAreBuiltInTheContext)
+TEST_F(FontWindowTest, StartUpFontsAreBuiltInTheContext)
 {
     const char* faces[] = {"Arial", "Tahoma"};
     for (const char* face : faces)
@@ -198,7 +218,7 @@ TEST_F(FontDrawTest, StartUpFontsAreBuiltInTheContext)
     }
 }
 
-TEST_F(FontDrawTest, FontsAreRebuiltAfterADisplayChange)
+TEST_F(FontWindowTest, FontsAreRebuiltAfterADisplayChange)
 {
     Font* const before = m_pFont;
     m_harness.App().ChangeResolution(800, 600);

@@ -18,29 +18,34 @@
 namespace
 {
 // The radar's points and the status panel's bars drawn without their
-// pictures on a black screen, read back as pixels.
+// pictures on a black screen, read back as pixels. The tests only draw, so
+// they share one application.
 class HudDrawTest : public ScratchFolder
 {
+public:
+    static void TearDownTestSuite() { GuiHarness::StopShared(); }
+
 protected:
     void SetUp() override
     {
         ScratchFolder::SetUp();
-        m_harness.SetModeFactory([this](int) { return new DrawingMode(&m_draw); });
-        ASSERT_TRUE(m_harness.Start());
+        s_draw = nullptr;
+        m_harness.SetModeFactory([](int) { return new DrawingMode(&s_draw); });
+        ASSERT_TRUE(m_harness.StartOrReset());
     }
 
     void TearDown() override
     {
-        m_draw = nullptr;
-        m_harness.Stop();
+        s_draw = nullptr;
         g_mission.ClearNames();
         ScratchFolder::TearDown();
     }
 
     GuiHarness::Pixel At(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y); }
 
-    GuiHarness m_harness;
-    std::function<void()> m_draw;
+    GuiHarness& m_harness = GuiHarness::Shared();
+    // What the mode draws; it outlives a test's fixture.
+    inline static std::function<void()> s_draw;
 };
 
 TEST_F(HudDrawTest, BarsMeasureTheirFractions)
@@ -51,7 +56,7 @@ TEST_F(HudDrawTest, BarsMeasureTheirFractions)
     readings.m_hullArmour = 100;
     readings.m_shield = 30;
     readings.m_maxShield = 0;
-    m_draw = [&] { bars.DrawBars(100, 100, readings); };
+    s_draw = [&] { bars.DrawBars(100, 100, readings); };
     ASSERT_TRUE(m_harness.RunPasses(1));
     // Armour: red from x 159, 49 long, around y 111.
     EXPECT_GT(At(165, 111).r, 200);
@@ -87,7 +92,7 @@ TEST_F(HudDrawTest, BlipsTurnWithThePlayerAndSitOnTheRim)
     {
         SCOPED_TRACE(heading);
         player.GetPhysicalDesc()->SetHeading(heading);
-        m_draw = [&] { radar.DrawAt(200, 200, level.GetSectorGrid(), &player); };
+        s_draw = [&] { radar.DrawAt(200, 200, level.GetSectorGrid(), &player); };
         ASSERT_TRUE(m_harness.RunPasses(1));
         // The player: red at the face's centre (280, 282).
         EXPECT_GT(At(280, 282).r, 200);

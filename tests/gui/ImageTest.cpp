@@ -29,21 +29,32 @@ const Rgb GREEN_KEY = {0, 255, 0};
 const Rgb ALMOST_GREEN = {0, 254, 0};
 
 // A running game window at 1024 x 768 (one logical unit per pixel) with a
-// folder of fixture bitmaps.
+// folder of fixture bitmaps. The tests of this suite only draw, so they share
+// one application; each test's images die with it and the mode draws nothing
+// until the next test gives it a frame.
 class ImageTest : public ScratchFolder
 {
+public:
+    static void TearDownTestSuite() { GuiHarness::StopShared(); }
+
 protected:
+    ImageTest() : m_harness(GuiHarness::Shared()) {}
+    // A harness of the test's own, for the tests that change or stop the window.
+    explicit ImageTest(GuiHarness& p_own) : m_harness(p_own), m_ownsApplication(true) {}
+
     void SetUp() override
     {
         ScratchFolder::SetUp();
-        m_harness.SetModeFactory([this](int) { return new DrawingMode(&m_draw); });
-        ASSERT_TRUE(m_harness.Start());
+        s_draw = nullptr;
+        m_harness.SetModeFactory([](int) { return new DrawingMode(&s_draw); });
+        ASSERT_TRUE(m_harness.StartOrReset());
         ASSERT_NE(g_textureList, nullptr);
     }
 
     void TearDown() override
     {
-        if (!m_stopped)
+        s_draw = nullptr;
+        if (m_ownsApplication && !m_stopped)
         {
             m_harness.Stop();
         }
@@ -60,7 +71,7 @@ protected:
     // Draws one frame with p_draw and keeps it for reading.
     void Frame(std::function<void()> p_draw)
     {
-        m_draw = std::move(p_draw);
+        s_draw = std::move(p_draw);
         ASSERT_TRUE(m_harness.RunPasses(1));
     }
 
@@ -70,9 +81,22 @@ protected:
         return Rgb{static_cast<uint8_t>(pixel.r), static_cast<uint8_t>(pixel.g), static_cast<uint8_t>(pixel.b)};
     }
 
-    GuiHarness m_harness;
-    std::function<void()> m_draw;
+    // What the mode draws; it outlives a test's fixture with the shared
+    // application.
+    inline static std::function<void()> s_draw;
+    GuiHarness& m_harness;
+    bool m_ownsApplication = false;
     bool m_stopped = false;
+};
+
+// The same window for tests that change the display or stop the application:
+// each has an application of its own.
+class ImageWindowTest : public ImageTest
+{
+protected:
+    ImageWindowTest() : ImageTest(m_own) {}
+
+    GuiHarness m_own;
 };
 
 // Each case draws an opaque red square with a tint alpha; the red that shows
@@ -257,7 +281,7 @@ TEST_F(ImageTest, TileSetDrawsItsNumberedTiles)
 
 // After a display change every texture and display list is rebuilt without
 // its owner's help, and the same frame draws the same picture.
-TEST_F(ImageTest, DisplayChangeRebuildsTexturesAndImages)
+TEST_F(ImageWindowTest, DisplayChangeRebuildsTexturesAndImages)
 {
     RgbImage picture(4, 4, RED);
     picture.Set(0, 0, GREEN_KEY);
@@ -327,7 +351,7 @@ TEST_F(ImageTest, DisplayChangeRebuildsTexturesAndImages)
 
 // Images outlive the window: after it is gone they neither draw nor call
 // OpenGL, and they can still be deleted.
-TEST_F(ImageTest, ImagesOutliveTheWindow)
+TEST_F(ImageWindowTest, ImagesOutliveTheWindow)
 {
     const std::string path = Write("late.bmp", RgbImage(4, 4, RED));
     auto image = std::make_unique<Image>();

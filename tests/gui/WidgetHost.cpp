@@ -26,15 +26,21 @@ void WidgetHost::SetUp()
     ASSERT_TRUE(WidgetArt::Write());
     g_keyConfig.SetFile(PathOf("config.ini").c_str());
     m_harness.SetModeFactory([](int) -> Mode* { return new HostMode(); });
-    ASSERT_TRUE(m_harness.Start());
+    ASSERT_TRUE(m_harness.StartOrReset());
+    Host({});
+    At(0, 0);
 }
 
 void WidgetHost::TearDown()
 {
     Host({});
-    m_harness.Stop();
     g_keyConfig.SetFile(nullptr);
     ScratchFolder::TearDown();
+}
+
+void WidgetHost::TearDownTestSuite()
+{
+    GuiHarness::StopShared();
 }
 
 void WidgetHost::Host(std::vector<GameObject*> p_objects)

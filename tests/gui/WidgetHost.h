@@ -10,9 +10,14 @@ class GameObject;
 // The real application whose one mode updates and draws the widgets a test
 // hands it, in order, in a scratch folder holding the plain-colour widget
 // art. The mode reads no input itself: widgets read the application's input
-// system and the global cursor, which the test places directly.
+// system and the global cursor, which the test places directly. The tests of
+// a suite share the application: each starts with no widgets, fresh input
+// devices with the default bindings and the cursor at the top left.
 class WidgetHost : public ScratchFolder
 {
+public:
+    static void TearDownTestSuite();
+
 protected:
     class HostMode : public StubMode
     {
@@ -35,5 +40,5 @@ protected:
     // A left click on the point; the widgets have seen the release after it.
     void Click(int p_x, int p_y);
 
-    GuiHarness m_harness;
+    GuiHarness& m_harness = GuiHarness::Shared();
 };

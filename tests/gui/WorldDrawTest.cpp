@@ -17,29 +17,35 @@ namespace
 {
 // A 20 x 20 level seen through the camera following the player's ship: the
 // tiles come from the leaves' display lists, turned and moved by the camera.
+// The tests only draw, so they share one application.
 class WorldDrawTest : public ScratchFolder
 {
+public:
+    static void TearDownTestSuite() { GuiHarness::StopShared(); }
+
 protected:
     void SetUp() override
     {
         ScratchFolder::SetUp();
-        m_harness.SetModeFactory([this](int) { return new DrawingMode(&m_draw); });
-        ASSERT_TRUE(m_harness.Start());
+        s_draw = nullptr;
+        m_harness.SetModeFactory([](int) { return new DrawingMode(&s_draw); });
+        ASSERT_TRUE(m_harness.StartOrReset());
         ASSERT_TRUE(BmpWriter::Write24(PathOf("tile000.bmp"), RgbImage(128, 128, Rgb{255, 0, 0})));
         ASSERT_TRUE(BmpWriter::Write24(PathOf("tile001.bmp"), RgbImage(128, 128, Rgb{0, 0, 255})));
     }
 
     void TearDown() override
     {
-        m_harness.Stop();
+        s_draw = nullptr;
         ScratchFolder::TearDown();
     }
 
     int Red(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).r; }
     int Blue(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).b; }
 
-    GuiHarness m_harness;
-    std::function<void()> m_draw;
+    GuiHarness& m_harness = GuiHarness::Shared();
+    // What the mode draws; it outlives a test's fixture.
+    inline static std::function<void()> s_draw;
 };
 
 TEST_F(WorldDrawTest, TheShipsTileIsDrawnBelowTheScreenCentre)
@@ -57,7 +63,7 @@ TEST_F(WorldDrawTest, TheShipsTileIsDrawnBelowTheScreenCentre)
         {
             player.GetPhysicalDesc()->SetHeading(heading);
             player.GetPhysicalDesc()->Update(0.0f);
-            m_draw = [&] {
+            s_draw = [&] {
                 camera.Follow(&player);
                 camera.SetHeading(player.GetHeading());
                 camera.Apply();
@@ -71,7 +77,7 @@ TEST_F(WorldDrawTest, TheShipsTileIsDrawnBelowTheScreenCentre)
             EXPECT_GT(Blue(512, 594 - 160), 200) << heading;
             EXPECT_GT(Blue(512 + 160, 594), 200) << heading;
         }
-        m_draw = nullptr;
+        s_draw = nullptr;
         ASSERT_TRUE(m_harness.RunPasses(1));
     }
     EXPECT_EQ(player.GetNext(), nullptr);
@@ -83,7 +89,7 @@ TEST_F(WorldDrawTest, EntitiesAreDrawnAtWholeUnitsTowardZero)
     entity.LoadImage(PathOf("red.bmp").c_str());
     entity.InitPhysics();
     entity.SetPosition(12.9f, 20.7f);
-    m_draw = [&] { entity.Draw(); };
+    s_draw = [&] { entity.Draw(); };
     ASSERT_TRUE(m_harness.RunPasses(1));
     // Drawn from (12, 20): pixels 12 to 15, not 13 to 16.
     EXPECT_GT(Red(12, 21), 200);

@@ -1,5 +1,6 @@
 #include "support/GuiHarness.h"
 
+#include "engine/InputSystem.h"
 #include "engine/gfxopengl.h"
 #include "support/DisplayServerKeeper.h"
 #include "support/InjectedEvents.h"
@@ -30,6 +31,8 @@ struct GuiHarness::State
     bool ended = false;
     int mouseX = 512;
     int mouseY = 384;
+    // The bindings the input system read at start, for Reset.
+    std::vector<Binding> bindings;
 };
 
 namespace
@@ -98,7 +101,72 @@ bool GuiHarness::Start(uint16_t p_width, uint16_t p_height)
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_SYSWMEVENT);
     // The loop's timer starts now, so the first pass sees one frame time.
     m_pState->app.StartLoop();
+    m_pState->bindings.clear();
+    if (InputSystem* input = m_pState->app.GetInput())
+    {
+        for (int action = 0; action < InputSystem::NUM_ACTIONS; ++action)
+            m_pState->bindings.push_back(*input->GetBinding(action));
+    }
     return true;
+}
+
+namespace
+{
+std::unique_ptr<GuiHarness> s_shared;
+}
+
+GuiHarness& GuiHarness::Shared()
+{
+    if (!s_shared)
+        s_shared = std::make_unique<GuiHarness>();
+    return *s_shared;
+}
+
+void GuiHarness::StopShared()
+{
+    s_shared.reset();
+}
+
+bool GuiHarness::StartOrReset(uint16_t p_width, uint16_t p_height)
+{
+    State* state = m_pState.get();
+    if (state->started && !state->stopped && !state->ended && state->app.GetWidth() > 0)
+    {
+        Reset();
+        return true;
+    }
+    // A loop that ended (or an application that failed to start) is not
+    // carried into the next test: it gets a fresh one.
+    if (state->started && !state->stopped)
+        Stop();
+    state->started = false;
+    state->stopped = false;
+    state->ended = false;
+    Reset();
+    return Start(p_width, p_height);
+}
+
+void GuiHarness::Reset()
+{
+    State* state = m_pState.get();
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0)
+    {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    if (InputSystem* input = state->started && !state->stopped ? state->app.GetInput() : nullptr)
+    {
+        // Fresh devices forget held keys and buttons and joysticks detached
+        // since.
+        input->Reacquire();
+        for (size_t action = 0; action < state->bindings.size(); ++action)
+            input->SetBinding(static_cast<int>(action), state->bindings[action].m_device,
+                              state->bindings[action].m_code);
+    }
+    state->frameTicks = static_cast<int64_t>(FRAME_SECONDS * CLOCK_FREQUENCY);
+    state->mouseX = 512;
+    state->mouseY = 384;
+    state->boxes.clear();
 }
 
 int GuiHarness::Stop()

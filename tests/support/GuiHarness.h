@@ -24,6 +24,15 @@
 //   EXPECT_EQ(harness.Stop(), 0);                // Application::Shutdown's exit code
 // Without a factory the first mode is null and the first pass ends the loop;
 // the destructor stops a harness that is still running.
+//
+// Tests that only draw and read pixels share one application per suite, which
+// spares a window, a context and the start-up fonts per test:
+//   GuiHarness& harness = GuiHarness::Shared();   // in a fixture member
+//   ASSERT_TRUE(harness.StartOrReset());          // in SetUp
+//   static void TearDownTestSuite() { GuiHarness::StopShared(); }
+// A test that checks the application's own start or stop (exit codes, what
+// Shutdown frees, a new window or context, the start-up state) keeps a
+// harness of its own.
 class GuiHarness
 {
 public:
@@ -63,6 +72,21 @@ public:
     // Application::Shutdown; returns its exit code.
     int Stop();
     Application& App();
+
+    // Sharing one application between tests
+    // The one harness shared by the tests of a suite, made (not started) on
+    // first use.
+    static GuiHarness& Shared();
+    // Stops the shared application and drops the harness (suite end).
+    static void StopShared();
+    // Starts the application unless it still runs from an earlier test; then
+    // Reset instead. The mode factory counts only for a start.
+    bool StartOrReset(uint16_t p_width = 1024, uint16_t p_height = 768);
+    // Brings the running application back to where a test starts: no pending
+    // events, input devices made afresh with the bindings read at start, the
+    // injected pointer at the centre, the frame time at its default, no
+    // captured boxes. The mode and what it draws are the test's to reset.
+    void Reset();
 
     // The main loop
     // Runs up to p_count passes, each after advancing the clock by the frame
