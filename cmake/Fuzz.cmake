@@ -1,10 +1,17 @@
 # libFuzzer targets, one per reader of outside data: every fuzz/*.cpp is a
 # target of its own name (fuzz/support holds what they share), so a new reader
-# gets its target by adding one file. Built by the "fuzz" preset with clang;
-# scripts/fuzz.sh runs one, scripts/test.sh runs them all for a while.
+# gets its target by adding one file. Built by the "asan" preset with clang,
+# beside the sanitizer build of the tests; scripts/fuzz.sh runs one,
+# scripts/test.sh runs them all for a while.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  message(FATAL_ERROR "The fuzz targets need clang (libFuzzer): use the fuzz preset")
+  message(FATAL_ERROR "The fuzz targets need clang (libFuzzer): use the asan preset")
 endif()
+# Coverage for the fuzzer in the game's code, where the readers are; the tests
+# and tools built beside it go without (the sanitizer runtime answers the
+# coverage calls when no fuzzer is linked). Only the fuzz targets link its main.
+foreach(target zephrane_formats zephrane_platform zephrane_engine zephrane_world zephrane_frontend)
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+endforeach()
 file(GLOB ZEP_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/support/*.cpp)
 add_library(zephrane_fuzz_support STATIC ${ZEP_FUZZ_SUPPORT})
 target_include_directories(zephrane_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/fuzz)

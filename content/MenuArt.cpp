@@ -12,9 +12,7 @@ namespace
 const Colour OUTLINE = Colour{0.04f, 0.06f, 0.13f};
 const Colour CLEAR = Colour{0.0f, 0.0f, 0.0f, 0.0f};
 const Colour ACCENT = Colour{0.45f, 0.85f, 1.0f};
-const Colour STEEL_LIGHT = Colour{0.40f, 0.53f, 0.72f};
 const Colour STEEL = Colour{0.24f, 0.34f, 0.52f};
-const Colour STEEL_DARK = Colour{0.14f, 0.20f, 0.34f};
 // The frame's inside matches the fill the game draws between the pieces.
 const float FILL_GREY = 150.0f / 255.0f;
 

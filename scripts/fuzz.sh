@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a while: scripts/fuzz.sh TARGET SECONDS
 # (TARGET is the name of a file in fuzz/, without ".cpp"). The target is built
-# with the fuzz preset (clang, libFuzzer, AddressSanitizer, UBSan); its corpus
+# with the asan preset (clang, libFuzzer, AddressSanitizer, UBSan); its corpus
 # starts from the files of the generated data folder (build/data) that the target's
 # "Seeds:" line names (file patterns, or "paths" for the folder's file names),
 # and from every input kept in fuzz/regressions/TARGET.
@@ -31,15 +31,15 @@ fi
 # scripts/test.sh builds every target first and then runs several at once,
 # which must not reconfigure one build tree side by side.
 if [ -z "${ZEP_FUZZ_BUILT:-}" ]; then
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz --target "$target" >/dev/null
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan --target "$target" >/dev/null
 fi
 
-binary="$root/build-fuzz/fuzz/$target"
+binary="$root/build-asan/fuzz/$target"
 read -r -a seeds <<<"$(sed -n 's|^// Seeds: *||p' "$source" | head -n 1)"
 read -r -a options <<<"$(sed -n 's|^// Options: *||p' "$source" | head -n 1)"
 # Absolute: a target may change its working folder.
-corpus="$root/build-fuzz/corpus/$target"
+corpus="$root/build-asan/corpus/$target"
 kept="$root/fuzz/regressions/$target"
 mkdir -p "$corpus" "$kept"
 for pattern in "${seeds[@]}"; do
@@ -61,7 +61,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:int
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 mapfile -t regressions < <(find "$kept" -type f ! -name '.*' | sort)
-log="$root/build-fuzz/$target.log"
+log="$root/build-asan/$target.log"
 if [ "${#regressions[@]}" -gt 0 ]; then
   echo "== $target: replaying ${#regressions[@]} kept input(s)"
   "$binary" "${options[@]}" "${regressions[@]}" >"$log" 2>&1 || {

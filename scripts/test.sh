@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer; checks the layering of the includes; then runs
-# every fuzz target for a while (ZEP_FUZZ_SECONDS, 20 by default) after
-# replaying the inputs kept in fuzz/regressions.
+# UndefinedBehaviorSanitizer (a clang build that holds the fuzz targets too);
+# checks the layering of the includes; then runs every fuzz target for a
+# while (ZEP_FUZZ_SECONDS, 20 by default) after replaying the inputs kept in
+# fuzz/regressions.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -29,13 +30,11 @@ run_suite default
 run_suite asan
 
 echo "== fuzz"
-# Only the fuzz targets: their seeds come from the default build's data folder.
+# The sanitizer build above built every fuzz target (fuzz/*.cpp) too.
 targets=()
 for source in fuzz/*.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
 # One target per core at a time; each prints its own failure.
 export ZEP_FUZZ_BUILT=1
 printf '%s\n' "${targets[@]}" |
