@@ -15,6 +15,7 @@ set(ZEP_FORMAT_SOURCES
   platform/PathResolver.cpp
   platform/Profile.cpp
   engine/BinaryFile.cpp
+  world/EnemyRecord.cpp
   world/PartFiles.cpp
   world/ProfileFile.cpp
   leveledit/LevelFile.cpp

@@ -6,7 +6,7 @@
 
 #include "content/BmpWriter.h"
 #include "content/HullArt.h"
-#include "engine/BinaryFile.h"
+#include "world/EnemyRecord.h"
 
 namespace
 {
@@ -143,19 +143,25 @@ std::string EnemyFile(size_t p_index)
 
 bool WriteEnemy(const std::string& p_path, const EnemyType& p_type, const std::string& p_image)
 {
-    BinaryFile file;
-    if (!file.Create(p_path.c_str()))
-        return false;
+    // The box keeps an eighth of the frame clear on every side.
     const int inset = p_type.design.width / 8;
-    bool ok = file.WriteString(p_image.c_str()) && file.WriteShort(p_type.minSpeed) &&
-              file.WriteShort(p_type.maxSpeed) && file.WriteShort(p_type.maxAcceleration) &&
-              file.WriteShort(p_type.rotation) && file.WriteString(p_type.weapon) &&
-              file.WriteUnsignedInt(p_type.health) && file.WriteUnsignedInt(p_type.shields) &&
-              file.WriteBool(p_type.brain) && file.WriteBool(1) && file.WriteSignedShort(static_cast<int16_t>(inset)) &&
-              file.WriteSignedShort(static_cast<int16_t>(inset)) &&
-              file.WriteShort(static_cast<uint16_t>(p_type.design.width - 2 * inset)) &&
-              file.WriteShort(static_cast<uint16_t>(p_type.design.height - 2 * inset));
-    return file.Commit() && ok;
+    EnemyRecord record;
+    record.image = p_image;
+    record.minSpeed = p_type.minSpeed;
+    record.maxSpeed = p_type.maxSpeed;
+    record.maxAcceleration = p_type.maxAcceleration;
+    record.rotation = p_type.rotation;
+    record.weapon = p_type.weapon;
+    record.health = p_type.health;
+    record.shields = p_type.shields;
+    record.brain = p_type.brain;
+    record.faction = 1;
+    record.hasBox = true;
+    record.boxX = static_cast<int16_t>(inset);
+    record.boxY = static_cast<int16_t>(inset);
+    record.boxWidth = static_cast<uint16_t>(p_type.design.width - 2 * inset);
+    record.boxHeight = static_cast<uint16_t>(p_type.design.height - 2 * inset);
+    return record.Write(p_path.c_str());
 }
 } // namespace
 

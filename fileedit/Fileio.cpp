@@ -181,6 +181,7 @@ bool CNmeFile::load(const std::string& p_path)
         return false;
     try
     {
+        // A text ends at its first zero byte, as the game reads it too.
         m_image = readString();
         m_minSpeed = readShort();
         m_maxSpeed = readShort();

@@ -87,6 +87,7 @@ public:
     // longer than MAX_STRING is refused before anything is touched.
     bool save(const std::string& p_path);
     // Reads the ten fields; false when the file does not open or ends early.
+    // A text ends at its first zero byte, whatever its length byte says.
     // Fields read before a failure keep their new values; the faction
     // changes only when the whole record was read.
     bool load(const std::string& p_path);

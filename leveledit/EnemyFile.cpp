@@ -1,8 +1,8 @@
 #include "leveledit/EnemyFile.h"
 
-#include "engine/BinaryFile.h"
 #include "leveledit/EditorApp.h"
 #include "leveledit/EditorPath.h"
+#include "world/EnemyRecord.h"
 
 #include <wx/log.h>
 
@@ -14,15 +14,15 @@ EnemyFile::EnemyFile(const wxString& p_path)
 
 bool EnemyFile::Load(const wxString& p_path)
 {
-    BinaryFile file;
-    if (!file.Open(EditorPath::ToBytes(p_path).c_str(), "rb"))
+    // Only the first field, the picture's path, means anything here.
+    EnemyRecord record;
+    if (!record.Read(EditorPath::ToBytes(p_path).c_str()))
     {
         wxLogMessage("%s", "Unable to load enemy file: " + p_path);
         return false;
     }
     m_path = p_path;
-    m_imagePath = EditorPath::FromBytes(file.ReadString());
-    file.Close();
+    m_imagePath = EditorPath::FromBytes(record.image.c_str());
 
     if (!EditorPath::LoadBitmap(wxGetApp().GetDirectory(0) + "\\" + m_imagePath, m_bitmap))
     {

@@ -1,8 +1,8 @@
 #include "world/EnemyShip.h"
 
-#include "engine/BinaryFile.h"
 #include "engine/PhysicalDesc.h"
 #include "world/AIBrain.h"
+#include "world/EnemyRecord.h"
 #include "world/PartCatalog.h"
 #include "world/Weapon.h"
 
@@ -27,36 +27,29 @@ bool EnemyShip::IsHostile() const
 
 bool EnemyShip::Load(const char* p_path)
 {
-    if (p_path == nullptr)
+    EnemyRecord record;
+    if (!record.Read(p_path))
         return false;
-    BinaryFile file;
-    if (!file.Open(p_path, "rb"))
-        return false;
-    m_hullAnimation.Load(file.ReadString());
-    m_minSpeed = file.ReadShort();
-    m_maxSpeed = file.ReadShort();
-    m_maxAcceleration = file.ReadShort();
-    m_maxRotation = file.ReadShort();
-    const char* weapon = file.ReadString();
-    m_weapons[0] = g_partCatalog ? static_cast<Weapon*>(g_partCatalog->Find(weapon, 5)) : nullptr;
-    m_maxArmour = m_armour = file.ReadUnsignedInt();
-    m_maxShield = m_shield = file.ReadUnsignedInt();
-    const uint8_t brain = file.ReadBool();
+    LoadRecord(record, HullAnimation::Probe(record.image.c_str()));
+    return true;
+}
+
+void EnemyShip::LoadRecord(const EnemyRecord& p_record, const HullAnimation::Frames& p_hull)
+{
+    m_hullAnimation.Load(p_hull);
+    m_minSpeed = p_record.minSpeed;
+    m_maxSpeed = p_record.maxSpeed;
+    m_maxAcceleration = p_record.maxAcceleration;
+    m_maxRotation = p_record.rotation;
+    m_weapons[0] = g_partCatalog ? static_cast<Weapon*>(g_partCatalog->Find(p_record.weapon.c_str(), 5)) : nullptr;
+    m_maxArmour = m_armour = p_record.health;
+    m_maxShield = m_shield = p_record.shields;
     if (GetBrain() == nullptr)
-        SetBrain(CreateBrain(brain));
-    SetFaction(file.ReadBool());
-    // The editor's files end here; the end of the file, not a zero, tells.
-    const bool hadAll = !file.HadShortRead();
-    const int16_t boxX = file.ReadSignedShort();
-    const bool hasBox = hadAll && !file.HadShortRead();
-    const int16_t boxY = file.ReadSignedShort();
-    const uint16_t boxWidth = file.ReadShort();
-    const uint16_t boxHeight = file.ReadShort();
-    file.Close();
-    if (hasBox)
-        m_pPhysicalDesc->SetBox(boxWidth, boxHeight, boxX, boxY);
+        SetBrain(CreateBrain(p_record.brain));
+    SetFaction(p_record.faction);
+    if (p_record.hasBox)
+        m_pPhysicalDesc->SetBox(p_record.boxWidth, p_record.boxHeight, p_record.boxX, p_record.boxY);
     else
         m_pPhysicalDesc->SetBox(m_hullAnimation.GetWidth(), m_hullAnimation.GetHeight(), 0, 0);
     SizeShieldImage();
-    return true;
 }

@@ -43,34 +43,49 @@ HullAnimation::HullAnimation() : m_n(0), m_previousTurn(0.0)
 
 HullAnimation::~HullAnimation() = default;
 
+HullAnimation::Frames HullAnimation::Probe(const char* p_base)
+{
+    Frames frames;
+    frames.base = p_base ? p_base : "";
+    const std::string& base = frames.base;
+    frames.shortStill = Exists(Numbered(base, "_short_still", 0));
+    if (!frames.shortStill)
+        return frames;
+    frames.longStill = Exists(Numbered(base, "_long_still", 0));
+    while (
+        Exists(Numbered(base, "_short_left", frames.grades)) && Exists(Numbered(base, "_long_left", frames.grades)) &&
+        Exists(Numbered(base, "_short_right", frames.grades)) && Exists(Numbered(base, "_long_right", frames.grades)))
+    {
+        ++frames.grades;
+    }
+    return frames;
+}
+
 void HullAnimation::Load(const char* p_base)
+{
+    Load(Probe(p_base));
+}
+
+void HullAnimation::Load(const Frames& p_frames)
 {
     m_left.reset();
     m_right.reset();
     m_n = 0;
-    const std::string base = p_base ? p_base : "";
-    const std::string shortStill = Numbered(base, "_short_still", 0);
-    if (!Exists(shortStill))
+    const std::string& base = p_frames.base;
+    if (!p_frames.shortStill)
     {
         Setup(1, STILL_FRAME_TIME, 1);
         AddFrame(base.c_str());
         return;
     }
-    const std::string longStill = Numbered(base, "_long_still", 0);
-    const bool hasLong = Exists(longStill);
-    Setup(hasLong ? 2 : 1, STILL_FRAME_TIME, 1);
-    AddFrame(shortStill.c_str());
-    if (hasLong)
+    Setup(p_frames.longStill ? 2 : 1, STILL_FRAME_TIME, 1);
+    AddFrame(Numbered(base, "_short_still", 0).c_str());
+    if (p_frames.longStill)
     {
-        AddFrame(longStill.c_str());
+        AddFrame(Numbered(base, "_long_still", 0).c_str());
     }
 
-    int32_t grades = 0;
-    while (Exists(Numbered(base, "_short_left", grades)) && Exists(Numbered(base, "_long_left", grades)) &&
-           Exists(Numbered(base, "_short_right", grades)) && Exists(Numbered(base, "_long_right", grades)))
-    {
-        ++grades;
-    }
+    const int32_t grades = p_frames.grades;
     if (grades > 0)
     {
         m_left = std::make_unique<Animation[]>(grades);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "world/animation.h"
 
@@ -15,11 +16,24 @@ public:
     HullAnimation();
     ~HullAnimation() override;
 
+    // Which frame files of a base name exist. Probing opens every candidate
+    // file, so ships of one hull share one probe where they can.
+    struct Frames
+    {
+        std::string base;
+        bool shortStill = false;
+        bool longStill = false;
+        int32_t grades = 0;
+    };
+
     // Loading
     // Builds every frame from p_base + "_short_still0000.bmp" and its kin;
     // without that file p_base itself is the one still frame. Turn grades
     // count on while all four of a grade's frames exist. May be called again.
     void Load(const char* p_base);
+    // The same from a probe already made.
+    void Load(const Frames& p_frames);
+    static Frames Probe(const char* p_base);
 
     // Frame
     // Advances the own frames and every animation of both turn sets.

@@ -12,7 +12,9 @@
 #include "engine/TextureList.h"
 #include "leveledit/LevelFile.h"
 #include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "world/AIBrain.h"
+#include "world/EnemyRecord.h"
 #include "world/EnemyShip.h"
 #include "world/Level.h"
 #include "world/Mission.h"
@@ -63,6 +65,7 @@ protected:
     TextureList m_textures;
     TextureList* m_saved = nullptr;
     std::filesystem::path m_old;
+    TempFolder m_temp;
 };
 
 struct Expected
@@ -130,6 +133,14 @@ TEST_F(GeneratedEnemyTest, EveryEnemyFileLoadsAndIsWrittenAsBefore)
         EXPECT_EQ(ship.GetShieldImage()->GetHeight(), e.shieldHeight);
         EXPECT_EQ(bytes.size(), e.size);
         EXPECT_EQ(Hash(bytes), e.hash);
+
+        // The record writes back exactly what it read.
+        EnemyRecord record;
+        ASSERT_TRUE(record.Read(e.file));
+        EXPECT_TRUE(record.hasBox);
+        const std::string copy = (m_temp.Path() / "copy.nme").string();
+        ASSERT_TRUE(record.Write(copy.c_str()));
+        EXPECT_EQ(Bytes(copy), bytes);
     }
 }
 

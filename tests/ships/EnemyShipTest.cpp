@@ -6,6 +6,7 @@
 #include "fileedit/Fileio.h"
 #include "support/ShipFolder.h"
 #include "world/CombatBrain.h"
+#include "world/EnemyRecord.h"
 #include "world/EnemyShip.h"
 #include "world/PartCatalog.h"
 #include "world/SpawnerBrain.h"
@@ -92,6 +93,71 @@ TEST_F(EnemyShipTest, EveryTruncationLoadsWithoutHarm)
     ship.Load("cut.nme");
     EXPECT_EQ(ship.GetArmour(), 150u);
     EXPECT_EQ(ship.GetShieldPoints(), 0u);
+}
+
+// A box cut short is no box: the ship gets its hull frame at (0, 0), as a
+// ten-field file does, never a box nothing can hit.
+TEST_F(EnemyShipTest, ABoxCutShortIsNoBox)
+{
+    Enemy enemy;
+    const std::string full = EnemyBytes(enemy, true);
+    const std::string tenFields = EnemyBytes(enemy, false);
+    const struct
+    {
+        const char* where;
+        size_t length;
+    } cuts[] = {
+        {"after the faction", tenFields.size()},   {"inside box x", tenFields.size() + 1},
+        {"after box x", tenFields.size() + 2},     {"inside box y", tenFields.size() + 3},
+        {"after box y", tenFields.size() + 4},     {"inside the width", tenFields.size() + 5},
+        {"after the width", tenFields.size() + 6}, {"inside the height", tenFields.size() + 7},
+    };
+    for (const auto& cut : cuts)
+    {
+        SCOPED_TRACE(cut.where);
+        MakeFile("cut.nme", full.substr(0, cut.length));
+        EnemyShip ship;
+        ASSERT_TRUE(ship.Load("cut.nme"));
+        const PhysicalDesc& desc = *ship.GetPhysicalDesc();
+        EXPECT_EQ(desc.GetBoxX0(), 0);
+        EXPECT_EQ(desc.GetBoxY0(), 0);
+        EXPECT_EQ(desc.GetBoxWidth(), static_cast<uint32_t>(FRAME_WIDTH));
+        EXPECT_EQ(desc.GetBoxHeight(), static_cast<uint32_t>(FRAME_HEIGHT));
+        EXPECT_EQ(ship.GetShieldImage()->GetWidth(), static_cast<uint32_t>(FRAME_WIDTH * 1.7));
+        EXPECT_EQ(ship.GetArmour(), enemy.health);
+    }
+}
+
+// A text ends at its first zero byte, in the game and in the game file
+// editor alike, and is written back without the rest.
+TEST_F(EnemyShipTest, ATextEndsAtItsFirstZeroByte)
+{
+    Enemy enemy;
+    enemy.image = std::string("art\\hulls\\test.bmp\0junk", 23);
+    enemy.weapon = std::string("Laser\0Pistol", 12);
+    MakeFile("e.nme", EnemyBytes(enemy, true));
+
+    EnemyRecord game;
+    ASSERT_TRUE(game.Read("e.nme"));
+    EXPECT_EQ(game.image, HULL_BASE);
+    EXPECT_EQ(game.weapon, "Laser");
+    EXPECT_EQ(game.health, enemy.health);
+    EXPECT_TRUE(game.hasBox);
+    CNmeFile editor;
+    ASSERT_TRUE(editor.load(PathOf("e.nme")));
+    EXPECT_EQ(editor.m_image, HULL_BASE);
+    EXPECT_EQ(editor.m_weapon, "Laser");
+    EXPECT_EQ(editor.m_health, enemy.health);
+    EnemyShip ship;
+    ASSERT_TRUE(ship.Load("e.nme"));
+    EXPECT_EQ(ship.GetWeapon(0), g_partCatalog->Find("Laser", 5));
+    EXPECT_EQ(ship.GetWidth(), static_cast<uint32_t>(FRAME_WIDTH));
+
+    Enemy clean;
+    ASSERT_TRUE(game.Write(PathOf("game.nme").c_str()));
+    EXPECT_EQ(ReadFile("game.nme"), EnemyBytes(clean, true));
+    ASSERT_TRUE(editor.save(PathOf("editor.nme")));
+    EXPECT_EQ(ReadFile("editor.nme"), EnemyBytes(clean, false));
 }
 
 TEST_F(EnemyShipTest, MissingFilesAndUnknownWeaponsLeaveTheShipBare)
