@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +26,7 @@
 
 // The fight at scale: one world frame (brains, physics, tree, collisions) of
 // a 160 x 160 level full of firing enemy ships, against the same collisions
-// found by testing every pair; loading such a level from its files, against
-// reading the files' bytes alone; and brains leading their shots at turning
+// found by testing every pair; and brains leading their shots at turning
 // targets (up to 1,024 intercept steps each), against the same ships
 // without brains.
 
@@ -199,38 +197,6 @@ void BM_FightAllPairs(benchmark::State& p_state)
     p_state.counters["shots"] = static_cast<double>(shots.size());
 }
 BENCHMARK(BM_FightAllPairs)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-
-void BM_LevelLoad(benchmark::State& p_state)
-{
-    Scene scene;
-    Scene::Plan(500).Write("big.lvl");
-    for (auto _ : p_state)
-    {
-        Level level;
-        benchmark::DoNotOptimize(level.Load("big.lvl", nullptr, g_player.get()));
-    }
-}
-BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
-
-// The same files' bytes: the level, the enemy file once per enemy, the tile
-// and hull bitmaps.
-void BM_LevelBytes(benchmark::State& p_state)
-{
-    Scene scene;
-    Scene::Plan(500).Write("big.lvl");
-    auto read = [](const char* p_path) {
-        std::ifstream file(p_path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    for (auto _ : p_state)
-    {
-        size_t total = read("big.lvl").size() + read("Art/tile000.bmp").size() + read("Art/raider.bmp").size();
-        for (int i = 0; i < 500; ++i)
-            total += read("Entity/air000.nme").size();
-        benchmark::DoNotOptimize(total);
-    }
-}
-BENCHMARK(BM_LevelBytes)->Unit(benchmark::kMillisecond);
 
 // 50 attackers against 50 targets flying circles, with and without brains.
 void Brains(benchmark::State& p_state, bool p_withBrains)

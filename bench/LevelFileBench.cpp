@@ -4,10 +4,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/TextureList.h"
 #include "leveledit/LevelFile.h"
+#include "world/EnemyRecord.h"
+#include "world/HullAnimation.h"
+#include "world/Level.h"
+#include "world/PartCatalog.h"
+#include "world/PlayerShip.h"
 
 // Loading a mission reads its level file once; the codec's cost above the
 // bare bytes is the price of the quadtree walk and the per-field reads.
@@ -88,4 +96,148 @@ void BM_ReadLevelFileBytes(benchmark::State& p_state)
     }
 }
 BENCHMARK(BM_ReadLevelFileBytes)->Arg(OBJECT_COUNTS[0])->Arg(OBJECT_COUNTS[1])->Unit(benchmark::kMicrosecond);
+
+// A mission's level load on the generated data: a 160 x 160 level with 500
+// of the generated enemies, hull frames and all, against reading once every
+// file that load reads: the level, the tiles, each enemy file and each hull
+// frame.
+constexpr int LOAD_SIDE = 160;
+constexpr int LOAD_ENEMIES = 500;
+constexpr int ENEMY_TYPES = 5;
+
+// A scratch working folder that sees the generated art and enemy files.
+class GeneratedScene
+{
+public:
+    GeneratedScene()
+    {
+        m_old = std::filesystem::current_path();
+        m_folder = std::filesystem::temp_directory_path() / ("zep-loadbench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        for (const char* folder : {"Art", "Entity"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(ZEP_DATA_DIR) / folder, m_folder / folder);
+        std::filesystem::current_path(m_folder);
+        g_partCatalog = std::make_unique<PartCatalog>();
+        g_player = std::make_unique<PlayerShip>();
+        m_saved = g_textureList;
+
+        LevelFile level;
+        level.m_tileSet = "Art\\nebula000.bmp";
+        level.m_side = LOAD_SIDE;
+        level.m_tiles.assign(static_cast<size_t>(LOAD_SIDE) * LOAD_SIDE, 0);
+        const int world = LOAD_SIDE * 128;
+        for (int i = 0; i < LOAD_ENEMIES; ++i)
+            level.m_enemies.push_back({LevelFile::EnemyDigits(i % ENEMY_TYPES), "", 2000 + i * 37 % (world - 4000),
+                                       2000 + i * 53 % (world - 4000)});
+        if (!level.Write("big.lvl"))
+            std::fprintf(stderr, "cannot write the level\n");
+    }
+
+    ~GeneratedScene()
+    {
+        g_textureList = m_saved;
+        g_player.reset();
+        g_partCatalog.reset();
+        std::filesystem::current_path(m_old);
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    // Every file a load of the level reads, each once.
+    static std::vector<std::string> Files()
+    {
+        std::vector<std::string> files = {"big.lvl"};
+        // The tile series: the load tries 200 names, and reads those that exist.
+        for (int i = 0; i < Level::SERIES_TILES; ++i)
+        {
+            char tile[32];
+            std::snprintf(tile, sizeof tile, "Art/nebula%03d.bmp", i);
+            if (std::filesystem::exists(tile))
+                files.push_back(tile);
+        }
+        for (int i = 0; i < ENEMY_TYPES; ++i)
+        {
+            const std::string enemy = "Entity/air" + LevelFile::EnemyDigits(i) + ".nme";
+            files.push_back(enemy);
+            EnemyRecord record;
+            record.Read(enemy.c_str());
+            const HullAnimation::Frames frames = HullAnimation::Probe(record.image.c_str());
+            auto frame = [&files, &frames](const char* p_suffix, int p_number) {
+                char digits[16];
+                std::snprintf(digits, sizeof digits, "%04d.bmp", p_number);
+                std::string path = frames.base + p_suffix + digits;
+                for (char& c : path)
+                    c = c == '\\' ? '/' : c;
+                files.push_back(path);
+            };
+            frame("_short_still", 0);
+            frame("_long_still", 0);
+            for (int k = 0; k < frames.grades; ++k)
+                for (const char* suffix : {"_short_left", "_long_left", "_short_right", "_long_right"})
+                    frame(suffix, k);
+        }
+        return files;
+    }
+
+private:
+    std::filesystem::path m_old;
+    std::filesystem::path m_folder;
+    TextureList* m_saved = nullptr;
+};
+
+// One load, timed without the unload that follows it. p_keepTextures keeps
+// one texture cache for every load, as the game keeps its textures from
+// mission to mission; without it each load starts from an empty cache and
+// reads and decodes every bitmap, as the first mission of a run does.
+void LoadLevel(benchmark::State& p_state, bool p_keepTextures)
+{
+    GeneratedScene scene;
+    TextureList kept;
+    for (auto _ : p_state)
+    {
+        TextureList fresh;
+        g_textureList = p_keepTextures ? &kept : &fresh;
+        auto level = std::make_unique<Level>();
+        benchmark::DoNotOptimize(level->Load("big.lvl", nullptr, g_player.get()));
+        p_state.PauseTiming();
+        level.reset();
+        g_textureList = nullptr;
+        p_state.ResumeTiming();
+    }
+}
+
+void BM_LevelLoad(benchmark::State& p_state)
+{
+    LoadLevel(p_state, true);
+}
+BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LevelLoadEmptyTextureCache(benchmark::State& p_state)
+{
+    LoadLevel(p_state, false);
+}
+BENCHMARK(BM_LevelLoadEmptyTextureCache)->Unit(benchmark::kMillisecond);
+
+// The baseline: each file of that load read once, nothing decoded.
+void BM_LevelLoadFiles(benchmark::State& p_state)
+{
+    GeneratedScene scene;
+    const std::vector<std::string> files = GeneratedScene::Files();
+    std::vector<char> bytes(1 << 20);
+    for (auto _ : p_state)
+    {
+        size_t total = 0;
+        for (const std::string& path : files)
+        {
+            if (FILE* file = std::fopen(path.c_str(), "rb"))
+            {
+                total += std::fread(bytes.data(), 1, bytes.size(), file);
+                std::fclose(file);
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    p_state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_LevelLoadFiles)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/GLState.h"
 #include "world/AIBrain.h"
 #include "world/Camera.h"
+#include "world/EnemyFileCache.h"
 #include "world/EnemyShip.h"
 #include "world/Entity.h"
 #include "world/Mission.h"
@@ -236,6 +237,9 @@ uint32_t Level::LoadEnemies(BinaryFile& p_file, PlayerShip* p_player)
 {
     const uint32_t count = p_file.ReadUnsignedInt();
     uint32_t loaded = 0;
+    // Many enemies share a few files: each is read once per load, and read
+    // anew by the next, so an edit between missions counts.
+    EnemyFileCache enemyFiles;
     for (uint32_t i = 0; i < count && !p_file.HadShortRead(); ++i)
     {
         const std::string digits = p_file.ReadChars(3);
@@ -246,7 +250,7 @@ uint32_t Level::LoadEnemies(BinaryFile& p_file, PlayerShip* p_player)
             break;
         auto* enemy = new EnemyShip;
         // The three characters go in as they are, never read as a format.
-        enemy->Load(("entity\\air" + digits + ".nme").c_str());
+        enemyFiles.Load(*enemy, "entity\\air" + digits + ".nme");
         if (!name.empty())
         {
             enemy->SetName(name.c_str());

@@ -175,4 +175,25 @@ TEST_F(LevelLoadTest, ObjectsOutsideTheWorldAreNotPlaced)
     EXPECT_EQ(Count(loaded.GetOutsideList()), 2);
     EXPECT_EQ(loaded.GetHostilesLeft(), 1);
 }
+
+// Each load reads the enemy files afresh: a modder's edit between two
+// missions shows in the second.
+TEST_F(LevelLoadTest, AnEnemyFileEditedBetweenLoadsIsReadAgain)
+{
+    ASSERT_TRUE(Sample().Write("edit.lvl"));
+    {
+        Level level;
+        ASSERT_TRUE(level.Load("edit.lvl", nullptr, g_player.get()));
+        EXPECT_EQ(dynamic_cast<EnemyShip*>(g_mission.GetRegistry().at("leader"))->GetArmour(), 60u);
+    }
+    Enemy tougher;
+    tougher.health = 90;
+    tougher.boxWidth = 12;
+    MakeFile("Entity/air000.nme", EnemyBytes(tougher, true));
+    Level level;
+    ASSERT_TRUE(level.Load("edit.lvl", nullptr, g_player.get()));
+    auto* leader = dynamic_cast<EnemyShip*>(g_mission.GetRegistry().at("leader"));
+    EXPECT_EQ(leader->GetArmour(), 90u);
+    EXPECT_EQ(leader->GetPhysicalDesc()->GetBoxWidth(), 12u);
+}
 }
