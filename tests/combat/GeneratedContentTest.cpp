@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -8,24 +11,38 @@
 #include "content/EnemyFleet.h"
 #include "engine/PhysicalDesc.h"
 #include "engine/TextureList.h"
+#include "leveledit/LevelFile.h"
+#include "support/ScratchFolder.h"
 #include "world/AIBrain.h"
+#include "world/EnemyRecord.h"
 #include "world/EnemyShip.h"
 #include "world/Level.h"
+#include "world/Mission.h"
 #include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
 #include "world/QuadNode.h"
 #include "world/SpawnerBrain.h"
+#include "world/Weapon.h"
 
 namespace
 {
-// The generated data folder as the game sees it (read only).
-class GeneratedContentTest : public ::testing::Test
+// The generated data folder as the game sees it: a scratch working folder
+// whose entries link to the generated ones, so a test can add files of its
+// own beside them without touching the data.
+class GeneratedContentTest : public ScratchFolder
 {
 protected:
     void SetUp() override
     {
-        m_old = std::filesystem::current_path();
-        std::filesystem::current_path(ZEP_DATA_DIR);
+        ScratchFolder::SetUp();
+        for (const auto& entry : std::filesystem::directory_iterator(ZEP_DATA_DIR))
+        {
+            const std::filesystem::path name = entry.path().filename();
+            if (entry.is_directory())
+                std::filesystem::create_directory_symlink(entry.path(), name);
+            else
+                std::filesystem::create_symlink(entry.path(), name);
+        }
         m_saved = g_textureList;
         g_textureList = &m_textures;
         g_partCatalog = std::make_unique<PartCatalog>();
@@ -37,12 +54,55 @@ protected:
         g_player.reset();
         g_partCatalog.reset();
         g_textureList = m_saved;
-        std::filesystem::current_path(m_old);
+        ScratchFolder::TearDown();
+    }
+
+    // Every field the load gives a ship, frames included.
+    static void ExpectSameShip(EnemyShip& p_got, EnemyShip& p_want)
+    {
+        EXPECT_EQ(p_got.GetMinSpeed(), p_want.GetMinSpeed());
+        EXPECT_EQ(p_got.GetMaxSpeed(), p_want.GetMaxSpeed());
+        EXPECT_EQ(p_got.GetMaxAcceleration(), p_want.GetMaxAcceleration());
+        EXPECT_EQ(p_got.GetMaxRotation(), p_want.GetMaxRotation());
+        EXPECT_EQ(p_got.GetWeapon(0), p_want.GetWeapon(0));
+        EXPECT_EQ(p_got.GetArmour(), p_want.GetArmour());
+        EXPECT_EQ(p_got.GetMaxArmour(), p_want.GetMaxArmour());
+        EXPECT_EQ(p_got.GetShieldPoints(), p_want.GetShieldPoints());
+        EXPECT_EQ(p_got.GetMaxShield(), p_want.GetMaxShield());
+        EXPECT_EQ(p_got.GetFaction(), p_want.GetFaction());
+        EXPECT_EQ(dynamic_cast<SpawnerBrain*>(p_got.GetBrain()) != nullptr,
+                  dynamic_cast<SpawnerBrain*>(p_want.GetBrain()) != nullptr);
+        const PhysicalDesc& got = *p_got.GetPhysicalDesc();
+        const PhysicalDesc& want = *p_want.GetPhysicalDesc();
+        EXPECT_EQ(got.GetBoxX0(), want.GetBoxX0());
+        EXPECT_EQ(got.GetBoxY0(), want.GetBoxY0());
+        EXPECT_EQ(got.GetBoxWidth(), want.GetBoxWidth());
+        EXPECT_EQ(got.GetBoxHeight(), want.GetBoxHeight());
+        EXPECT_EQ(p_got.GetShieldImage()->GetWidth(), p_want.GetShieldImage()->GetWidth());
+        EXPECT_EQ(p_got.GetShieldImage()->GetHeight(), p_want.GetShieldImage()->GetHeight());
+        HullAnimation& gotHull = p_got.GetHullAnimation();
+        HullAnimation& wantHull = p_want.GetHullAnimation();
+        EXPECT_EQ(gotHull.GetNumImages(), wantHull.GetNumImages());
+        EXPECT_EQ(gotHull.GetWidth(), wantHull.GetWidth());
+        EXPECT_EQ(gotHull.GetHeight(), wantHull.GetHeight());
+        ASSERT_EQ(gotHull.GetGradeCount(), wantHull.GetGradeCount());
+        for (int32_t k = 0; k < gotHull.GetGradeCount(); ++k)
+        {
+            for (Animation* (HullAnimation::*side)(int32_t) const : {&HullAnimation::GetLeft, &HullAnimation::GetRight})
+            {
+                Animation* a = (gotHull.*side)(k);
+                Animation* b = (wantHull.*side)(k);
+                ASSERT_NE(a, nullptr);
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(a->GetNumImages(), b->GetNumImages());
+                EXPECT_EQ(a->GetWidth(), b->GetWidth());
+                EXPECT_EQ(a->GetFrameTime(), b->GetFrameTime());
+            }
+        }
     }
 
     TextureList m_textures;
     TextureList* m_saved = nullptr;
-    std::filesystem::path m_old;
 };
 
 // Every enemy file: a hull with frames, a weapon the catalogue knows (none
@@ -81,4 +141,129 @@ TEST_F(GeneratedContentTest, CampaignLevelsLoadWithEnemiesInsideTheirBounds)
         EXPECT_EQ(level.GetOutsideList(), nullptr) << "every object lies in the world";
     }
 }
+
+std::string Bytes(const std::string& p_path)
+{
+    std::ifstream file(p_path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
+
+// FNV-1a, enough to pin a small file's bytes.
+uint64_t Hash(const std::string& p_bytes)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : p_bytes)
+        hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+struct Expected
+{
+    const char* file;
+    uint16_t minSpeed, maxSpeed, acceleration, rotation;
+    const char* weapon;
+    uint32_t armour, shield;
+    bool spawner;
+    int faction;
+    int boxX, boxY;
+    uint32_t boxWidth, boxHeight;
+    uint32_t width, height;
+    int grades;
+    uint32_t shieldWidth, shieldHeight;
+    size_t size;
+    uint64_t hash;
+};
+
+// Recorded from the game and the generator as they stood before the record
+// got one codec.
+const Expected EXPECTED[] = {
+    {"Entity/air000.nme",  120, 420, 220, 150, "Machine Gun", 60, 20, false, 1, 6, 6, 36, 36, 48, 48, 4, 61, 61, 59,
+     0x9a90fd168ded6bd1ull},
+    {"Entity/air001.nme",  150, 520, 260, 170, "Laser", 80, 40, false, 1, 6, 6, 40, 40, 52, 52, 4, 68, 68, 53,
+     0x22866ede21240357ull},
+    {"Entity/air002.nme",  80, 300, 150, 90, "Missile", 160, 60, false, 1, 9, 9, 54, 54, 72, 72, 4, 91, 91, 55,
+     0xe873280a97dfc4e1ull},
+    {"Entity/air003.nme",  0, 0, 0, 0, "", 600, 200, true, 1, 14, 14, 84, 84, 112, 112, 4, 142, 142, 46,
+     0x7373ec26f713dabcull},
+    {"Entity/air004.nme",  100, 360, 180, 110, "Multi-Laser", 220, 120, false, 1, 8, 8, 48, 48, 64, 64, 4, 81, 81, 59,
+     0xe8e9b4bc0e3f8fe3ull},
+};
+
+TEST_F(GeneratedContentTest, EveryEnemyFileLoadsAndIsWrittenAsBefore)
+{
+    ASSERT_EQ(EnemyFleet::Files().size(), std::size(EXPECTED));
+    for (const Expected& e : EXPECTED)
+    {
+        SCOPED_TRACE(e.file);
+        EnemyShip ship;
+        ASSERT_TRUE(ship.Load(e.file));
+        const PhysicalDesc& desc = *ship.GetPhysicalDesc();
+        const Weapon* weapon = ship.GetWeapon(0);
+        const std::string bytes = Bytes(e.file);
+        EXPECT_EQ(ship.GetMinSpeed(), e.minSpeed);
+        EXPECT_EQ(ship.GetMaxSpeed(), e.maxSpeed);
+        EXPECT_EQ(ship.GetMaxAcceleration(), e.acceleration);
+        EXPECT_EQ(ship.GetMaxRotation(), e.rotation);
+        EXPECT_STREQ(weapon ? weapon->GetName() : "", e.weapon);
+        EXPECT_EQ(ship.GetArmour(), e.armour);
+        EXPECT_EQ(ship.GetMaxArmour(), e.armour);
+        EXPECT_EQ(ship.GetShieldPoints(), e.shield);
+        EXPECT_EQ(ship.GetMaxShield(), e.shield);
+        EXPECT_EQ(dynamic_cast<SpawnerBrain*>(ship.GetBrain()) != nullptr, e.spawner);
+        EXPECT_EQ(ship.GetFaction(), e.faction);
+        EXPECT_EQ(desc.GetBoxX0(), e.boxX);
+        EXPECT_EQ(desc.GetBoxY0(), e.boxY);
+        EXPECT_EQ(desc.GetBoxWidth(), e.boxWidth);
+        EXPECT_EQ(desc.GetBoxHeight(), e.boxHeight);
+        EXPECT_EQ(ship.GetWidth(), e.width);
+        EXPECT_EQ(ship.GetHeight(), e.height);
+        EXPECT_EQ(ship.GetHullAnimation().GetGradeCount(), e.grades);
+        EXPECT_EQ(ship.GetShieldImage()->GetWidth(), e.shieldWidth);
+        EXPECT_EQ(ship.GetShieldImage()->GetHeight(), e.shieldHeight);
+        EXPECT_EQ(bytes.size(), e.size);
+        EXPECT_EQ(Hash(bytes), e.hash);
+
+        // The record writes back exactly what it read.
+        EnemyRecord record;
+        ASSERT_TRUE(record.Read(e.file));
+        EXPECT_TRUE(record.hasBox);
+        ASSERT_TRUE(record.Write("copy.nme"));
+        EXPECT_EQ(Bytes("copy.nme"), bytes);
+    }
+}
+
+// The ships a level builds are the ships their files give one by one, however
+// often a file is named, and a missing file leaves its enemy bare.
+TEST_F(GeneratedContentTest, EveryEnemyOfALevelIsTheShipItsFileGives)
+{
+    LevelFile plan;
+    plan.m_tileSet = "Art\\nebula000.bmp";
+    plan.m_side = 40;
+    plan.m_tiles.assign(static_cast<size_t>(plan.m_side) * plan.m_side, 0);
+    const char* digits[] = {"000", "001", "002", "003", "004", "004", "000", "999"};
+    for (size_t i = 0; i < std::size(digits); ++i)
+        plan.m_enemies.push_back(
+            {digits[i], "e" + std::to_string(i), 2000 + static_cast<int>(i) * 100, 2500 - static_cast<int>(i) * 50});
+    ASSERT_TRUE(plan.Write("mission.lvl"));
+
+    Level level;
+    ASSERT_TRUE(level.Load("mission.lvl", nullptr, g_player.get()));
+    EXPECT_EQ(level.GetHostilesLeft(), static_cast<int32_t>(std::size(digits)));
+    for (size_t i = 0; i < std::size(digits); ++i)
+    {
+        SCOPED_TRACE(digits[i]);
+        auto* got = dynamic_cast<EnemyShip*>(g_mission.GetRegistry().at("e" + std::to_string(i)));
+        ASSERT_NE(got, nullptr);
+        EnemyShip want;
+        want.Load(("entity\\air" + std::string(digits[i]) + ".nme").c_str());
+        ExpectSameShip(*got, want);
+        EXPECT_DOUBLE_EQ(got->GetX(), 2000.0 + i * 100);
+        EXPECT_DOUBLE_EQ(got->GetY(), 2500.0 - i * 50);
+        if (got->GetBrain() != nullptr)
+        {
+            EXPECT_EQ(got->GetBrain()->GetTarget(), g_player.get());
+        }
+    }
+    EXPECT_EQ(dynamic_cast<EnemyShip*>(g_mission.GetRegistry().at("e7"))->GetHullAnimation().GetNumImages(), 0);
+}
+} // namespace

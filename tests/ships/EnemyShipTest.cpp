@@ -14,7 +14,22 @@
 
 namespace
 {
-using EnemyShipTest = ShipFolder;
+class EnemyShipTest : public ShipFolder
+{
+protected:
+    // A ship without a stored box: its hull frame at (0, 0), the shield
+    // image 1.7 times that.
+    static void ExpectTheHullFramesBox(const EnemyShip& p_ship)
+    {
+        const PhysicalDesc& desc = *p_ship.GetPhysicalDesc();
+        EXPECT_EQ(desc.GetBoxX0(), 0);
+        EXPECT_EQ(desc.GetBoxY0(), 0);
+        EXPECT_EQ(desc.GetBoxWidth(), static_cast<uint32_t>(FRAME_WIDTH));
+        EXPECT_EQ(desc.GetBoxHeight(), static_cast<uint32_t>(FRAME_HEIGHT));
+        EXPECT_EQ(p_ship.GetShieldImage()->GetWidth(), static_cast<uint32_t>(FRAME_WIDTH * 1.7));
+        EXPECT_EQ(p_ship.GetShieldImage()->GetHeight(), static_cast<uint32_t>(FRAME_HEIGHT * 1.7));
+    }
+};
 
 TEST_F(EnemyShipTest, AFullRecordLoadsEveryField)
 {
@@ -52,12 +67,7 @@ TEST_F(EnemyShipTest, TheEditorsTenFieldsGiveTheHullFramesBox)
     MakeFile("Entity/air000.nme", EnemyBytes(enemy, false));
     EnemyShip ship;
     ASSERT_TRUE(ship.Load("Entity\\air000.nme"));
-    const PhysicalDesc& desc = *ship.GetPhysicalDesc();
-    EXPECT_EQ(desc.GetBoxX0(), 0);
-    EXPECT_EQ(desc.GetBoxY0(), 0);
-    EXPECT_EQ(desc.GetBoxWidth(), static_cast<uint32_t>(FRAME_WIDTH));
-    EXPECT_EQ(desc.GetBoxHeight(), static_cast<uint32_t>(FRAME_HEIGHT));
-    EXPECT_EQ(ship.GetShieldImage()->GetWidth(), static_cast<uint32_t>(FRAME_WIDTH * 1.7));
+    ExpectTheHullFramesBox(ship);
 }
 
 // A box written as zeros is a box of zeros, not a missing one.
@@ -118,12 +128,7 @@ TEST_F(EnemyShipTest, ABoxCutShortIsNoBox)
         MakeFile("cut.nme", full.substr(0, cut.length));
         EnemyShip ship;
         ASSERT_TRUE(ship.Load("cut.nme"));
-        const PhysicalDesc& desc = *ship.GetPhysicalDesc();
-        EXPECT_EQ(desc.GetBoxX0(), 0);
-        EXPECT_EQ(desc.GetBoxY0(), 0);
-        EXPECT_EQ(desc.GetBoxWidth(), static_cast<uint32_t>(FRAME_WIDTH));
-        EXPECT_EQ(desc.GetBoxHeight(), static_cast<uint32_t>(FRAME_HEIGHT));
-        EXPECT_EQ(ship.GetShieldImage()->GetWidth(), static_cast<uint32_t>(FRAME_WIDTH * 1.7));
+        ExpectTheHullFramesBox(ship);
         EXPECT_EQ(ship.GetArmour(), enemy.health);
     }
 }
