@@ -178,4 +178,30 @@ TEST_F(GeneratedLevelsTest, EveryLevelBuildsAndWritesBackAsRecorded)
     EXPECT_EQ(record.find("same as the file 0"), std::string::npos);
     EXPECT_EQ(record, Slurp(golden));
 }
+
+// Every mission of both generated campaigns flies a level the game loads.
+TEST_F(GeneratedLevelsTest, EveryMissionOfBothCampaignsHasALevelThatLoads)
+{
+    for (const char* campaign : {"Campaign/zephrane.ini", "multiplayer/multiplayer.ini"})
+    {
+        SCOPED_TRACE(campaign);
+        Mission mission(campaign);
+        int missions = 0;
+        for (std::string name = mission.GetMissionName(); missions < 20; ++missions)
+        {
+            SCOPED_TRACE(name);
+            Level level;
+            EXPECT_TRUE(level.Load(mission.GetLevelFile().c_str(), nullptr, g_player.get()))
+                << mission.GetLevelFile() << ": " << level.GetLoadError();
+            EXPECT_EQ(level.GetLoadError(), "");
+            ASSERT_EQ(mission.GetWinConditions().size(), 1u);
+            name = *mission.GetWinConditions().front().m_tail;
+            if (name == "endgame")
+                break;
+            mission.LoadMission(name.c_str());
+        }
+        EXPECT_GE(missions, 2);
+        EXPECT_LT(missions, 20) << "the campaign loops";
+    }
+}
 }
