@@ -201,8 +201,7 @@ void QuadNode::BuildTileLists()
             Picture* picture = tree.m_pTileSet->GetPicture(m_tiles[x][y]);
             if (picture)
             {
-                picture->DrawAt(static_cast<uint16_t>(m_left + tree.m_tileWidth * x),
-                                static_cast<uint16_t>(m_top + tree.m_tileHeight * y));
+                picture->DrawAt(m_left + tree.m_tileWidth * x, m_top + tree.m_tileHeight * y);
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "world/Camera.h"
 #include "world/Entity.h"
 #include "world/Level.h"
+#include "world/QuadNode.h"
 
 namespace
 {
@@ -96,5 +97,33 @@ TEST_F(WorldDrawTest, EntitiesAreDrawnAtWholeUnitsTowardZero)
     EXPECT_GT(Red(15, 23), 200);
     EXPECT_LT(Red(16, 21), 50);
     EXPECT_LT(Red(12, 24), 50);
+}
+
+// Tiles lie where their leaf is, also past 65535 pixels: a side-160 level of
+// 420-pixel tiles is 67200 pixels wide.
+TEST_F(WorldDrawTest, TilesFarRightOnAWideLevelAreDrawnInPlace)
+{
+    ASSERT_TRUE(BmpWriter::Write24(PathOf("wide000.bmp"), RgbImage(420, 8, Rgb{255, 0, 0})));
+    std::vector<uint16_t> tiles(160 * 160, 0);
+    Entity player;
+    Camera camera;
+    {
+        Level level;
+        ASSERT_TRUE(level.BuildWorld(PathOf("wide000.bmp").c_str(), 160, tiles.data(), &camera, &player, 1024, 768));
+        ASSERT_EQ(level.GetRoot()->GetRight(), 67200);
+        player.GetPhysicalDesc()->SetPosition(66900.0, 600.0);
+        player.GetPhysicalDesc()->Update(0.0f);
+        s_draw = [&] {
+            camera.Follow(&player);
+            camera.SetHeading(player.GetHeading());
+            camera.Apply();
+            level.Draw();
+        };
+        ASSERT_TRUE(m_harness.RunPasses(1));
+        EXPECT_GT(Red(512, 594), 200);
+        EXPECT_GT(Red(200, 594), 200);
+        s_draw = nullptr;
+        ASSERT_TRUE(m_harness.RunPasses(1));
+    }
 }
 } // namespace
