@@ -41,6 +41,17 @@ protected:
         ScratchFolder::TearDown();
     }
 
+    // Every frame shows the level through the camera that follows p_player.
+    static void DrawFollowing(Camera& p_camera, Entity& p_player, Level& p_level)
+    {
+        s_draw = [&p_camera, &p_player, &p_level] {
+            p_camera.Follow(&p_player);
+            p_camera.SetHeading(p_player.GetHeading());
+            p_camera.Apply();
+            p_level.Draw();
+        };
+    }
+
     int Red(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).r; }
     int Blue(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).b; }
 
@@ -64,12 +75,7 @@ TEST_F(WorldDrawTest, TheShipsTileIsDrawnBelowTheScreenCentre)
         {
             player.GetPhysicalDesc()->SetHeading(heading);
             player.GetPhysicalDesc()->Update(0.0f);
-            s_draw = [&] {
-                camera.Follow(&player);
-                camera.SetHeading(player.GetHeading());
-                camera.Apply();
-                level.Draw();
-            };
+            DrawFollowing(camera, player, level);
             ASSERT_TRUE(m_harness.RunPasses(1));
             // The ship stands at (512, 594); its tile reaches 92 units to its
             // right and 100 above it, whichever way the ship points.
@@ -113,12 +119,7 @@ TEST_F(WorldDrawTest, TilesFarRightOnAWideLevelAreDrawnInPlace)
         ASSERT_EQ(level.GetRoot()->GetRight(), 67200);
         player.GetPhysicalDesc()->SetPosition(66900.0, 600.0);
         player.GetPhysicalDesc()->Update(0.0f);
-        s_draw = [&] {
-            camera.Follow(&player);
-            camera.SetHeading(player.GetHeading());
-            camera.Apply();
-            level.Draw();
-        };
+        DrawFollowing(camera, player, level);
         ASSERT_TRUE(m_harness.RunPasses(1));
         EXPECT_GT(Red(512, 594), 200);
         EXPECT_GT(Red(200, 594), 200);
