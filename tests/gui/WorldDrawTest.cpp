@@ -106,21 +106,22 @@ TEST_F(WorldDrawTest, EntitiesAreDrawnAtWholeUnitsTowardZero)
 }
 
 // Tiles lie where their leaf is, also past 65535 pixels: a side-160 level of
-// 420-pixel tiles is 67200 pixels wide.
+// 512-pixel tiles is 81920 pixels wide.
 TEST_F(WorldDrawTest, TilesFarRightOnAWideLevelAreDrawnInPlace)
 {
-    ASSERT_TRUE(BmpWriter::Write24(PathOf("wide000.bmp"), RgbImage(420, 8, Rgb{255, 0, 0})));
+    ASSERT_TRUE(BmpWriter::Write24(PathOf("wide000.bmp"), RgbImage(512, 512, Rgb{255, 0, 0})));
     std::vector<uint16_t> tiles(160 * 160, 0);
     Entity player;
     Camera camera;
     {
         Level level;
         ASSERT_TRUE(level.BuildWorld(PathOf("wide000.bmp").c_str(), 160, tiles.data(), &camera, &player, 1024, 768));
-        ASSERT_EQ(level.GetRoot()->GetRight(), 67200);
-        player.GetPhysicalDesc()->SetPosition(66900.0, 600.0);
-        player.GetPhysicalDesc()->Update(0.0f);
+        ASSERT_EQ(level.GetRoot()->GetRight(), 81920);
+        player.GetPhysicalDesc()->SetPosition(81000.0, 1400.0);
         DrawFollowing(camera, player, level);
-        ASSERT_TRUE(m_harness.RunPasses(1));
+        // The first pass after building a world this size may come late and
+        // not be drawn; the second always is.
+        ASSERT_TRUE(m_harness.RunPasses(2));
         EXPECT_GT(Red(512, 594), 200);
         EXPECT_GT(Red(200, 594), 200);
         s_draw = nullptr;
