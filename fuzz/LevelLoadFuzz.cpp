@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -42,6 +43,23 @@
 
 namespace
 {
+// The scene is a few megabytes: it goes with the process.
+class SceneFolder
+{
+public:
+    explicit SceneFolder(std::filesystem::path p_path) : m_path(std::move(p_path)) {}
+    ~SceneFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    SceneFolder(const SceneFolder&) = delete;
+    SceneFolder& operator=(const SceneFolder&) = delete;
+
+private:
+    std::filesystem::path m_path;
+};
+
 void MakeScene()
 {
     const std::filesystem::path folder =
@@ -49,6 +67,7 @@ void MakeScene()
     for (const char* sub : {"Art", "Entity", "GOB/Parts"})
         std::filesystem::create_directories(folder / sub);
     std::filesystem::current_path(folder);
+    static const SceneFolder s_scene(folder);
     std::vector<std::string> errors;
     const bool made = TileArt::WriteAll("Art") && EditorArt::WriteAll(".", errors) &&
                       ShipParts::WriteAll(".", errors) && EnemyFleet::WriteAll(".", errors);
