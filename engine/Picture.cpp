@@ -20,7 +20,7 @@ bool Picture::Draw()
     return true;
 }
 
-bool Picture::DrawAt(uint16_t p_x, uint16_t p_y)
+bool Picture::DrawAt(int32_t p_x, int32_t p_y)
 {
     if (m_pImage)
     {

@@ -20,5 +20,5 @@ public:
 
     // Drawing at a place: the image's top-left corner at (p_x, p_y), not
     // turned, alpha-tested; true.
-    virtual bool DrawAt(uint16_t p_x, uint16_t p_y);
+    virtual bool DrawAt(int32_t p_x, int32_t p_y);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/BinaryFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -14,12 +15,14 @@ bool FitsLengthByte(const std::string& p_text)
     return p_text.size() <= LevelFile::MAX_STRING;
 }
 
-// Copies the record's text at once: the reader's buffer is reused by the next string.
+// Copies the record's text at once: the reader's buffer is reused by the next
+// string. A text ends at its first NUL byte, as it always has for the game: the
+// bytes after it are read past but kept nowhere.
 std::string ReadText(BinaryFile& p_file)
 {
     const uint8_t length = p_file.ReadBool();
     const char* text = p_file.ReadChars(length);
-    return std::string(text, length);
+    return std::string(text, std::find(text, text + length, '\0'));
 }
 
 // WriteString would cut a long text to keep its length byte true; a level
@@ -97,47 +100,41 @@ int LevelFile::EnemyNumber(const std::string& p_digits)
     return negative ? -value : value;
 }
 
-void LevelFile::ReadTileBlock(const unsigned char*& p_stream, int p_x0, int p_y0, int p_x1, int p_y1)
+void LevelFile::ReadTileBlock(const unsigned char* p_stream)
 {
-    if (p_x1 - p_x0 >= SPLIT_WIDTH)
+    for (int cell : StreamOrder(m_side))
     {
-        const int mx = (p_x0 + p_x1) / 2;
-        const int my = (p_y0 + p_y1) / 2;
-        ReadTileBlock(p_stream, p_x0, p_y0, mx, my);
-        ReadTileBlock(p_stream, mx, p_y0, p_x1, my);
-        ReadTileBlock(p_stream, p_x0, my, mx, p_y1);
-        ReadTileBlock(p_stream, mx, my, p_x1, p_y1);
-        return;
-    }
-    for (int row = p_y0; row < p_y0 + LEAF_SIDE; ++row)
-    {
-        for (int column = p_x0; column < p_x0 + LEAF_SIDE; ++column)
-        {
-            m_tiles[static_cast<size_t>(column + row * m_side)] =
-                static_cast<uint16_t>(p_stream[0] | (p_stream[1] << 8));
-            p_stream += 2;
-        }
+        m_tiles[static_cast<size_t>(cell)] = static_cast<uint16_t>(p_stream[0] | (p_stream[1] << 8));
+        p_stream += 2;
     }
 }
 
-bool LevelFile::WriteTileBlock(BinaryFile& p_file, int p_x0, int p_y0, int p_x1, int p_y1) const
+bool LevelFile::WriteTileBlock(BinaryFile& p_file) const
 {
-    if (p_x1 - p_x0 >= SPLIT_WIDTH)
+    for (int cell : StreamOrder(m_side))
     {
-        const int mx = (p_x0 + p_x1) / 2;
-        const int my = (p_y0 + p_y1) / 2;
-        return WriteTileBlock(p_file, p_x0, p_y0, mx, my) && WriteTileBlock(p_file, mx, p_y0, p_x1, my) &&
-               WriteTileBlock(p_file, p_x0, my, mx, p_y1) && WriteTileBlock(p_file, mx, my, p_x1, p_y1);
-    }
-    for (int row = p_y0; row < p_y0 + LEAF_SIDE; ++row)
-    {
-        for (int column = p_x0; column < p_x0 + LEAF_SIDE; ++column)
-        {
-            if (!p_file.WriteShort(m_tiles[static_cast<size_t>(column + row * m_side)]))
-                return false;
-        }
+        if (!p_file.WriteShort(m_tiles[static_cast<size_t>(cell)]))
+            return false;
     }
     return true;
+}
+
+const char* LevelFile::Describe(ReadResult p_result)
+{
+    switch (p_result)
+    {
+    case ReadResult::LOADED:
+        return "loaded";
+    case ReadResult::CUT_SHORT:
+        return "the file ends inside its object lists";
+    case ReadResult::NOT_OPENED:
+        return "the file cannot be opened";
+    case ReadResult::BAD_SIDE:
+        return "the side is not 5, 10, 20, 40, 80 or 160 tiles";
+    case ReadResult::SHORT_TILES:
+        return "the file ends inside its tiles";
+    }
+    return "unknown";
 }
 
 LevelFile::ReadResult LevelFile::Read(const char* p_path)
@@ -164,7 +161,7 @@ LevelFile::ReadResult LevelFile::Read(const char* p_path)
     const auto* stream = reinterpret_cast<const unsigned char*>(file.ReadChars(2u * m_tiles.size()));
     if (file.HadShortRead())
         return ReadResult::SHORT_TILES;
-    ReadTileBlock(stream, 0, 0, side, side);
+    ReadTileBlock(stream);
     return ReadObjects(file);
 }
 
@@ -220,8 +217,7 @@ bool LevelFile::Write(const char* p_path) const
     BinaryFile file;
     if (!file.Create(p_path))
         return false;
-    bool ok = WriteText(file, m_tileSet) && file.WriteShort(static_cast<uint16_t>(m_side)) &&
-              WriteTileBlock(file, 0, 0, m_side, m_side) &&
+    bool ok = WriteText(file, m_tileSet) && file.WriteShort(static_cast<uint16_t>(m_side)) && WriteTileBlock(file) &&
               file.WriteUnsignedInt(static_cast<uint32_t>(m_entities.size()));
     for (size_t i = 0; ok && i < m_entities.size(); ++i)
     {

@@ -9,9 +9,12 @@ class BinaryFile;
 // values, the static objects ("entities"), the sound flag and the enemies.
 // The file is packed little-endian with no header; the grid is stored in the
 // order of a quadtree of 5 x 5 leaves, so the side must be 5 x 2^k. This is
-// the only code that reads or writes the byte layout: the level editor wraps
-// it, the content generator and the tests write levels through it.
-// Every text is kept as raw bytes, exactly as stored.
+// the only code that reads or writes the byte layout: the game's level loader
+// reads through it (adding its own refusals), the level editor wraps it, the
+// content generator and the tests write levels through it.
+// A text is kept as stored up to its first NUL byte, where every reader of
+// levels has always ended it; coordinates are stored signed, as written (the
+// game takes them as unsigned when it places the objects).
 class LevelFile
 {
 public:
@@ -76,8 +79,11 @@ public:
     // Layout helpers
     // True for 5, 10, 20, 40, 80 and 160.
     static bool IsValidSide(int p_side);
-    // The cell indices (c + r * side) in the order the tile stream holds them.
+    // The cell indices (c + r * side) in the order the tile stream holds them:
+    // the one place that knows that order (empty for a side that is not valid).
     static std::vector<int> StreamOrder(int p_side);
+    // How a read ended, in words for a log line ("path: reason").
+    static const char* Describe(ReadResult p_result);
     // The three characters stored for enemy number p_number: zero-padded on
     // the left to three digits, longer numbers cut to their first three.
     static std::string EnemyDigits(int p_number);
@@ -86,10 +92,11 @@ public:
     static int EnemyNumber(const std::string& p_digits);
 
 private:
-    // The recursive tile-stream walkers, over columns x0..x1-1 and rows
-    // y0..y1-1; the reader takes the stream's bytes, little-endian pairs.
-    void ReadTileBlock(const unsigned char*& p_stream, int p_x0, int p_y0, int p_x1, int p_y1);
-    bool WriteTileBlock(BinaryFile& p_file, int p_x0, int p_y0, int p_x1, int p_y1) const;
+    // The tile stream in StreamOrder; the reader takes the stream's bytes,
+    // little-endian pairs.
+    void ReadTileBlock(const unsigned char* p_stream);
+    bool WriteTileBlock(BinaryFile& p_file) const;
+    // StreamOrder's walk over columns x0..x1-1 and rows y0..y1-1.
     static void OrderBlock(int p_side, int p_x0, int p_y0, int p_x1, int p_y1, std::vector<int>& p_order);
     ReadResult ReadObjects(BinaryFile& p_file);
 };

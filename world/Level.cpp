@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/BinaryFile.h"
 #include "engine/PhysicalDesc.h"
+#include "leveledit/LevelFile.h"
 #include "platform/GameRandom.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
@@ -58,6 +58,13 @@ void PushFront(Entity*& p_head, Entity* p_object)
         p_head->SetPrev(p_object);
     }
     p_head = p_object;
+}
+
+// Coordinates are stored signed; the game has always taken them as unsigned,
+// so a negative one puts its object far outside the world.
+float Coordinate(int32_t p_stored)
+{
+    return static_cast<float>(static_cast<uint32_t>(p_stored));
 }
 
 void DeleteChain(Entity*& p_head, const Entity* p_keep)
@@ -121,11 +128,7 @@ bool Level::BuildWorld(const char* p_tileSet, uint16_t p_side, const uint16_t* p
         return false;
     }
     Unload();
-    if (!m_pBrainHolder)
-    {
-        m_pBrainHolder = std::make_unique<AIBrain>();
-        AIBrain::SetLevel(this);
-    }
+    AIBrain::SetLevel(this);
     m_pPlayer = p_player;
     m_pRoot = std::make_unique<QuadNode>();
 
@@ -173,28 +176,40 @@ bool Level::BuildWorld(const char* p_tileSet, uint16_t p_side, const uint16_t* p
 bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
 {
     m_clock = 0.0;
+    m_loadError.clear();
     if (p_path == nullptr)
+    {
+        m_loadError = "no level file";
         return false;
-    BinaryFile file;
-    if (!file.Open(p_path, "rb"))
+    }
+    LevelFile file;
+    const LevelFile::ReadResult result = file.Read(p_path);
+    if (result != LevelFile::ReadResult::LOADED)
+        m_loadError = LevelFile::Describe(result);
+    // A file cut inside its object lists keeps the whole records before the cut.
+    if (result != LevelFile::ReadResult::LOADED && result != LevelFile::ReadResult::CUT_SHORT)
         return false;
-    const std::string tileSet = file.ReadString();
-    const uint16_t side = file.ReadShort();
-    if (file.HadShortRead() || !IsSupportedSide(side))
+    if (!IsSupportedSide(static_cast<uint32_t>(file.m_side)))
+    {
+        m_loadError = "the side is not 10, 20, 40, 80 or 160 tiles";
         return false;
-    // The whole tile stream must be there before anything is built.
-    std::vector<uint16_t> tiles(static_cast<size_t>(side) * side);
-    for (uint16_t& tile : tiles)
-        tile = file.ReadShort();
-    if (file.HadShortRead())
-        return false;
+    }
+    // The tree takes its tiles in the order of the file's tile stream.
+    std::vector<uint16_t> stream;
+    stream.reserve(file.m_tiles.size());
+    for (int cell : LevelFile::StreamOrder(file.m_side))
+        stream.push_back(file.m_tiles[static_cast<size_t>(cell)]);
 
     if (p_player != nullptr)
         p_player->Reset();
     const int32_t width = g_app != nullptr ? g_app->GetWidth() : Application::SCREEN_WIDTH;
     const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
-    if (!BuildWorld(tileSet.c_str(), side, tiles.data(), p_camera, p_player, width, height))
+    if (!BuildWorld(file.m_tileSet.c_str(), static_cast<uint16_t>(file.m_side), stream.data(), p_camera, p_player,
+                    width, height))
+    {
+        m_loadError = "the tile set " + file.m_tileSet + " has no pictures";
         return false;
+    }
 
     Mission::Registry& names = g_mission.GetRegistry();
     g_mission.ClearNames();
@@ -203,65 +218,51 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
         p_player->SetName("player");
         names["player"] = p_player;
     }
-    LoadEntities(file);
-    file.ReadBool();
-    SetEnemiesLoaded(LoadEnemies(file, p_player));
+    PlaceEntities(file.m_entities);
+    SetEnemiesLoaded(PlaceEnemies(file.m_enemies, p_player));
     return true;
 }
 
-void Level::LoadEntities(BinaryFile& p_file)
+void Level::PlaceEntities(const std::vector<LevelFile::Entity>& p_entities)
 {
-    const uint32_t count = p_file.ReadUnsignedInt();
-    for (uint32_t i = 0; i < count && !p_file.HadShortRead(); ++i)
+    for (const LevelFile::Entity& record : p_entities)
     {
-        const std::string name = p_file.ReadString();
-        const std::string bitmap = p_file.ReadString();
-        const uint32_t x = p_file.ReadUnsignedInt();
-        const uint32_t y = p_file.ReadUnsignedInt();
-        if (p_file.HadShortRead())
-            break;
         auto* entity = new Entity;
-        if (!name.empty())
+        if (!record.m_name.empty())
         {
-            entity->SetName(name.c_str());
-            g_mission.GetRegistry()[name] = entity;
+            entity->SetName(record.m_name.c_str());
+            g_mission.GetRegistry()[record.m_name] = entity;
         }
-        entity->LoadImage(("Entity\\" + bitmap).c_str());
+        entity->LoadImage(("Entity\\" + record.m_bitmap).c_str());
         entity->InitPhysics();
-        entity->SetPosition(static_cast<float>(x), static_cast<float>(y));
+        entity->SetPosition(Coordinate(record.m_x), Coordinate(record.m_y));
         AddObject(entity, STATICS);
     }
 }
 
-uint32_t Level::LoadEnemies(BinaryFile& p_file, PlayerShip* p_player)
+uint32_t Level::PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, PlayerShip* p_player)
 {
-    const uint32_t count = p_file.ReadUnsignedInt();
-    uint32_t loaded = 0;
+    uint32_t placed = 0;
     // Many enemies share a few files: each is read once per load, and read
     // anew by the next, so an edit between missions counts.
     EnemyFileCache enemyFiles;
-    for (uint32_t i = 0; i < count && !p_file.HadShortRead(); ++i)
+    for (const LevelFile::Enemy& record : p_enemies)
     {
-        const std::string digits = p_file.ReadChars(3);
-        const std::string name = p_file.ReadString();
-        const uint32_t x = p_file.ReadUnsignedInt();
-        const uint32_t y = p_file.ReadUnsignedInt();
-        if (p_file.HadShortRead())
-            break;
         auto* enemy = new EnemyShip;
-        // The three characters go in as they are, never read as a format.
+        // The three characters go in as they are (up to a NUL), never read as a format.
+        const std::string digits = record.m_digits.substr(0, record.m_digits.find('\0'));
         enemyFiles.Load(*enemy, "entity\\air" + digits + ".nme");
-        if (!name.empty())
+        if (!record.m_name.empty())
         {
-            enemy->SetName(name.c_str());
-            g_mission.GetRegistry()[name] = enemy;
+            enemy->SetName(record.m_name.c_str());
+            g_mission.GetRegistry()[record.m_name] = enemy;
         }
-        enemy->SetPosition(static_cast<float>(x), static_cast<float>(y));
+        enemy->SetPosition(Coordinate(record.m_x), Coordinate(record.m_y));
         enemy->SetBrainTarget(p_player);
         AddObject(enemy, SHIPS);
-        ++loaded;
+        ++placed;
     }
-    return loaded;
+    return placed;
 }
 
 void Level::SetEnemiesLoaded(uint32_t p_count)
@@ -465,7 +466,6 @@ bool Level::Unload()
         DeleteChain(arrivals, m_pPlayer);
     }
     DeleteChain(m_pOutside, m_pPlayer);
-    m_pBrainHolder.reset();
     m_pRoot.reset();
     m_pStarField.reset();
     m_pGrid.reset();

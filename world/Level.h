@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
-class AIBrain;
-class BinaryFile;
+#include "leveledit/LevelFile.h"
+
 class Camera;
 class Entity;
 class PlayerShip;
@@ -47,13 +49,18 @@ public:
     Level& operator=(const Level&) = delete;
 
     // Loading
-    // The level file at p_path: tile set, side, tiles, static objects
-    // ("Entity\<bitmap>"), enemies ("entity\air<nnn>.nme"), with the player's
-    // ship placed and reset, and the campaign's names registered ("player"
-    // and every named object). False with nothing built for a null path, a
-    // file that does not open, a side not in 10 .. 160 (5 x 2^k) or a short
-    // tile stream; the object lists end at the first record cut short.
+    // The level file at p_path, read through the level codec: tile set,
+    // side, tiles, static objects ("Entity\<bitmap>"), enemies
+    // ("entity\air<nnn>.nme"), with the player's ship placed and reset, and
+    // the campaign's names registered ("player" and every named object).
+    // False with nothing built for a null path, a file the codec refuses
+    // (not opened, a bad side, a short tile stream), a side below 10 or a
+    // tile set without pictures; the object lists end at the first record
+    // cut short.
     bool Load(const char* p_path, Camera* p_camera, PlayerShip* p_player);
+    // Why the last Load refused its file, or what was wrong with a file it
+    // still loaded (cut inside its object lists); empty after a clean load.
+    const std::string& GetLoadError() const { return m_loadError; }
 
     // Building
     // The tree over a p_side x p_side tile world painted with the series of
@@ -105,15 +112,15 @@ public:
     bool Unload();
 
 private:
-    void LoadEntities(BinaryFile& p_file);
-    uint32_t LoadEnemies(BinaryFile& p_file, PlayerShip* p_player);
+    void PlaceEntities(const std::vector<LevelFile::Entity>& p_entities);
+    // The number of enemies placed.
+    uint32_t PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, PlayerShip* p_player);
     void Keep(Entity* p_object);
     void PlaceArrivals(float p_dt);
     void DrawBoundary();
 
     std::unique_ptr<QuadNode> m_pRoot;
     std::unique_ptr<SectorGrid> m_pGrid;
-    std::unique_ptr<AIBrain> m_pBrainHolder;
     int32_t m_left;
     int32_t m_top;
     int32_t m_right;
@@ -129,4 +136,5 @@ private:
     // for the end of the pass.
     Entity* m_arrivals[4];
     bool m_updating;
+    std::string m_loadError;
 };

@@ -8,6 +8,7 @@
 #include "engine/PhysicalDesc.h"
 #include "engine/menu.h"
 #include "engine/sound.h"
+#include "platform/MessageBox.h"
 #include "world/Hud.h"
 #include "world/KillTally.h"
 #include "world/Level.h"
@@ -31,6 +32,10 @@ constexpr float BANNER_X = 300.0f;
 constexpr float BANNER_Y = 300.0f;
 constexpr const char* SINGLE_PLAYER_CAMPAIGN = "campaign\\zephrane.ini";
 constexpr const char* PLAYER_PROFILES[2] = {"multiplayer\\player1.sav", "multiplayer\\player2.sav"};
+// The folder the campaign's level names are read from, as the campaign
+// script prefixes them and as the player is shown it.
+constexpr const char* LEVEL_FOLDER = "Campaign/";
+constexpr const char* SHOWN_LEVEL_FOLDER = "Campaign\\";
 
 // The end of a mission and the automatic turn at the level's edge are
 // kept for the whole run, not per mission.
@@ -58,7 +63,7 @@ const MissionPlay* MissionPlay::Current()
     return mode != nullptr ? &mode->GetPlay() : nullptr;
 }
 
-MissionMode::MissionMode() : m_won(0), m_objectives(&g_cursor)
+MissionMode::MissionMode() : m_won(0), m_levelLoaded(false), m_objectives(&g_cursor)
 {
     Initialize();
 }
@@ -77,7 +82,7 @@ bool MissionMode::Init(Mouse*)
 {
     g_mission.ListObjectives(&m_objectives);
     m_pLevel = std::make_unique<Level>();
-    LoadLevel();
+    m_levelLoaded = LoadLevel();
     m_pPauseMenu = std::make_unique<PauseMenu>(&g_cursor, &m_objectives);
     m_pHud = std::make_unique<Hud>();
     m_pHud->SetPlayer(GetPlayer());
@@ -88,7 +93,7 @@ bool MissionMode::Init(Mouse*)
     m_play.m_pHud = m_pHud.get();
     m_play.m_pObjectives = &m_objectives;
     m_play.m_pPlayer = GetPlayer();
-    if (g_soundSystem != nullptr)
+    if (m_levelLoaded && g_soundSystem != nullptr)
     {
         for (int sound : {SHOT_SOUND, VICTORY_SOUND, EXPLOSION_SOUND, MISSION_MUSIC})
             g_soundSystem->Load(sound);
@@ -98,9 +103,16 @@ bool MissionMode::Init(Mouse*)
     return true;
 }
 
-void MissionMode::LoadLevel()
+bool MissionMode::LoadLevel()
 {
-    m_pLevel->Load(g_mission.GetLevelFile().c_str(), &m_camera, GetPlayer());
+    const std::string& file = g_mission.GetLevelFile();
+    if (m_pLevel->Load(file.c_str(), &m_camera, GetPlayer()))
+        return true;
+    std::string shown = file;
+    if (shown.rfind(LEVEL_FOLDER, 0) == 0)
+        shown.replace(0, std::string(LEVEL_FOLDER).size(), SHOWN_LEVEL_FOLDER);
+    MessageBox::Show(("Unable to load the level " + shown).c_str(), "Error");
+    return false;
 }
 
 bool MissionMode::Shutdown()
@@ -131,6 +143,9 @@ int MissionMode::Update(float p_dt)
 {
     if (!m_pLevel)
         return Menu::CODE_STAY;
+    // A mission without its world is not played: nothing is checked, paid or saved.
+    if (!m_levelLoaded)
+        return Menu::CODE_BRIEFING;
     m_pHud->Update(p_dt);
     if (!m_won && !g_defeated)
     {

@@ -65,8 +65,9 @@ private:
     int FinishWin();
     int PassTurn();
     void Steer(InputSystem* p_input);
-    // A level that does not load leaves an empty world, which still runs.
-    void LoadLevel();
+    // False, after an "Error" box naming the level, when the mission's level
+    // does not load; the mission then goes back to its briefing unplayed.
+    bool LoadLevel();
     // The save after a win; a failure is shown, play goes on.
     static void SavePilot();
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<PauseMenu> m_pPauseMenu;
     std::unique_ptr<Hud> m_pHud;
     uint8_t m_won;
+    bool m_levelLoaded;
     std::unique_ptr<Animation> m_pVictoryBanner;
     std::unique_ptr<Animation> m_pDefeatBanner;
     ObjectivesWindow m_objectives;

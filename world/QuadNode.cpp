@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Picture.h"
 #include "engine/TileSet.h"
+#include "leveledit/LevelFile.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/Camera.h"
@@ -35,7 +37,6 @@ TreeGlobals& Tree()
 }
 
 constexpr int32_t CHILD_COUNT = 4;
-constexpr int32_t TILES_PER_LEAF = QuadNode::LEAF_SIZE * QuadNode::LEAF_SIZE;
 constexpr const char* PLAYER_NAME = "player";
 
 Entity* NextOf(const Entity* p_object)
@@ -127,26 +128,37 @@ void QuadNode::SetTiles(const uint16_t* p_values, uint16_t p_count)
     {
         return;
     }
-    if (IsLeaf())
+    // The subtree's square of tiles: a leaf's side, doubled at every level below this node.
+    int32_t side = LEAF_SIZE;
+    for (const QuadNode* node = this; !node->IsLeaf(); node = node->m_pChildren[0])
     {
-        const int32_t count = std::min<int32_t>(p_count, TILES_PER_LEAF);
-        for (int32_t k = 0; k < count; ++k)
-        {
-            m_tiles[k % LEAF_SIZE][k / LEAF_SIZE] = p_values[k];
-        }
+        side *= 2;
     }
-    else
+    const std::vector<int> order = LevelFile::StreamOrder(side);
+    const size_t count = std::min<size_t>(p_count, order.size());
+    for (size_t k = 0; k < count; ++k)
     {
-        const uint16_t quarter = p_count / CHILD_COUNT;
-        for (int32_t k = 0; k < CHILD_COUNT; ++k)
-        {
-            m_pChildren[k]->SetTiles(p_values + k * quarter, quarter);
-        }
+        SetTile(order[k] % side, order[k] / side, side, p_values[k]);
     }
     if (m_level == 1)
     {
         BuildTileLists();
     }
+}
+
+void QuadNode::SetTile(int32_t p_column, int32_t p_row, int32_t p_side, uint16_t p_value)
+{
+    QuadNode* node = this;
+    while (!node->IsLeaf())
+    {
+        p_side /= 2;
+        const int32_t right = p_column >= p_side ? 1 : 0;
+        const int32_t lower = p_row >= p_side ? 1 : 0;
+        p_column -= right * p_side;
+        p_row -= lower * p_side;
+        node = node->m_pChildren[right + 2 * lower];
+    }
+    node->m_tiles[p_column][p_row] = p_value;
 }
 
 void QuadNode::BuildTileLists()
@@ -189,8 +201,7 @@ void QuadNode::BuildTileLists()
             Picture* picture = tree.m_pTileSet->GetPicture(m_tiles[x][y]);
             if (picture)
             {
-                picture->DrawAt(static_cast<uint16_t>(m_left + tree.m_tileWidth * x),
-                                static_cast<uint16_t>(m_top + tree.m_tileHeight * y));
+                picture->DrawAt(m_left + tree.m_tileWidth * x, m_top + tree.m_tileHeight * y);
             }
         }
     }

@@ -46,8 +46,9 @@ public:
     // Loads p_count pictures from p_path unless the tree has a tile set; the
     // tile size is that of picture 0. True.
     static bool SetTileSet(const char* p_path, uint8_t p_count);
-    // Hands p_count tile numbers down in quadtree order (each leaf takes 25,
-    // row after row); at the root the display lists are built after.
+    // Hands p_count tile numbers, in the order of a level file's tile stream
+    // over this subtree's square, to the leaves; at the root the display
+    // lists are built after.
     void SetTiles(const uint16_t* p_values, uint16_t p_count);
     // Numbers past the tile set's end become 0; each leaf compiles its list.
     void BuildTileLists();
@@ -114,6 +115,8 @@ public:
 
 private:
     bool ContainsPoint(int64_t p_x, int64_t p_y) const;
+    // Tile (p_column, p_row) of this subtree's p_side x p_side square.
+    void SetTile(int32_t p_column, int32_t p_row, int32_t p_side, uint16_t p_value);
     void UpdateMovers(int32_t p_kind, float p_dt);
     void PlaceNearest(Entity* p_object, int32_t p_kind);
     void PushFront(Entity* p_object, int32_t p_kind);

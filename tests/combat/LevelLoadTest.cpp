@@ -131,11 +131,30 @@ TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)
     MakeFile("short.lvl", good.substr(0, tilesEnd - 1));
     MakeFile("empty.lvl", "");
 
-    for (const char* path : {static_cast<const char*>(nullptr), "missing.lvl", "odd.lvl", "short.lvl", "empty.lvl"})
+    LevelFile small = Sample(5);
+    ASSERT_TRUE(small.Write("small.lvl"));
+    LevelFile unpainted = Sample(10);
+    unpainted.m_tileSet = "Art\\none000.bmp";
+    ASSERT_TRUE(unpainted.Write("unpainted.lvl"));
+
+    const struct
     {
+        const char* path;
+        const char* reason;
+    } cases[] = {{nullptr, "no level file"},
+                 {"missing.lvl", "the file cannot be opened"},
+                 {"odd.lvl", "the side is not 5, 10, 20, 40, 80 or 160 tiles"},
+                 {"short.lvl", "the file ends inside its tiles"},
+                 {"empty.lvl", "the file ends inside its tiles"},
+                 {"small.lvl", "the side is not 10, 20, 40, 80 or 160 tiles"},
+                 {"unpainted.lvl", "the tile set Art\\none000.bmp has no pictures"}};
+    for (const auto& bad : cases)
+    {
+        const char* path = bad.path;
         SCOPED_TRACE(path ? path : "null");
         Level level;
         EXPECT_FALSE(level.Load(path, nullptr, g_player.get()));
+        EXPECT_EQ(level.GetLoadError(), bad.reason);
         EXPECT_EQ(level.GetRoot(), nullptr);
         EXPECT_EQ(level.GetSectorGrid(), nullptr);
         // Still a world that runs.
@@ -151,6 +170,7 @@ TEST_F(LevelLoadTest, CutObjectListsKeepTheWholeRecordsBefore)
     MakeFile("cut.lvl", good.substr(0, good.size() - 3));
     Level level;
     ASSERT_TRUE(level.Load("cut.lvl", nullptr, g_player.get()));
+    EXPECT_EQ(level.GetLoadError(), "the file ends inside its object lists");
     EXPECT_EQ(level.GetHostilesLeft(), 2);
     EXPECT_EQ(g_mission.GetRegistry().count("nest"), 0u);
 
@@ -195,5 +215,60 @@ TEST_F(LevelLoadTest, AnEnemyFileEditedBetweenLoadsIsReadAgain)
     auto* leader = dynamic_cast<EnemyShip*>(g_mission.GetRegistry().at("leader"));
     EXPECT_EQ(leader->GetArmour(), 90u);
     EXPECT_EQ(leader->GetPhysicalDesc()->GetBoxWidth(), 12u);
+}
+
+// The tree's leaves hold the cells the codec reads, whatever the order the
+// file keeps them in; a clean load leaves no reason behind.
+TEST_F(LevelLoadTest, LeavesHoldTheCodecsCells)
+{
+    LevelFile file = Sample(20);
+    for (int cell = 0; cell < 20 * 20; ++cell)
+        file.m_tiles[static_cast<size_t>(cell)] = static_cast<uint16_t>((cell % 20 + 2 * (cell / 20)) % 3);
+    ASSERT_TRUE(file.Write("cells.lvl"));
+    Level level;
+    ASSERT_TRUE(level.Load("cells.lvl", nullptr, g_player.get()));
+    EXPECT_EQ(level.GetLoadError(), "");
+    for (int row = 0; row < 20; ++row)
+    {
+        for (int column = 0; column < 20; ++column)
+        {
+            QuadNode* node = level.GetRoot();
+            while (!node->IsLeaf())
+            {
+                const int x = column * 128;
+                const int y = row * 128;
+                for (int k = 0; k < 4; ++k)
+                {
+                    QuadNode* child = node->GetChild(k);
+                    if (x >= child->GetLeft() && x <= child->GetRight() && y >= child->GetTop() &&
+                        y <= child->GetBottom())
+                    {
+                        node = child;
+                        break;
+                    }
+                }
+            }
+            EXPECT_EQ(node->GetTile(column % 5, row % 5), file.m_tiles[static_cast<size_t>(column + 20 * row)])
+                << column << ", " << row;
+        }
+    }
+}
+
+// A name ends at its first NUL byte for the game as for the codec: the
+// object is registered under what comes before it.
+TEST_F(LevelLoadTest, NamesEndAtTheirFirstNul)
+{
+    using namespace std::string_literals;
+    LevelFile file = Sample(10);
+    file.m_entities = {{"gate\0two"s, "gate.bmp\0x"s, 100, 200}};
+    file.m_enemies = {{"000", "lead\0er"s, 300, 400}};
+    ASSERT_TRUE(file.Write("nul.lvl"));
+    Level level;
+    ASSERT_TRUE(level.Load("nul.lvl", nullptr, g_player.get()));
+    const Mission::Registry& names = g_mission.GetRegistry();
+    ASSERT_EQ(names.count("gate"), 1u);
+    EXPECT_EQ(names.at("gate")->GetPhysicalDesc()->GetBoxWidth(), 64u) << "its bitmap loaded";
+    ASSERT_EQ(names.count("lead"), 1u);
+    EXPECT_DOUBLE_EQ(names.at("lead")->GetX(), 300.0);
 }
 }

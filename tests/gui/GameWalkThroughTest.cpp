@@ -439,23 +439,24 @@ TEST_F(MissionDisplayWalkThrough, ADisplayChangeMidMissionRedrawsTheSameFrame)
     EXPECT_EQ(differing, 0u) << "of " << before.size() << " colour values";
 }
 
-TEST_F(MissionDisplayWalkThrough, AMissionWhoseLevelIsMissingRunsEmptyAndIsLeft)
+TEST_F(MissionDisplayWalkThrough, AMissionWhoseLevelIsMissingIsNotFlown)
 {
     MakeFile("Campaign/lost.ini", "[Entry]\nFirstMission=Lost\n[Lost]\nLevel=nowhere.lvl\nShop=training.shp\n"
-                                  "Brief=The charts show nothing here.\nWin1=timepassed 100 Lost\n");
+                                  "Brief=The charts show nothing here.\nWin1=timepassed 0 Lost\n");
     g_mission.SetFile("campaign\\lost.ini");
     Start();
     EXPECT_EQ(g_mission.GetMissionName(), "Lost");
-    StartMission();
-    EXPECT_EQ(Mission()->GetLevel()->GetSectorGrid(), nullptr);
-    Harness().SetFrameSeconds(0.25);
-    Pass(20);
-    EXPECT_EQ(Code(), MISSION);
-    EXPECT_GT(Mission()->GetLevel()->GetClock(), 4.0);
-    Press(MENU);
-    ASSERT_TRUE(Mission()->GetPauseMenu()->IsOpen());
-    Click(Mission()->GetPauseMenu()->GetButton(PauseMenu::MAIN_MENU));
-    EXPECT_EQ(Code(), MENUS);
+    const int32_t money = g_player->GetMoney();
+    ASSERT_NE(Briefing(), nullptr);
+    Click(Briefing()->GetStartButton());
+    ASSERT_TRUE(RunUntilCode(BRIEFING, 10));
+    ASSERT_EQ(Harness().Boxes().size(), 1u);
+    EXPECT_EQ(Harness().Boxes()[0].caption, "Error");
+    EXPECT_EQ(Harness().Boxes()[0].text, "Unable to load the level Campaign\\nowhere.lvl");
+    ASSERT_NE(Briefing(), nullptr);
+    EXPECT_EQ(Briefing()->GetBriefingText().GetLine(0), "The charts show nothing here.");
+    EXPECT_EQ(g_mission.GetMissionName(), "Lost");
+    EXPECT_EQ(g_player->GetMoney(), money);
     EXPECT_TRUE(Harness().RunPasses(5));
 }
 }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "content/BmpWriter.h"
+#include "leveledit/LevelFile.h"
 #include "support/AssertionWatch.h"
 #include "support/CampaignState.h"
 #include "engine/Application.h"
@@ -41,9 +47,9 @@ private:
     const bool* m_pStarts;
 };
 
-// Mission play on a campaign of the test's own, with levels that are not
-// there (so every mission runs as an empty world) and the briefing and the
-// menus standing in as modes that wait. Every mode code the application
+// Mission play on a campaign of the test's own, whose missions fly the
+// default level (an empty 40 x 40 field) unless they name another, with the
+// briefing and the menus standing in as modes that wait. Every mode code the application
 // asks for is recorded; a briefing asks for the mission again when told to.
 class MissionPlayTest : public ScratchFolder
 {
@@ -58,6 +64,20 @@ protected:
         std::filesystem::create_directories("saves");
         g_player = std::make_unique<PlayerShip>();
         g_player->GetProfile().SetFileName("saves/pilot.sav");
+        std::filesystem::create_directories("Art");
+        ASSERT_TRUE(BmpWriter::Write24("Art/tile000.bmp", RgbImage(128, 128, Rgb{20, 20, 60})));
+        std::filesystem::create_directories("Campaign");
+        ASSERT_TRUE(Field().Write("Campaign/test.lvl"));
+    }
+
+    // A level without objects.
+    static LevelFile Field()
+    {
+        LevelFile level;
+        level.m_tileSet = "Art\\tile000.bmp";
+        level.m_side = 40;
+        level.m_tiles.assign(40 * 40, 0);
+        return level;
     }
 
     void TearDown() override
@@ -122,8 +142,7 @@ TEST_F(MissionPlayTest, ADefeatShowsItsBannerForTwoSecondsAndRerunsNothing)
 {
     Start("[Entry]\nFirstMission=A\n[A]\nObj1=timepassed 0.5 hello\nObj1_text=-\n"
           "hello_1=message 1 0 Hello\nhello_2=money 100\nLose1=timepassed 1\nWin1=dead nobody-yet B\n");
-    // The level never loaded: its player is not in the registry, but the
-    // missing "nobody-yet" counts as dead, so give the win a name that lives.
+    // The missing "nobody-yet" counts as dead, so give the win a name that lives.
     g_mission.GetRegistry()["nobody-yet"] = g_player.get();
     const int32_t money = g_player->GetMoney();
     m_harness.RunPasses(3);
@@ -254,5 +273,63 @@ TEST_F(MissionPlayTest, ThePauseMenuStopsTheWorldAndTheLevelClock)
     EXPECT_FALSE(Mission()->GetPauseMenu()->IsOpen());
     m_harness.RunPasses(2);
     EXPECT_GT(Mission()->GetLevel()->GetClock(), paused);
+}
+
+// A mission whose level does not load is not played, whatever is wrong with
+// the file: the player is told which level, and the same briefing comes back
+// with nothing paid, nothing saved and the campaign where it was.
+TEST_F(MissionPlayTest, AMissionWhoseLevelDoesNotLoadIsNeverPlayed)
+{
+    const std::string good = [] {
+        Field().Write("good.lvl");
+        return ReadFile("good.lvl");
+    }();
+    std::string side320 = good.substr(0, 1 + std::string("Art\\tile000.bmp").size());
+    side320 += std::string("\x40\x01", 2) + std::string(320 * 320 * 2 + 9, '\0');
+    std::string side65535 = good.substr(0, 1 + std::string("Art\\tile000.bmp").size());
+    side65535 += std::string("\xff\xff", 2) + std::string(4096, '\0');
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 251);
+
+    const struct
+    {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"truncated.lvl", [&](const std::string& p_path) { MakeFile(p_path, good.substr(0, good.size() / 2)); }},
+        {"empty.lvl", [&](const std::string& p_path) { MakeFile(p_path, ""); }},
+        {"garbage.lvl", [&](const std::string& p_path) { MakeFile(p_path, garbage); }},
+        {"side320.lvl", [&](const std::string& p_path) { MakeFile(p_path, side320); }},
+        {"side65535.lvl", [&](const std::string& p_path) { MakeFile(p_path, side65535); }},
+        {"folder.lvl", [](const std::string& p_path) { std::filesystem::create_directories(p_path); }},
+        {"fifo.lvl", [](const std::string& p_path) { ASSERT_EQ(::mkfifo(p_path.c_str(), 0600), 0); }},
+        {"zero.lvl", [](const std::string& p_path) { std::filesystem::create_symlink("/dev/zero", p_path); }},
+        {"missing.lvl", [](const std::string&) {}},
+        // No "Level" key: the default level, which is not there either.
+        {nullptr, [](const std::string&) { std::filesystem::remove("Campaign/test.lvl"); }},
+    };
+    const int32_t money = g_player->GetMoney();
+    for (const auto& bad : cases)
+    {
+        SCOPED_TRACE(bad.name ? bad.name : "no Level key");
+        const std::string name = bad.name ? bad.name : "test.lvl";
+        bad.make("Campaign/" + name);
+        // The target that is not there counts as destroyed at once.
+        Start("[Entry]\nFirstMission=A\n[A]\n" + (bad.name ? "Level=" + name + "\n" : std::string()) +
+              "Obj1=dead drone paid\nObj1_text=Destroy the drone\npaid_1=money 500\nWin1=dead drone B\n[B]\n");
+        EXPECT_GT(RunUntil(BRIEFING, 3), 0);
+        ASSERT_EQ(m_harness.Boxes().size(), 1u);
+        EXPECT_EQ(m_harness.Boxes()[0].caption, "Error");
+        EXPECT_EQ(m_harness.Boxes()[0].text, "Unable to load the level Campaign\\" + name);
+        EXPECT_EQ(g_player->GetMoney(), money);
+        EXPECT_EQ(g_mission.GetMissionName(), "A");
+        EXPECT_EQ(g_killTally.GetKills(0) + g_killTally.GetKills(1), 0u);
+        EXPECT_EQ(g_killTally.GetCurrent(), 0);
+        EXPECT_FALSE(std::filesystem::exists("saves/pilot.sav"));
+        EXPECT_EQ(m_codes, std::vector<int>({3, MISSION, BRIEFING}));
+        m_harness.Stop();
+        m_harness.ClearBoxes();
+    }
 }
 }

@@ -12,6 +12,7 @@
 #include "world/Camera.h"
 #include "world/Entity.h"
 #include "world/Level.h"
+#include "world/QuadNode.h"
 
 namespace
 {
@@ -40,6 +41,17 @@ protected:
         ScratchFolder::TearDown();
     }
 
+    // Every frame shows the level through the camera that follows p_player.
+    static void DrawFollowing(Camera& p_camera, Entity& p_player, Level& p_level)
+    {
+        s_draw = [&p_camera, &p_player, &p_level] {
+            p_camera.Follow(&p_player);
+            p_camera.SetHeading(p_player.GetHeading());
+            p_camera.Apply();
+            p_level.Draw();
+        };
+    }
+
     int Red(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).r; }
     int Blue(int p_x, int p_y) { return m_harness.ReadPixel(p_x, p_y).b; }
 
@@ -63,12 +75,7 @@ TEST_F(WorldDrawTest, TheShipsTileIsDrawnBelowTheScreenCentre)
         {
             player.GetPhysicalDesc()->SetHeading(heading);
             player.GetPhysicalDesc()->Update(0.0f);
-            s_draw = [&] {
-                camera.Follow(&player);
-                camera.SetHeading(player.GetHeading());
-                camera.Apply();
-                level.Draw();
-            };
+            DrawFollowing(camera, player, level);
             ASSERT_TRUE(m_harness.RunPasses(1));
             // The ship stands at (512, 594); its tile reaches 92 units to its
             // right and 100 above it, whichever way the ship points.
@@ -96,5 +103,29 @@ TEST_F(WorldDrawTest, EntitiesAreDrawnAtWholeUnitsTowardZero)
     EXPECT_GT(Red(15, 23), 200);
     EXPECT_LT(Red(16, 21), 50);
     EXPECT_LT(Red(12, 24), 50);
+}
+
+// Tiles lie where their leaf is, also past 65535 pixels: a side-160 level of
+// 512-pixel tiles is 81920 pixels wide.
+TEST_F(WorldDrawTest, TilesFarRightOnAWideLevelAreDrawnInPlace)
+{
+    ASSERT_TRUE(BmpWriter::Write24(PathOf("wide000.bmp"), RgbImage(512, 512, Rgb{255, 0, 0})));
+    std::vector<uint16_t> tiles(160 * 160, 0);
+    Entity player;
+    Camera camera;
+    {
+        Level level;
+        ASSERT_TRUE(level.BuildWorld(PathOf("wide000.bmp").c_str(), 160, tiles.data(), &camera, &player, 1024, 768));
+        ASSERT_EQ(level.GetRoot()->GetRight(), 81920);
+        player.GetPhysicalDesc()->SetPosition(81000.0, 1400.0);
+        DrawFollowing(camera, player, level);
+        // The first pass after building a world this size may come late and
+        // not be drawn; the second always is.
+        ASSERT_TRUE(m_harness.RunPasses(2));
+        EXPECT_GT(Red(512, 594), 200);
+        EXPECT_GT(Red(200, 594), 200);
+        s_draw = nullptr;
+        ASSERT_TRUE(m_harness.RunPasses(1));
+    }
 }
 } // namespace

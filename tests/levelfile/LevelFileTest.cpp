@@ -332,3 +332,40 @@ TEST_F(LevelFileTest, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(missing.Read("no such file.lvl"), Result::NOT_OPENED);
 }
 } // namespace
+
+namespace
+{
+// A text ends at its first NUL byte, as the game has always read it: the
+// rest of the stored bytes is skipped, the next field read whole, and what
+// is read writes back and reads again to the same bytes.
+TEST_F(LevelFileTest, TextsEndAtTheirFirstNul)
+{
+    using namespace std::string_literals;
+    LevelFile level = SampleLevel(10);
+    level.m_tileSet = "Art\\nebula000.bmp\0old"s;
+    level.m_entities = {{"ga\0te"s, "crate.bmp\0\0"s, 64, 128}, {"\0hidden"s, "beacon.bmp", 5, 6}};
+    level.m_enemies = {{"0\0"
+                        "7"s,
+                        "lead\0er"s, 300, 400}};
+    LevelFile read;
+    ASSERT_EQ(ReadBytes(Bytes(level), read), Result::LOADED);
+    EXPECT_EQ(read.m_tileSet, "Art\\nebula000.bmp");
+    ASSERT_EQ(read.m_entities.size(), 2u);
+    EXPECT_EQ(read.m_entities[0].m_name, "ga");
+    EXPECT_EQ(read.m_entities[0].m_bitmap, "crate.bmp");
+    EXPECT_EQ(read.m_entities[1].m_name, "");
+    EXPECT_EQ(read.m_entities[1].m_bitmap, "beacon.bmp");
+    EXPECT_EQ(read.m_entities[1].m_x, 5);
+    ASSERT_EQ(read.m_enemies.size(), 1u);
+    EXPECT_EQ(read.m_enemies[0].m_name, "lead");
+    // The number is three stored bytes, not a text: kept whole.
+    EXPECT_EQ(read.m_enemies[0].m_digits, "0\0"
+                                          "7"s);
+    EXPECT_EQ(read.m_enemies[0].m_y, 400);
+
+    const std::string once = Bytes(read);
+    LevelFile again;
+    ASSERT_EQ(ReadBytes(once, again), Result::LOADED);
+    EXPECT_EQ(Bytes(again), once);
+}
+} // namespace
