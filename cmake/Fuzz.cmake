@@ -15,7 +15,8 @@ endforeach()
 file(GLOB ZEP_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/support/*.cpp)
 add_library(zephrane_fuzz_support STATIC ${ZEP_FUZZ_SUPPORT})
 target_include_directories(zephrane_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/fuzz)
-target_link_libraries(zephrane_fuzz_support PUBLIC zephrane_game)
+# The generator's manifest is a reader of the data folder too.
+target_link_libraries(zephrane_fuzz_support PUBLIC zephrane_game zephrane_content)
 
 file(GLOB ZEP_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
 foreach(source ${ZEP_FUZZ_TARGETS})
