@@ -202,33 +202,57 @@ TEST_F(GeneratedFilesTest, ADamagedOrMissingManifestNeverCostsAFile)
     }
 }
 
-// The whole generator, twice into one folder: the second run writes nothing.
-TEST(GeneratedFolderInstall, ASecondRunOfTheRealGeneratorRewritesNothing)
+// The real generator's folder: a campaign script, an enemy file and a
+// bitmap edited there are kept and named, --reset restores them, and a run
+// over an unchanged folder writes nothing.
+TEST(GeneratedFolderInstall, TheRealFolderKeepsEditsAndIsNotRewrittenWhenUnchanged)
 {
     const TempFolder folder;
+    const fs::path staged = folder.Path() / "staged";
     const fs::path data = folder.Path() / "data";
-    for (int run = 0; run < 2; ++run)
-    {
-        const fs::path staged = folder.Path() / ("staged" + std::to_string(run));
-        std::vector<std::string> errors;
-        ASSERT_TRUE(DataFolder::Generate(staged.string(), errors));
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataFolder::Generate(staged.string(), errors));
+    const auto install = [&](bool p_reset) {
         std::vector<std::string> report;
-        if (run == 1)
-        {
-            const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
-            for (const auto& entry : fs::recursive_directory_iterator(data))
-                if (entry.is_regular_file())
-                    fs::last_write_time(entry.path(), past);
-        }
-        ASSERT_TRUE(GeneratedFiles::Install(staged.string(), data.string(), false, report, errors));
-        EXPECT_TRUE(report.empty());
+        EXPECT_TRUE(GeneratedFiles::Install(staged.string(), data.string(), p_reset, report, errors));
+        std::sort(report.begin(), report.end());
+        return report;
+    };
+    EXPECT_TRUE(install(false).empty());
+
+    std::string enemy;
+    for (const auto& entry : fs::directory_iterator(data / "Entity"))
+        if (enemy.empty() && entry.path().extension() == ".nme")
+            enemy = "Entity/" + entry.path().filename().string();
+    ASSERT_FALSE(enemy.empty());
+    const std::vector<std::string> edited = {"Art/bullet00.bmp", "Campaign/zephrane.ini", enemy};
+    for (const std::string& path : edited)
+        Write(data / path, Read(data / path) + "; edited");
+    std::vector<std::string> kept;
+    std::vector<std::string> replaced;
+    for (const std::string& path : edited)
+    {
+        kept.push_back("kept your edited " + path);
+        replaced.push_back("replaced your edited " + path);
     }
-    const auto recent = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    EXPECT_EQ(install(false), kept);
+    for (const std::string& path : edited)
+        EXPECT_EQ(Read(data / path), Read(staged / path) + "; edited");
+    EXPECT_EQ(install(true), replaced);
+    for (const std::string& path : edited)
+        EXPECT_EQ(Read(data / path), Read(staged / path));
+
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file())
+            fs::last_write_time(entry.path(), past);
+    EXPECT_TRUE(install(false).empty());
     for (const auto& entry : fs::recursive_directory_iterator(data))
     {
         if (entry.is_regular_file())
         {
-            EXPECT_LT(entry.last_write_time(), recent) << entry.path();
+            EXPECT_EQ(entry.last_write_time(), past) << entry.path();
         }
     }
+    EXPECT_TRUE(errors.empty());
 }
