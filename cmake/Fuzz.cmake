@@ -6,10 +6,11 @@
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "The fuzz targets need clang (libFuzzer): use the asan preset")
 endif()
-# Coverage for the fuzzer in the game's code, where the readers are; the tests
-# and tools built beside it go without (the sanitizer runtime answers the
-# coverage calls when no fuzzer is linked). Only the fuzz targets link its main.
-foreach(target zephrane_formats zephrane_platform zephrane_engine zephrane_world zephrane_frontend)
+# Coverage for the fuzzer in the game's code and in the generator's (its
+# manifest), where the readers are; the tests and tools built beside it go
+# without (the sanitizer runtime answers the coverage calls when no fuzzer is
+# linked). Only the fuzz targets link its main.
+foreach(target zephrane_formats zephrane_platform zephrane_engine zephrane_world zephrane_frontend zephrane_content)
   target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
 endforeach()
 file(GLOB ZEP_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/support/*.cpp)

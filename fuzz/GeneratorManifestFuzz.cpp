@@ -1,5 +1,5 @@
 // Seeds: .zepgen-manifest
-// Options: -max_len=4096
+// Options: -max_len=20000
 // The generator's manifest in a data folder (the user may edit or damage it):
 // whatever it holds, a file the user changed is kept unless the manifest
 // records exactly its bytes as the generator's, a file the generator never
