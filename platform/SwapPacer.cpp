@@ -25,13 +25,21 @@ SwapPacer::Clock::duration SwapPacer::AfterSwap(Clock::time_point p_now)
         return Clock::duration::zero();
     }
     const Clock::time_point due = m_previous + m_period;
+    // Counting from when a frame was due, not from when the sleep ended or
+    // the frame finished, so an oversleep or a slow frame is taken off the
+    // next wait and the rate holds on average.
     if (p_now < due)
     {
-        // Counting from when this frame was due, not from when the sleep
-        // ends, so the oversleep of one wait is taken off the next.
         m_previous = due;
         return due - p_now;
     }
+    if (p_now < due + m_period)
+    {
+        m_previous = due;
+        return Clock::duration::zero();
+    }
+    // More than a whole period behind (a stall, a load): start afresh rather
+    // than hurry a burst of frames.
     m_previous = p_now;
     return Clock::duration::zero();
 }

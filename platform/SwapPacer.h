@@ -21,8 +21,9 @@ public:
 
     // Pacing
     // Called right after a swap returned at p_now: how long to wait before
-    // the next frame begins. A frame that ran late starts the count afresh
-    // rather than hurrying the frames after it.
+    // the next frame begins. A frame that ran a little late is made up by a
+    // shorter wait after the next; one more than a period late starts the
+    // count afresh rather than hurrying the frames after it.
     Clock::duration AfterSwap(Clock::time_point p_now);
     // Forgets the previous swap (a new window).
     void Restart();

@@ -43,15 +43,18 @@ TEST(SwapPacer, EarlySwapsWaitTheRestOfThePeriodAndOvershootIsTakenOffTheNext)
     EXPECT_EQ(pacer.AfterSwap(At(59999us)), Clock::duration(1us));
 }
 
-// A synchronised swap already took the period (or more): no wait, and a late
-// frame does not make the following ones hurry.
+// A synchronised swap already took the period: no wait. A frame a little
+// late is made up by the next wait; one more than a period late starts the
+// count afresh, so the frames after it do not hurry.
 TEST(SwapPacer, SynchronisedOrLateSwapsDoNotWait)
 {
     SwapPacer pacer(50);
     pacer.AfterSwap(At(0us));
     EXPECT_EQ(pacer.AfterSwap(At(20000us)), Clock::duration::zero());
-    EXPECT_EQ(pacer.AfterSwap(At(95000us)), Clock::duration::zero());
-    EXPECT_EQ(pacer.AfterSwap(At(96000us)), Clock::duration(19ms));
+    EXPECT_EQ(pacer.AfterSwap(At(45000us)), Clock::duration::zero()) << "5 ms late";
+    EXPECT_EQ(pacer.AfterSwap(At(46000us)), Clock::duration(14ms)) << "due at 60 ms";
+    EXPECT_EQ(pacer.AfterSwap(At(150000us)), Clock::duration::zero()) << "a stall";
+    EXPECT_EQ(pacer.AfterSwap(At(151000us)), Clock::duration(19ms));
     pacer.Restart();
     EXPECT_EQ(pacer.AfterSwap(At(200000us)), Clock::duration::zero()) << "a new window starts afresh";
 }
