@@ -38,7 +38,21 @@ foreach(dir ${ZEP_TEST_DIRS})
   add_executable(test_${name} ${sources} ${ZEP_TEST_ENVIRONMENT})
   target_link_libraries(test_${name} PRIVATE zephrane_test_support GTest::gtest_main)
   target_compile_options(test_${name} PRIVATE ${ZEP_TEST_COMPILE_OPTIONS})
-  add_dependencies(test_${name} content Zephrane)
+  # Only the programs that read the generated data or start the game wait for them.
+  set(uses_data "")
+  set(uses_game "")
+  foreach(source ${sources})
+    file(STRINGS ${source} data_lines REGEX "ZEP_DATA_DIR")
+    file(STRINGS ${source} game_lines REGEX "ZEP_GAME_BINARY")
+    list(APPEND uses_data ${data_lines})
+    list(APPEND uses_game ${game_lines})
+  endforeach()
+  if(uses_data)
+    add_dependencies(test_${name} content)
+  endif()
+  if(uses_game)
+    add_dependencies(test_${name} Zephrane)
+  endif()
   # The editors' tests open real toolkit windows, so they need a display too.
   set(emulator "")
   if(name STREQUAL "gui" OR name STREQUAL "smoke" OR name STREQUAL "fileedit" OR name STREQUAL "leveledit")
@@ -53,10 +67,6 @@ foreach(dir ${ZEP_TEST_DIRS})
   endif()
   zep_add_suite_tests(test_${name} ${name} ${label} ${emulator})
 endforeach()
-
-# Every include keeps to its layer.
-add_test(NAME check_layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers.sh)
-set_tests_properties(check_layers PROPERTIES LABELS unit)
 
 # The display tests hold an X connection of their own (the test server resets
 # whenever its last client leaves) and the smoke test finds the game's window

@@ -42,8 +42,9 @@ RgbImage ExplosionArt::Frame(int p_index)
 
     // The ball grows fast, then slows; it cools from the outside in and,
     // late, tears open into ragged smoke.
-    const float radius = 10.0f + 33.0f * std::sqrt(t);
-    const float coreHeat = 1.0f - 0.85f * t;
+    const float radius = 13.0f + 31.0f * std::sqrt(t);
+    // Hot for the first half, so the blast reads as fire at the game's scale.
+    const float coreHeat = 1.0f - 0.8f * t * t;
     const float tear = std::max(0.0f, t - 0.45f) * 1.6f;
     for (int y = 0; y < SIZE; ++y)
     {
@@ -70,23 +71,25 @@ RgbImage ExplosionArt::Frame(int p_index)
         }
     }
 
-    // A white flash at the start, and sparks thrown outwards.
+    // A white flash at the start, and sparks and debris thrown out ahead
+    // of the ball, each at its own speed.
     if (p_index <= 1)
-        canvas.Glow(CENTRE, CENTRE, 9.0f - 4.0f * p_index, Colour::FromBytes(255, 255, 240).Scaled(0.9f));
+        canvas.Glow(CENTRE, CENTRE, 13.0f - 5.0f * p_index, Colour::FromBytes(255, 255, 240));
     SeededRandom random(0x5A9C);
-    const int sparks = 18;
+    const int sparks = 16;
     for (int spark = 0; spark < sparks; ++spark)
     {
         const float angle = random.Range(0.0f, TWO_PI);
-        const float speed = random.Range(0.7f, 1.25f);
-        const float reach = std::min(radius * 1.25f * speed, CENTRE - 3.0f);
+        const float speed = random.Range(0.0f, 1.0f);
+        const float length = random.Range(0.5f, 1.0f);
+        const float reach = std::min(radius * (1.0f + 0.5f * speed) + 2.0f, CENTRE - 3.0f);
         if (t > 0.85f && spark % 2 == 0)
             continue;
         const float x = CENTRE + std::cos(angle) * reach;
         const float y = CENTRE + std::sin(angle) * reach;
-        const float tail = 4.0f + 6.0f * (1.0f - t);
-        canvas.DrawLine(x - std::cos(angle) * tail, y - std::sin(angle) * tail, x, y, 1.4f,
-                        Heat(std::max(0.3f, 0.95f - 0.6f * t)));
+        const float tail = (3.0f + 7.0f * (1.0f - t)) * length;
+        canvas.DrawLine(x - std::cos(angle) * tail, y - std::sin(angle) * tail, x, y, 1.5f,
+                        Heat(std::max(0.35f, 1.0f - 0.6f * t)));
     }
     return canvas.ToKeyedImage(0.5f);
 }

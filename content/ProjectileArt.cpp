@@ -15,14 +15,18 @@ std::vector<NamedPicture> ProjectileArt::Pictures()
 
 RgbImage ProjectileArt::Bullet()
 {
-    // A hot round tracer: white at the core, amber at the rim.
-    const float c = BULLET_SIZE * 0.5f;
+    // A tracer as bright as a 6 x 6 sprite can be: a white-hot core in a
+    // yellow glow with an orange rim, every pixel but the corners lit. The
+    // game draws it alpha-tested, so the glow is painted, not blended; the
+    // white core stands out on dark space, the rim on bright gas.
     Canvas canvas(BULLET_SIZE, BULLET_SIZE);
-    canvas.FillCircle(c, c, c - 0.2f,
-                      Paint::Radial(c - 0.6f, c - 0.6f, c,
-                                    {{0.0f, Colour{1.0f, 1.0f, 0.95f}},
-                                     {0.45f, Colour{1.0f, 0.92f, 0.55f}},
-                                     {1.0f, Colour{0.95f, 0.50f, 0.12f}}}));
+    const float c = BULLET_SIZE * 0.5f;
+    canvas.FillRoundedRect(0.0f, 0.0f, static_cast<float>(BULLET_SIZE), static_cast<float>(BULLET_SIZE), 2.0f,
+                           Paint::Radial(c - 0.4f, c - 0.4f, c * 1.4f,
+                                         {{0.0f, Colour{1.0f, 1.0f, 1.0f}},
+                                          {0.3f, Colour{1.0f, 1.0f, 0.85f}},
+                                          {0.6f, Colour{1.0f, 0.88f, 0.35f}},
+                                          {1.0f, Colour{1.0f, 0.45f, 0.10f}}}));
     canvas.AddNoise(0.02f, 61);
     return canvas.ToKeyedImage();
 }
@@ -30,21 +34,29 @@ RgbImage ProjectileArt::Bullet()
 RgbImage ProjectileArt::Missile()
 {
     const float w = static_cast<float>(MISSILE_WIDTH);
+    const float c = w * 0.5f;
     Canvas canvas(MISSILE_WIDTH, MISSILE_HEIGHT);
-    // Exhaust, fins, then the body with its red warhead.
-    canvas.FillEllipse(w * 0.5f, 14.6f, 1.6f, 1.6f,
-                       Paint::Radial(w * 0.5f, 14.2f, 2.0f, Colour{1.0f, 0.95f, 0.7f}, Colour{1.0f, 0.45f, 0.1f}));
-    const std::vector<Canvas::Point> fins = {{0.4f, 13.6f}, {2.6f, 9.0f}, {5.4f, 9.0f}, {7.6f, 13.6f}};
+    // A hot orange halo round the whole shape first, so the missile shows as
+    // a lit streak on any tile; then the exhaust flame, the fins, the bright
+    // body and its red warhead on top.
+    canvas.FillRoundedRect(
+        0.0f, 0.0f, w, static_cast<float>(MISSILE_HEIGHT), 3.5f,
+        Paint::Linear(0.0f, 0.0f, Colour{1.0f, 0.55f, 0.25f}, 0.0f, 16.0f, Colour{1.0f, 0.75f, 0.20f}));
+    canvas.FillEllipse(c, 13.4f, 3.0f, 2.8f,
+                       Paint::Radial(c, 13.0f, 3.2f,
+                                     {{0.0f, Colour{1.0f, 1.0f, 1.0f}},
+                                      {0.5f, Colour{1.0f, 0.95f, 0.55f}},
+                                      {1.0f, Colour{1.0f, 0.60f, 0.15f}}}));
+    const std::vector<Canvas::Point> fins = {{1.0f, 12.0f}, {2.6f, 8.0f}, {5.4f, 8.0f}, {7.0f, 12.0f}};
     canvas.FillPolygon(
-        fins, Paint::Linear(0.0f, 9.0f, Colour{0.55f, 0.60f, 0.70f}, 0.0f, 13.6f, Colour{0.20f, 0.24f, 0.32f}));
-    canvas.FillRoundedRect(2.4f, 2.0f, 3.2f, 11.6f, 1.4f,
+        fins, Paint::Linear(0.0f, 8.0f, Colour{0.85f, 0.88f, 0.95f}, 0.0f, 12.0f, Colour{0.45f, 0.50f, 0.62f}));
+    canvas.FillRoundedRect(2.4f, 2.0f, 3.2f, 9.6f, 1.4f,
                            Paint::Linear(2.4f, 0.0f, 5.6f, 0.0f,
-                                         {{0.0f, Colour{0.55f, 0.60f, 0.68f}},
-                                          {0.35f, Colour{0.97f, 0.98f, 1.0f}},
-                                          {1.0f, Colour{0.40f, 0.45f, 0.55f}}}));
-    canvas.FillEllipse(w * 0.5f, 2.8f, 1.6f, 2.6f,
-                       Paint::Linear(2.4f, 0.0f, Colour{1.0f, 0.55f, 0.45f}, 5.6f, 0.0f, Colour{0.65f, 0.10f, 0.08f}));
-    canvas.AddNoise(0.015f, 62);
+                                         {{0.0f, Colour{0.80f, 0.84f, 0.92f}},
+                                          {0.4f, Colour{1.0f, 1.0f, 1.0f}},
+                                          {1.0f, Colour{0.70f, 0.75f, 0.85f}}}));
+    canvas.FillEllipse(c, 2.6f, 1.7f, 2.4f,
+                       Paint::Linear(2.4f, 0.0f, Colour{1.0f, 0.45f, 0.35f}, 5.6f, 0.0f, Colour{0.85f, 0.10f, 0.08f}));
     return canvas.ToKeyedImage();
 }
 

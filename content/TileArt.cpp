@@ -103,45 +103,45 @@ float TileArt::EdgeWindow(float p_x, float p_y, float p_margin)
 
 void TileArt::SpaceBackground(Canvas& p_canvas, uint64_t p_seed)
 {
-    // Deep blue-black with faint wrapping haze and a shared field of stars.
+    // Deep blue-black with a fine grain and a dust of faint stars. The same
+    // background lies under most of a level, so nothing in it may stand out:
+    // no haze larger than a few pixels and no star bright enough for the eye
+    // to find again one tile further on (that is how a grid shows).
     for (int y = 0; y < SIZE; ++y)
     {
         for (int x = 0; x < SIZE; ++x)
         {
-            // Faint and fine, so that its repeat from tile to tile does not show.
-            const float haze = PeriodicFractal(p_seed, (x + 0.5f) / TILE, (y + 0.5f) / TILE, 4, 4);
-            const float glow = SmoothStep(0.3f, 0.9f, haze);
+            const float grain = PeriodicFractal(p_seed, (x + 0.5f) / TILE, (y + 0.5f) / TILE, 32, 2);
             const Colour deep = Colour::FromBytes(5, 7, 17);
-            const Colour lit = Colour::FromBytes(12, 14, 32);
-            p_canvas.FillRect(static_cast<float>(x), static_cast<float>(y), 1.0f, 1.0f, Colour::Mix(deep, lit, glow));
+            const Colour lit = Colour::FromBytes(9, 11, 25);
+            p_canvas.FillRect(static_cast<float>(x), static_cast<float>(y), 1.0f, 1.0f, Colour::Mix(deep, lit, grain));
         }
     }
     SeededRandom random(p_seed + 11);
-    for (int star = 0; star < 26; ++star)
+    for (int star = 0; star < 34; ++star)
     {
         const float x = random.Range(0.0f, TILE);
         const float y = random.Range(0.0f, TILE);
         const float brightness = random.NextFloat();
-        const float radius = 0.5f + 0.9f * brightness * brightness;
-        WrappedGlow(p_canvas, x, y, radius, StarColour(random).Scaled(0.35f + 0.65f * brightness));
+        WrappedGlow(p_canvas, x, y, 0.5f + 0.2f * brightness, StarColour(random).Scaled(0.12f + 0.22f * brightness));
     }
 }
 
 void TileArt::NebulaBackground(Canvas& p_canvas, uint64_t p_seed)
 {
     SpaceBackground(p_canvas, p_seed);
-    // Two wrapping gases, magenta and teal, with darker lanes of dust.
+    // A thin, even veil of gas: fine-grained and faint, so that it tints the
+    // whole field without a shape that repeats. The clouds are each tile's own.
     for (int y = 0; y < SIZE; ++y)
     {
         for (int x = 0; x < SIZE; ++x)
         {
             const float u = (x + 0.5f) / TILE;
             const float v = (y + 0.5f) / TILE;
-            // A thin veil everywhere; the bright gas is each tile's own.
-            const float warm = SmoothStep(0.3f, 0.9f, PeriodicFractal(p_seed + 21, u, v, 4, 4));
-            const float cool = SmoothStep(0.35f, 0.9f, PeriodicFractal(p_seed + 37, u, v, 4, 4));
-            Colour gas = Colour::FromBytes(120, 36, 100).Scaled(0.35f * warm);
-            gas = Colour{gas.r + 0.03f * cool, gas.g + 0.14f * cool, gas.b + 0.17f * cool, 1.0f};
+            const float warm = PeriodicFractal(p_seed + 21, u, v, 16, 2);
+            const float cool = PeriodicFractal(p_seed + 37, u, v, 16, 2);
+            const Colour gas{0.045f + 0.015f * warm, 0.014f + 0.014f * cool, 0.060f + 0.018f * (warm + cool) * 0.5f,
+                             1.0f};
             p_canvas.BlendPixel(x, y, gas, 1.0f, Canvas::Blend::ADD);
         }
     }
@@ -187,23 +187,31 @@ void TileArt::DistantObjects(Canvas& p_canvas, uint64_t p_seed)
 
 void TileArt::NebulaWisps(Canvas& p_canvas, uint64_t p_seed)
 {
-    // Clouds of this tile only, magenta, teal or amber, with dark dust,
-    // faded out before the edges.
+    // A cloud of this tile only, magenta, teal or amber, with dark dust: a
+    // ragged round shape that fades out before the edges, so it reads as a
+    // cloud of its own rather than as a square of colour.
     const Colour tints[] = {Colour::FromBytes(255, 90, 190), Colour::FromBytes(70, 200, 230),
                             Colour::FromBytes(255, 160, 80)};
     const Colour tint = tints[Hash(p_seed, 3, 4) % 3];
     const float strength = 0.45f + 0.45f * static_cast<float>(Hash(p_seed, 1, 2) & 0xFF) / 255.0f;
+    SeededRandom random(p_seed + 77);
+    const float cx = random.Range(52.0f, TILE - 52.0f);
+    const float cy = random.Range(52.0f, TILE - 52.0f);
     for (int y = 0; y < SIZE; ++y)
     {
         for (int x = 0; x < SIZE; ++x)
         {
-            const float window = EdgeWindow(x + 0.5f, y + 0.5f, 34.0f);
+            const float window = EdgeWindow(x + 0.5f, y + 0.5f, 20.0f);
             if (window <= 0.0f)
                 continue;
             const float u = (x + 0.5f) / TILE;
             const float v = (y + 0.5f) / TILE;
-            const float cloud = SmoothStep(0.4f, 0.85f, PeriodicFractal(p_seed, u, v, 2, 5));
-            const float dust = SmoothStep(0.55f, 0.8f, PeriodicFractal(p_seed + 9, u, v, 4, 4));
+            const float angle = std::atan2(y + 0.5f - cy, x + 0.5f - cx);
+            const float reach = 44.0f * (0.7f + 0.6f * PeriodicFractal(p_seed + 5, 0.5f + 0.25f * std::cos(angle),
+                                                                       0.5f + 0.25f * std::sin(angle), 4, 2));
+            const float round = 1.0f - SmoothStep(0.35f, 1.0f, std::hypot(x + 0.5f - cx, y + 0.5f - cy) / reach);
+            const float cloud = SmoothStep(0.3f, 0.8f, PeriodicFractal(p_seed, u, v, 4, 5)) * round;
+            const float dust = SmoothStep(0.55f, 0.8f, PeriodicFractal(p_seed + 9, u, v, 8, 3));
             const Colour light = tint.Scaled(strength * cloud * (1.0f - 0.6f * dust) * window);
             p_canvas.BlendPixel(x, y, light, 1.0f, Canvas::Blend::ADD);
         }

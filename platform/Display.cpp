@@ -1,11 +1,15 @@
 #include "platform/Display.h"
 
+#include "platform/PerformanceCounter.h"
+#include "platform/SwapPacer.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 struct Display::State
 {
@@ -16,6 +20,7 @@ struct Display::State
     SDL_DisplayMode mode = {};
     uint8_t bitsPerPixel = 32;
     SDL_Window* window = nullptr;
+    SwapPacer pacer;
 };
 
 namespace
@@ -161,6 +166,11 @@ bool Display::CreateWindow(const char* p_title)
     }
     SDL_ShowWindow(m_pState->window);
     SDL_RaiseWindow(m_pState->window);
+    // Swaps are paced to the refresh of the display the window is on.
+    SDL_DisplayMode shown = {};
+    const int hertz = SDL_GetWindowDisplayMode(m_pState->window, &shown) == 0 ? shown.refresh_rate : 0;
+    m_pState->pacer.SetRefreshRate(hertz);
+    m_pState->pacer.Restart();
     return true;
 }
 
@@ -219,8 +229,9 @@ void* Display::CreateContext()
         return nullptr;
     }
     PinDriver();
-    // Where the driver offers it, swaps wait for the vertical retrace; the
-    // loop itself never waits.
+    // Where the driver offers it, swaps wait for the vertical retrace; where
+    // it does not, Swap waits out the refresh period itself. The loop itself
+    // never waits.
     SDL_GL_SetSwapInterval(1);
     return context;
 }
@@ -240,9 +251,21 @@ void Display::DeleteContext(void* p_context)
 
 void Display::Swap()
 {
-    if (m_pState->window != nullptr)
+    if (m_pState->window == nullptr)
     {
-        SDL_GL_SwapWindow(m_pState->window);
+        return;
+    }
+    SDL_GL_SwapWindow(m_pState->window);
+    // A scripted clock is the tests': their frames take no real time, so
+    // there is nothing to wait for.
+    if (PerformanceCounter::IsScripted())
+    {
+        return;
+    }
+    const SwapPacer::Clock::duration wait = m_pState->pacer.AfterSwap(SwapPacer::Clock::now());
+    if (wait > SwapPacer::Clock::duration::zero())
+    {
+        std::this_thread::sleep_for(wait);
     }
 }
 

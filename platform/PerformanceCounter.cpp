@@ -50,3 +50,8 @@ void PerformanceCounter::Unscript()
     script.counter = nullptr;
     script.frequency = 0;
 }
+
+bool PerformanceCounter::IsScripted()
+{
+    return static_cast<bool>(CurrentScript().counter);
+}

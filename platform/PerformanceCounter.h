@@ -14,4 +14,6 @@ public:
     // Scripting (tests)
     static void Script(std::function<int64_t()> p_counter, int64_t p_frequency);
     static void Unscript();
+    // True while a script answers: frames then take no real time.
+    static bool IsScripted();
 };

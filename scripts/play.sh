@@ -5,6 +5,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 cd "$root"
 cmake --preset default >/dev/null
-cmake --build --preset default --target Zephrane ZepEdit content
+cmake --build --preset default --target Zephrane content
 cd "$root/build/data"
 exec "$root/build/Zephrane"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/ExplosionArt.h"
+#include "content/ProjectileArt.h"
 #include "content/TileArt.h"
 
 namespace
@@ -29,6 +32,59 @@ TEST(WorldArt, TilesOfASeriesShareTheirWrappingBorder)
             differs = differs || tile.Pixels() != plain.Pixels();
         }
         EXPECT_TRUE(differs) << series;
+    }
+}
+
+float Luminance(const Rgb& p_pixel)
+{
+    return 0.3f * p_pixel.r + 0.59f * p_pixel.g + 0.11f * p_pixel.b;
+}
+
+// The plain tile lies under most of a level, repeated every 128 pixels: a
+// patch of it brighter or darker than the rest shows the grid to the eye.
+// Its 16 x 16 blocks all have about the same brightness.
+TEST(WorldArt, PlainTilesHaveNoPatchThatShowsTheirRepeat)
+{
+    constexpr int BLOCK = 16;
+    for (const std::string& series : TileArt::SeriesNames())
+    {
+        const RgbImage plain = TileArt::Tile(series, 0);
+        float darkest = 255.0f;
+        float brightest = 0.0f;
+        for (int by = 0; by < TileArt::SIZE; by += BLOCK)
+        {
+            for (int bx = 0; bx < TileArt::SIZE; bx += BLOCK)
+            {
+                float sum = 0.0f;
+                for (int y = by; y < by + BLOCK; ++y)
+                    for (int x = bx; x < bx + BLOCK; ++x)
+                        sum += Luminance(plain.Get(x, y));
+                darkest = std::min(darkest, sum / (BLOCK * BLOCK));
+                brightest = std::max(brightest, sum / (BLOCK * BLOCK));
+            }
+        }
+        EXPECT_LT(brightest - darkest, 4.0f) << series;
+    }
+}
+
+// Shots are drawn alpha-tested at their own small size, so a glow counts
+// only as lit pixels: each fills most of its box, and every pixel of it is
+// far brighter than the dark tiles it flies over.
+TEST(WorldArt, ShotsFillTheirBoxWithLight)
+{
+    for (const RgbImage& shot : {ProjectileArt::Bullet(), ProjectileArt::Missile()})
+    {
+        int lit = 0;
+        float dimmest = 255.0f;
+        for (const Rgb& pixel : shot.Pixels())
+        {
+            if (pixel == KEY)
+                continue;
+            ++lit;
+            dimmest = std::min(dimmest, Luminance(pixel));
+        }
+        EXPECT_GE(lit * 4, shot.Width() * shot.Height() * 3) << shot.Width() << " x " << shot.Height();
+        EXPECT_GT(dimmest, 100.0f) << shot.Width() << " x " << shot.Height();
     }
 }
 

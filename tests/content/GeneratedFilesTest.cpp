@@ -1,0 +1,258 @@
+#include "support/TempFolder.h"
+
+#include "content/DataFolder.h"
+#include "content/GeneratedFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string Read(const fs::path& p_path)
+{
+    std::ifstream file(p_path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void Write(const fs::path& p_path, const std::string& p_bytes)
+{
+    fs::create_directories(p_path.parent_path());
+    std::ofstream(p_path, std::ios::binary | std::ios::trunc) << p_bytes;
+}
+
+// A generator's output in miniature: a campaign script, an enemy file and a
+// bitmap, written into a staging folder as the generator would.
+class GeneratedFilesTest : public testing::Test
+{
+protected:
+    const std::map<std::string, std::string> FIRST = {
+        {"Campaign/zephrane.ini", "[Mission1]\nlevel=Campaign\\training.lvl\n"},
+        {"Entity/air001.nme", std::string("\x05"
+                                          "drone\x00\x01\x02",
+                                          9)},
+        {"Art/bullet.bmp", "BM generated pixels"},
+    };
+
+    void Stage(const std::map<std::string, std::string>& p_files)
+    {
+        fs::remove_all(Staged());
+        fs::create_directories(Staged() / "Saves");
+        for (const auto& [path, bytes] : p_files)
+            Write(Staged() / path, bytes);
+    }
+
+    // One run of the generator's install step; its report lines.
+    std::vector<std::string> Run(bool p_reset = false)
+    {
+        std::vector<std::string> report;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(GeneratedFiles::Install(Staged().string(), Data().string(), p_reset, report, errors));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        return report;
+    }
+
+    fs::path Staged() const { return m_folder.Path() / "staged"; }
+    fs::path Data() const { return m_folder.Path() / "data"; }
+    fs::path Manifest() const { return Data() / GeneratedFiles::MANIFEST; }
+
+    // Every file of the data folder with its last write time, to show that a
+    // run wrote nothing.
+    std::map<std::string, fs::file_time_type> Times() const
+    {
+        std::map<std::string, fs::file_time_type> times;
+        for (const auto& entry : fs::recursive_directory_iterator(Data()))
+            if (entry.is_regular_file())
+                times[fs::relative(entry.path(), Data()).generic_string()] = entry.last_write_time();
+        return times;
+    }
+
+    // Sets every file's time into the past, so a rewrite would show.
+    void AgeFiles() const
+    {
+        const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        for (const auto& entry : fs::recursive_directory_iterator(Data()))
+            if (entry.is_regular_file())
+                fs::last_write_time(entry.path(), past);
+    }
+
+    TempFolder m_folder;
+};
+
+const std::vector<std::string> EDITED = {"Campaign/zephrane.ini", "Entity/air001.nme", "Art/bullet.bmp"};
+} // namespace
+
+TEST_F(GeneratedFilesTest, EditedFilesAreKeptAndNamedOnceAndResetPutsThemBack)
+{
+    Stage(FIRST);
+    EXPECT_TRUE(Run().empty());
+    for (const auto& [path, bytes] : FIRST)
+        EXPECT_EQ(Read(Data() / path), bytes) << path;
+    for (const std::string& path : EDITED)
+        Write(Data() / path, "the user's own " + path);
+
+    const std::vector<std::string> report = Run();
+    std::vector<std::string> expected;
+    for (const std::string& path : EDITED)
+        expected.push_back("kept your edited " + path);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> sorted = report;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, expected);
+    for (const std::string& path : EDITED)
+        EXPECT_EQ(Read(Data() / path), "the user's own " + path);
+    // Still the user's at the next run, and still named.
+    EXPECT_EQ(Run().size(), EDITED.size());
+
+    const std::vector<std::string> replaced = Run(true);
+    EXPECT_EQ(replaced.size(), EDITED.size());
+    for (const std::string& line : replaced)
+        EXPECT_EQ(line.rfind("replaced your edited ", 0), 0u) << line;
+    for (const auto& [path, bytes] : FIRST)
+        EXPECT_EQ(Read(Data() / path), bytes) << path;
+    // Restored files are the generator's again: a new output replaces them.
+    std::map<std::string, std::string> second = FIRST;
+    second["Campaign/zephrane.ini"] = "[Mission1]\nlevel=Campaign\\patrol.lvl\n";
+    Stage(second);
+    EXPECT_TRUE(Run().empty());
+    EXPECT_EQ(Read(Data() / "Campaign/zephrane.ini"), second["Campaign/zephrane.ini"]);
+}
+
+TEST_F(GeneratedFilesTest, NewOutputReplacesUntouchedFilesAndAddsMissingOnes)
+{
+    Stage(FIRST);
+    Run();
+    Write(Data() / "Art/bullet.bmp", "the user's bullet");
+    fs::remove(Data() / "Entity/air001.nme");
+    std::map<std::string, std::string> second = FIRST;
+    second["Campaign/zephrane.ini"] = "new campaign";
+    second["Art/bullet.bmp"] = "new bullet";
+    second["Art/missile.bmp"] = "new missile";
+    Stage(second);
+    EXPECT_EQ(Run(), std::vector<std::string>{"kept your edited Art/bullet.bmp"});
+    EXPECT_EQ(Read(Data() / "Campaign/zephrane.ini"), "new campaign");
+    EXPECT_EQ(Read(Data() / "Art/bullet.bmp"), "the user's bullet");
+    EXPECT_EQ(Read(Data() / "Art/missile.bmp"), "new missile");
+    EXPECT_EQ(Read(Data() / "Entity/air001.nme"), FIRST.at("Entity/air001.nme")) << "a deleted file comes back";
+    EXPECT_TRUE(fs::is_directory(Data() / "Saves"));
+}
+
+TEST_F(GeneratedFilesTest, FilesTheGeneratorNeverWroteAreNeverTouchedEvenByReset)
+{
+    const std::map<std::string, std::string> own = {
+        {"config.ini", "[Keys]\n"},
+        {"Saves/pilot0.sav", "a pilot"},
+        {"Campaign/mylevel.lvl", "a new level"},
+        {"Entity/air900.nme", "a new enemy"},
+    };
+    for (const auto& [path, bytes] : own)
+        Write(Data() / path, bytes);
+    Stage(FIRST);
+    Run();
+    Run(true);
+    for (const auto& [path, bytes] : own)
+        EXPECT_EQ(Read(Data() / path), bytes) << path;
+    EXPECT_EQ(Read(Manifest()).find("mylevel"), std::string::npos);
+}
+
+TEST_F(GeneratedFilesTest, AnUnchangedFolderIsNotWrittenAtAll)
+{
+    Stage(FIRST);
+    Run();
+    AgeFiles();
+    const auto before = Times();
+    EXPECT_TRUE(Run().empty());
+    EXPECT_EQ(Times(), before);
+}
+
+// Without a manifest the generator cannot tell its own old bytes from an
+// edit, so it keeps every file that differs from its new output.
+TEST_F(GeneratedFilesTest, ADamagedOrMissingManifestNeverCostsAFile)
+{
+    const std::vector<std::string> damage = {"", "zepgen manifest 1\n0123", "garbage\n\xff\xfe",
+                                             "zepgen manifest 1\nzzzzzzzzzzzzzzzz Campaign/zephrane.ini\n"};
+    for (size_t i = 0; i <= damage.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        fs::remove_all(Data());
+        Stage(FIRST);
+        Run();
+        Write(Data() / "Campaign/zephrane.ini", "edited");
+        if (i == damage.size())
+            fs::remove(Manifest());
+        else
+            Write(Manifest(), damage[i]);
+        std::map<std::string, std::string> second = FIRST;
+        second["Campaign/zephrane.ini"] = "newer campaign";
+        Stage(second);
+        EXPECT_EQ(Run(), std::vector<std::string>{"kept your edited Campaign/zephrane.ini"});
+        EXPECT_EQ(Read(Data() / "Campaign/zephrane.ini"), "edited");
+        // The rebuilt manifest does not adopt the edit: it stays the user's.
+        EXPECT_EQ(Run(), std::vector<std::string>{"kept your edited Campaign/zephrane.ini"});
+        EXPECT_EQ(Read(Data() / "Art/bullet.bmp"), FIRST.at("Art/bullet.bmp"));
+    }
+}
+
+// The real generator's folder: a campaign script, an enemy file and a
+// bitmap edited there are kept and named, --reset restores them, and a run
+// over an unchanged folder writes nothing.
+TEST(GeneratedFolderInstall, TheRealFolderKeepsEditsAndIsNotRewrittenWhenUnchanged)
+{
+    const TempFolder folder;
+    const fs::path staged = folder.Path() / "staged";
+    const fs::path data = folder.Path() / "data";
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataFolder::Generate(staged.string(), errors));
+    const auto install = [&](bool p_reset) {
+        std::vector<std::string> report;
+        EXPECT_TRUE(GeneratedFiles::Install(staged.string(), data.string(), p_reset, report, errors));
+        std::sort(report.begin(), report.end());
+        return report;
+    };
+    EXPECT_TRUE(install(false).empty());
+
+    std::string enemy;
+    for (const auto& entry : fs::directory_iterator(data / "Entity"))
+        if (enemy.empty() && entry.path().extension() == ".nme")
+            enemy = "Entity/" + entry.path().filename().string();
+    ASSERT_FALSE(enemy.empty());
+    const std::vector<std::string> edited = {"Art/bullet00.bmp", "Campaign/zephrane.ini", enemy};
+    for (const std::string& path : edited)
+        Write(data / path, Read(data / path) + "; edited");
+    std::vector<std::string> kept;
+    std::vector<std::string> replaced;
+    for (const std::string& path : edited)
+    {
+        kept.push_back("kept your edited " + path);
+        replaced.push_back("replaced your edited " + path);
+    }
+    EXPECT_EQ(install(false), kept);
+    for (const std::string& path : edited)
+        EXPECT_EQ(Read(data / path), Read(staged / path) + "; edited");
+    EXPECT_EQ(install(true), replaced);
+    for (const std::string& path : edited)
+        EXPECT_EQ(Read(data / path), Read(staged / path));
+
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file())
+            fs::last_write_time(entry.path(), past);
+    EXPECT_TRUE(install(false).empty());
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+    {
+        if (entry.is_regular_file())
+        {
+            EXPECT_EQ(entry.last_write_time(), past) << entry.path();
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
