@@ -302,16 +302,24 @@ std::optional<MissionCondition> Mission::ParseCondition(const char* p_line, bool
 
 void Mission::RunActions(const char* p_list, const MissionPlay* p_play)
 {
+    for (const std::string& line : ReadActions(p_list))
+        RunAction(line.c_str(), p_play);
+}
+
+std::vector<std::string> Mission::ReadActions(const char* p_list) const
+{
+    std::vector<std::string> lines;
     if (p_list == nullptr || std::strcmp(p_list, NO_ACTIONS) == 0)
-        return;
+        return lines;
     const std::string prefix = std::string(p_list) + "_";
     for (int n = 1;; ++n)
     {
-        const std::string line = ReadValue(NumberedKey(prefix, n).c_str(), "", ACTION_SIZE);
+        std::string line = ReadValue(NumberedKey(prefix, n).c_str(), "", ACTION_SIZE);
         if (line.empty())
             break;
-        RunAction(line.c_str(), p_play);
+        lines.push_back(std::move(line));
     }
+    return lines;
 }
 
 void Mission::RunAction(const char* p_line, const MissionPlay* p_play)

@@ -100,6 +100,8 @@ public:
     // Runs the action list of that name from the current mission's section;
     // null and "-" run nothing.
     void RunActions(const char* p_list, const MissionPlay* p_play = MissionPlay::Current());
+    // The lines of that action list as RunActions reads them, in order.
+    std::vector<std::string> ReadActions(const char* p_list) const;
     void RunAction(const char* p_line, const MissionPlay* p_play = MissionPlay::Current());
 
     // Name registry
