@@ -203,7 +203,9 @@ std::string OddCampaign()
            "Level=" +
            std::string(80, 'l') + "\n" + "Brief=" + std::string(5000, 'b') + "\n" + "Obj1=dead " +
            std::string(1100, 'o') + " long\n" + "Obj1_text=" + std::string(1100, 't') + "\n" + "long_1=message 1 1 " +
-           std::string(600, 'a') + "\n" + "Win1=objectives * " + std::string(200, 'n') + "\n";
+           std::string(600, 'a') + "\n" + "Win1=objectives * " + std::string(200, 'n') + "\n" +
+           // A NUL ends what a buffer of characters holds.
+           std::string("[Nul]\nLevel=a\0b.lvl\nBrief=x\0y\nObj1=dead a\0b c -\nObj1_text=t\0u\nWin1=dead\0 a b\n", 77);
 }
 
 class CampaignReadTest : public ScratchFolder
