@@ -125,15 +125,16 @@ bool IniFile::Load(const char* p_path)
     // Room for the whole file at once, so a huge one is not copied over and
     // over as it grows.
     struct stat info = {};
-    if (::fstat(::fileno(stream), &info) == 0 && info.st_size > 0)
+    if (::fstat(::fileno(stream), &info) == 0 && info.st_size > 0 && static_cast<uint64_t>(info.st_size) <= UINT32_MAX)
         m_text.reserve(static_cast<size_t>(info.st_size));
+    // Lines are measured in 32 bits: a file of 4 GiB is no ini file, and is
+    // not read.
     char chunk[1 << 16];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
+    while (m_text.size() <= UINT32_MAX && (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
         m_text.append(chunk, got);
     bool readable = std::ferror(stream) == 0;
     std::fclose(stream);
-    // Lines are measured in 32 bits: a file of 4 GiB is no ini file.
     if (!readable || m_text.size() > UINT32_MAX)
     {
         m_text.clear();
