@@ -1,8 +1,12 @@
 #include "app/GameWiring.h"
 #include "engine/Application.h"
+#include "platform/AtomicFile.h"
 
 int main()
 {
+    // A save beyond the file-size limit is then reported like any failed
+    // save, and play goes on.
+    AtomicFile::IgnoreFileSizeSignal();
     Application app;
     GameWiring::Install();
     if (app.Init(1024, 768, 32))

@@ -1,6 +1,5 @@
 #include "engine/KeyConfig.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -104,10 +103,7 @@ Binding KeyConfig::ReadBinding(int p_action, const IniFile& p_file)
         return ParseKeyName(fallback);
 
     // Values are cut where the game's fixed read buffer always cut them.
-    std::string value;
-    if (!p_file.Find(SECTION, action, value))
-        value = fallback;
-    value.resize(std::min<size_t>(value.size(), VALUE_SIZE - 1));
+    const std::string value = p_file.GetString(SECTION, action, fallback, VALUE_SIZE);
     Binding binding = ParseKeyName(value.c_str());
     if (binding.m_device == Binding::INVALID)
         binding = ParseKeyName(fallback);

@@ -2,10 +2,37 @@
 
 #include "platform/PathResolver.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
+#include <csignal>
+#include <string_view>
+
+namespace
+{
+// mkstemp puts six letters or digits in place of the X's.
+constexpr std::string_view TEMP_PATTERN = ".XXXXXX";
+constexpr size_t UNIQUE_LENGTH = 6;
+
+// Whether p_name is the name of one of p_base's temporary files.
+bool IsTempName(std::string_view p_name, std::string_view p_base)
+{
+    if (p_name.size() != p_base.size() + 1 + UNIQUE_LENGTH || p_name.substr(0, p_base.size()) != p_base ||
+        p_name[p_base.size()] != '.')
+        return false;
+    for (char c : p_name.substr(p_base.size() + 1))
+    {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+            return false;
+    }
+    return true;
+}
+}
 
 AtomicFile::AtomicFile() : m_pStream(nullptr)
 {
@@ -46,10 +73,14 @@ bool AtomicFile::Begin(const std::string& p_realPath)
     if (p_realPath.empty())
         return false;
     const std::string target = FollowLinks(p_realPath);
-    std::string temp = target + ".XXXXXX";
-    int descriptor = ::mkstemp(temp.data());
+    RemoveAbandoned(target);
+    std::string temp = target + std::string(TEMP_PATTERN);
+    int descriptor = ::mkostemp(temp.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
+    // Held until the file is renamed or dropped: a lock nobody holds marks
+    // the file of a writer that was killed.
+    ::flock(descriptor, LOCK_EX | LOCK_NB);
     struct stat info;
     mode_t mode = (::stat(target.c_str(), &info) == 0) ? (info.st_mode & 07777) : 0644;
     ::fchmod(descriptor, mode);
@@ -76,15 +107,16 @@ bool AtomicFile::Commit()
         return false;
     bool written = std::fflush(m_pStream) == 0;
     written = ::fsync(::fileno(m_pStream)) == 0 && written;
-    written = std::fclose(m_pStream) == 0 && written;
+    // Renamed while still open, so the lock covers the file until it has
+    // taken the target's place.
+    bool replaced = written && std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    std::fclose(m_pStream);
     m_pStream = nullptr;
-    if (!written || std::rename(m_temp.c_str(), m_target.c_str()) != 0)
-    {
+    if (!replaced)
         ::unlink(m_temp.c_str());
-        m_temp.clear();
-        return false;
-    }
     m_temp.clear();
+    if (!replaced)
+        return false;
     PathResolver::ForgetFolderOf(m_target);
     return true;
 }
@@ -101,4 +133,36 @@ void AtomicFile::Discard()
         ::unlink(m_temp.c_str());
         m_temp.clear();
     }
+}
+
+void AtomicFile::RemoveAbandoned(const std::string& p_target)
+{
+    const size_t slash = p_target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : p_target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? p_target : p_target.substr(slash + 1);
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    const int folderDescriptor = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing))
+    {
+        if (!IsTempName(entry->d_name, base))
+            continue;
+        // Never follows a link, never waits on a FIFO; only a regular file
+        // whose lock is free is a writer's leftover.
+        const int descriptor =
+            ::openat(folderDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        struct stat info;
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folderDescriptor, entry->d_name, 0);
+        ::close(descriptor);
+    }
+    ::closedir(listing);
+}
+
+void AtomicFile::IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

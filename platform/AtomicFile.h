@@ -5,7 +5,9 @@
 // Replaces a file as a whole: everything is written to a temporary file beside
 // the target, and only a complete, flushed copy is renamed over it. A reader
 // (or a crash, or a full disk) sees the old file or the new one, never a part,
-// so a failed save never destroys what was saved before.
+// so a failed save never destroys what was saved before. A temporary file
+// never outlives its writer for long: a failed write removes its own, and
+// the next write of the same target removes those a killed writer left.
 class AtomicFile
 {
 public:
@@ -19,7 +21,8 @@ public:
     // Opens the temporary file for p_realPath (a real path, already resolved);
     // the new file keeps the permission bits of the one it replaces. When
     // p_realPath is a symbolic link, the file it points to is replaced and
-    // the link stays. A replacement still open is discarded first.
+    // the link stays. A replacement still open is discarded first, and so
+    // are the temporary files of this target that no live writer holds.
     bool Begin(const std::string& p_realPath);
     // The stream to write to; null unless Begin succeeded.
     FILE* Stream() const;
@@ -29,9 +32,17 @@ public:
     // Drops the temporary file.
     void Discard();
 
+    // The process
+    // A write past the process's file-size limit (ulimit -f) then fails like
+    // one on a full disk instead of ending the process.
+    static void IgnoreFileSizeSignal();
+
 private:
     // The file a chain of symbolic links ends at (p_path itself when none).
     static std::string FollowLinks(const std::string& p_path);
+    // Removes p_target's temporary files whose writer is gone: names of this
+    // writer's own pattern that no open writer holds locked.
+    static void RemoveAbandoned(const std::string& p_target);
 
     FILE* m_pStream;
     std::string m_target;

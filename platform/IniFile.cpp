@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,14 +14,20 @@ namespace
 {
 constexpr size_t NOT_FOUND = std::string::npos;
 
+bool IsBlank(char p_c)
+{
+    return p_c == ' ' || p_c == '\t' || p_c == '\r' || p_c == '\n' || p_c == '\v' || p_c == '\f';
+}
+
 std::string_view Trim(std::string_view p_text)
 {
-    const char* blanks = " \t\r\n\v\f";
-    size_t first = p_text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return std::string_view();
-    size_t last = p_text.find_last_not_of(blanks);
-    return p_text.substr(first, last - first + 1);
+    size_t first = 0;
+    while (first < p_text.size() && IsBlank(p_text[first]))
+        ++first;
+    size_t end = p_text.size();
+    while (end > first && IsBlank(p_text[end - 1]))
+        --end;
+    return p_text.substr(first, end - first);
 }
 
 // A line break inside a name or value would split the line and plant a new
@@ -40,42 +47,73 @@ long Index(size_t p_index)
 {
     return static_cast<long>(p_index);
 }
+
+char LowerAscii(char p_c)
+{
+    return p_c >= 'A' && p_c <= 'Z' ? static_cast<char>(p_c - 'A' + 'a') : p_c;
+}
 }
 
-IniFile::Line IniFile::MakeLine(std::string p_text)
+IniFile::Line IniFile::AddText(std::string_view p_text, bool p_first)
 {
     Line line;
-    line.text = std::move(p_text);
+    line.start = m_text.size();
+    line.length = static_cast<uint32_t>(p_text.size());
+    line.first = p_first;
+    m_text.append(p_text);
+    std::string_view name;
+    std::string_view value;
+    line.kind = Parse(line, name, value);
     return line;
 }
 
-void IniFile::Classify(Line& p_line, bool p_first)
+std::string_view IniFile::Text(const Line& p_line) const
 {
-    std::string_view text(p_line.text);
+    return std::string_view(m_text).substr(p_line.start, p_line.length);
+}
+
+std::string_view IniFile::Name(const Line& p_line) const
+{
+    std::string_view name;
+    std::string_view value;
+    Parse(p_line, name, value);
+    return name;
+}
+
+IniFile::Line::Kind IniFile::Parse(const Line& p_line, std::string_view& p_name, std::string_view& p_value) const
+{
+    std::string_view text = Text(p_line);
     // An editor's byte-order mark must not hide the first section.
-    if (p_first && text.substr(0, 3) == "\xEF\xBB\xBF")
+    if (p_line.first && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     text = Trim(text);
     if (text.empty() || text.front() == ';' || text.front() == '#')
-        return;
+        return Line::OTHER;
     if (text.front() == '[')
     {
         size_t close = text.find(']');
-        p_line.kind = Line::SECTION;
-        p_line.name = Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-        return;
+        p_name = Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        return Line::SECTION;
     }
     size_t equals = text.find('=');
     if (equals == std::string_view::npos)
-        return;
-    p_line.kind = Line::KEY;
-    p_line.name = Trim(text.substr(0, equals));
-    p_line.value = Trim(text.substr(equals + 1));
+        return Line::OTHER;
+    p_name = Trim(text.substr(0, equals));
+    p_value = Trim(text.substr(equals + 1));
+    return Line::KEY;
+}
+
+size_t IniFile::HeaderOf(size_t p_line) const
+{
+    auto after = std::upper_bound(m_sections.begin(), m_sections.end(), p_line);
+    return after == m_sections.begin() ? NOT_FOUND : *(after - 1);
 }
 
 bool IniFile::Load(const char* p_path)
 {
+    m_text.clear();
     m_lines.clear();
+    m_slots.clear();
     m_crlf = false;
     m_path = p_path != nullptr ? PathResolver::Resolve(p_path) : std::string();
     if (m_path.empty())
@@ -84,42 +122,143 @@ bool IniFile::Load(const char* p_path)
     FILE* stream = PathResolver::OpenReal(m_path, "rb");
     if (stream == nullptr)
         return errno == ENOENT;
-    std::string content;
-    char chunk[4096];
+    // Room for the whole file at once, so a huge one is not copied over and
+    // over as it grows.
+    struct stat info = {};
+    if (::fstat(::fileno(stream), &info) == 0 && info.st_size > 0 && static_cast<uint64_t>(info.st_size) <= UINT32_MAX)
+        m_text.reserve(static_cast<size_t>(info.st_size));
+    // Lines are measured in 32 bits: a file of 4 GiB is no ini file, and is
+    // not read.
+    char chunk[1 << 16];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
-        content.append(chunk, got);
+    while (m_text.size() <= UINT32_MAX && (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
+        m_text.append(chunk, got);
     bool readable = std::ferror(stream) == 0;
     std::fclose(stream);
-    if (!readable)
-        return false;
-
-    size_t start = 0;
-    while (start < content.size())
+    if (!readable || m_text.size() > UINT32_MAX)
     {
-        size_t end = content.find('\n', start);
-        if (end == std::string::npos)
-            end = content.size();
-        Line line = MakeLine(content.substr(start, end - start));
-        if (!line.text.empty() && line.text.back() == '\r')
+        m_text.clear();
+        return false;
+    }
+
+    const std::string_view text(m_text);
+    size_t count = 0;
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++count;
+    m_lines.reserve(count + 1);
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        Line line;
+        line.start = start;
+        line.length = static_cast<uint32_t>(end - start);
+        line.first = m_lines.empty();
+        if (line.length > 0 && text[end - 1] == '\r')
         {
-            line.text.pop_back();
-            if (m_lines.empty())
+            --line.length;
+            if (line.first)
                 m_crlf = true;
         }
-        m_lines.push_back(std::move(line));
+        std::string_view name;
+        std::string_view value;
+        line.kind = Parse(line, name, value);
+        m_lines.push_back(line);
         start = end + 1;
     }
-    for (size_t i = 0; i < m_lines.size(); ++i)
-        Classify(m_lines[i], i == 0);
+    Reindex();
     return true;
+}
+
+size_t IniFile::Hash(size_t p_header, std::string_view p_name)
+{
+    // FNV-1a over the lower-cased name, seeded with the section line.
+    uint64_t hash = 14695981039346656037ull ^ static_cast<uint64_t>(p_header);
+    for (char c : p_name)
+    {
+        hash ^= static_cast<unsigned char>(LowerAscii(c));
+        hash *= 1099511628211ull;
+    }
+    // Spread to the low bits the table is indexed by.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    return static_cast<size_t>(hash);
+}
+
+void IniFile::Reindex()
+{
+    m_sections.clear();
+    size_t named = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+    {
+        if (m_lines[i].kind == Line::SECTION)
+            m_sections.push_back(i);
+        named += m_lines[i].kind != Line::OTHER ? 1 : 0;
+    }
+    // Room for every name up to a bound, grown beyond it as distinct names
+    // arrive: a file of millions of repeated keys keeps a small table.
+    constexpr size_t PRESIZED = 1 << 16;
+    size_t size = 16;
+    while (size < named * 2 && size < PRESIZED)
+        size *= 2;
+    m_slots.assign(size, 0);
+    size_t filed = 0;
+    size_t header = NOT_FOUND;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+    {
+        const Line& line = m_lines[i];
+        if (line.kind == Line::SECTION)
+            header = i;
+        // Keys before any section are never looked up.
+        if (line.kind == Line::OTHER || (line.kind == Line::KEY && header == NOT_FOUND))
+            continue;
+        if (File(i, header, m_slots) && ++filed * 2 > m_slots.size())
+        {
+            std::vector<size_t> larger(m_slots.size() * 2, 0);
+            for (size_t entry : m_slots)
+            {
+                if (entry != 0)
+                    File(entry - 1, m_lines[entry - 1].kind == Line::SECTION ? NOT_FOUND : HeaderOf(entry - 1), larger);
+            }
+            m_slots.swap(larger);
+        }
+    }
+}
+
+bool IniFile::File(size_t p_line, size_t p_header, std::vector<size_t>& p_slots) const
+{
+    const Line& line = m_lines[p_line];
+    // Sections are filed under npos, keys under their section line.
+    const size_t owner = line.kind == Line::SECTION ? NOT_FOUND : p_header;
+    const std::string_view name = Name(line);
+    const size_t mask = p_slots.size() - 1;
+    for (size_t slot = Hash(owner, name) & mask;; slot = (slot + 1) & mask)
+    {
+        if (p_slots[slot] == 0)
+        {
+            p_slots[slot] = p_line + 1;
+            return true;
+        }
+        // Only the first line of a name counts.
+        const size_t filed = p_slots[slot] - 1;
+        if (m_lines[filed].kind == line.kind && (line.kind == Line::SECTION || HeaderOf(filed) == owner) &&
+            PathResolver::SameName(Name(m_lines[filed]), name))
+            return false;
+    }
 }
 
 size_t IniFile::FindSection(std::string_view p_section) const
 {
-    for (size_t i = 0; i < m_lines.size(); ++i)
+    if (m_slots.empty())
+        return NOT_FOUND;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = Hash(NOT_FOUND, p_section) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
     {
-        if (m_lines[i].kind == Line::SECTION && PathResolver::SameName(m_lines[i].name, p_section))
+        const size_t i = m_slots[slot] - 1;
+        if (m_lines[i].kind == Line::SECTION && PathResolver::SameName(Name(m_lines[i]), p_section))
             return i;
     }
     return NOT_FOUND;
@@ -133,32 +272,59 @@ size_t IniFile::SectionEnd(size_t p_header) const
     return i;
 }
 
-size_t IniFile::FindKey(size_t p_header, std::string_view p_key) const
+size_t IniFile::FindKey(size_t p_header, std::string_view p_key, std::string_view* p_value) const
 {
-    size_t end = SectionEnd(p_header);
-    for (size_t i = p_header + 1; i < end; ++i)
+    if (m_slots.empty())
+        return NOT_FOUND;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = Hash(p_header, p_key) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
     {
-        if (m_lines[i].kind == Line::KEY && PathResolver::SameName(m_lines[i].name, p_key))
+        const size_t i = m_slots[slot] - 1;
+        std::string_view name;
+        std::string_view value;
+        if (m_lines[i].kind == Line::KEY && Parse(m_lines[i], name, value) == Line::KEY &&
+            PathResolver::SameName(name, p_key) && HeaderOf(i) == p_header)
+        {
+            if (p_value != nullptr)
+                *p_value = value;
             return i;
+        }
     }
     return NOT_FOUND;
 }
 
 bool IniFile::Find(const char* p_section, const char* p_key, std::string& p_value) const
 {
+    std::string_view value;
+    if (!FindValue(p_section, p_key, value))
+        return false;
+    p_value.assign(value);
+    return true;
+}
+
+bool IniFile::FindValue(const char* p_section, const char* p_key, std::string_view& p_value) const
+{
     if (p_section == nullptr || p_key == nullptr)
         return false;
     size_t header = FindSection(Trim(p_section));
     if (header == NOT_FOUND)
         return false;
-    size_t key = FindKey(header, Trim(p_key));
-    if (key == NOT_FOUND)
+    std::string_view value;
+    if (FindKey(header, Trim(p_key), &value) == NOT_FOUND)
         return false;
-    std::string_view value(m_lines[key].value);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
-    p_value.assign(value);
+    p_value = value;
     return true;
+}
+
+std::string IniFile::GetString(const char* p_section, const char* p_key, const char* p_default, size_t p_size) const
+{
+    std::string_view value;
+    if (!FindValue(p_section, p_key, value))
+        value = p_default != nullptr ? p_default : "";
+    // Cut before it is copied: a huge value costs no more than its first part.
+    return std::string(value.substr(0, p_size > 0 ? p_size - 1 : 0));
 }
 
 int IniFile::GetInt(const char* p_section, const char* p_key, int p_default) const
@@ -198,6 +364,7 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
         if (header == NOT_FOUND)
             return false;
         m_lines.erase(m_lines.begin() + Index(header), m_lines.begin() + Index(SectionEnd(header)));
+        Reindex();
         return true;
     }
 
@@ -208,33 +375,35 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
         if (found == NOT_FOUND)
             return false;
         m_lines.erase(m_lines.begin() + Index(found));
+        Reindex();
         return true;
     }
 
-    Line entry = MakeLine(key + "=" + OneLine(p_value));
-    Classify(entry, false);
+    const std::string text = key + "=" + OneLine(p_value);
+    if (text.size() > UINT32_MAX)
+        return false;
+    const Line entry = AddText(text, false);
     if (found != NOT_FOUND)
     {
-        m_lines[found] = std::move(entry);
+        m_lines[found] = entry;
     }
     else if (header != NOT_FOUND)
     {
         // After the section's last non-blank line, so the blank line that
         // separates it from the next section stays where it was.
         size_t insert = SectionEnd(header);
-        while (insert > header + 1 && Trim(m_lines[insert - 1].text).empty())
+        while (insert > header + 1 && Trim(Text(m_lines[insert - 1])).empty())
             --insert;
-        m_lines.insert(m_lines.begin() + Index(insert), std::move(entry));
+        m_lines.insert(m_lines.begin() + Index(insert), entry);
     }
     else
     {
-        if (!m_lines.empty() && !Trim(m_lines.back().text).empty())
-            m_lines.push_back(MakeLine(""));
-        Line title = MakeLine("[" + section + "]");
-        Classify(title, false);
-        m_lines.push_back(std::move(title));
-        m_lines.push_back(std::move(entry));
+        if (!m_lines.empty() && !Trim(Text(m_lines.back())).empty())
+            m_lines.push_back(AddText("", false));
+        m_lines.push_back(AddText("[" + section + "]", false));
+        m_lines.push_back(entry);
     }
+    Reindex();
     return true;
 }
 
@@ -247,7 +416,8 @@ bool IniFile::Save() const
     const std::string_view ending = m_crlf ? "\r\n" : "\n";
     for (const Line& line : m_lines)
     {
-        if (std::fwrite(line.text.data(), 1, line.text.size(), out.Stream()) != line.text.size() ||
+        const std::string_view text = Text(line);
+        if (std::fwrite(text.data(), 1, text.size(), out.Stream()) != text.size() ||
             std::fwrite(ending.data(), 1, ending.size(), out.Stream()) != ending.size())
             return false;
     }

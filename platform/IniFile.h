@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +9,9 @@
 // (NUL bytes and all), so many keys can be looked up from one parse and a
 // write puts back exactly the lines it does not change. Sections and keys
 // compare case-insensitively, the first match wins, values are trimmed (and
-// lose one pair of enclosing double quotes). Saving replaces the file
+// lose one pair of enclosing double quotes). A lookup costs the same in a
+// file of ten lines or of millions: the text is kept in one piece and the
+// first matches are indexed when it is read. Saving replaces the file
 // atomically. Holds no static state: globals may use it before main.
 class IniFile
 {
@@ -23,6 +27,9 @@ public:
     // Lookup
     // False when the section or key is missing.
     bool Find(const char* p_section, const char* p_key, std::string& p_value) const;
+    // The value, or p_default when the key is missing, cut to p_size - 1
+    // characters as a read into a buffer of p_size characters keeps it.
+    std::string GetString(const char* p_section, const char* p_key, const char* p_default, size_t p_size) const;
     // The value read as a decimal integer the way atoi reads it, clamped to
     // the int range; p_default when the key is missing.
     int GetInt(const char* p_section, const char* p_key, int p_default) const;
@@ -37,28 +44,56 @@ public:
     bool Save() const;
 
 private:
-    // One line as read, with what it declares.
+    // One line as read: where its text lies in m_text (without its line
+    // break) and what it declares. Small, since a file may hold millions;
+    // names and values are found again in the text when they are needed.
     struct Line
     {
-        enum Kind
+        enum Kind : uint8_t
         {
             OTHER,
             SECTION,
             KEY
         };
-        std::string text;
+        size_t start = 0;
+        uint32_t length = 0;
         Kind kind = OTHER;
-        std::string name;  // section or key name, trimmed
-        std::string value; // key value, trimmed
+        // The file's first line, where an editor's byte-order mark is skipped.
+        bool first = false;
     };
 
-    static Line MakeLine(std::string p_text);
-    static void Classify(Line& p_line, bool p_first);
+    // Lines
+    // Appends p_text to the text and answers its classified line.
+    Line AddText(std::string_view p_text, bool p_first);
+    // What the line declares, with its name and value.
+    Line::Kind Parse(const Line& p_line, std::string_view& p_name, std::string_view& p_value) const;
+    std::string_view Text(const Line& p_line) const;
+    std::string_view Name(const Line& p_line) const;
+    // The section line a line belongs to; npos before any section.
+    size_t HeaderOf(size_t p_line) const;
+
+    // The value as it lies in the text, without its enclosing quotes.
+    bool FindValue(const char* p_section, const char* p_key, std::string_view& p_value) const;
+
+    // The index of first matches, rebuilt after every change of the lines
+    void Reindex();
+    static size_t Hash(size_t p_header, std::string_view p_name);
+    // Enters a section or key line into p_slots unless a line of its name
+    // is there already; true when entered.
+    bool File(size_t p_line, size_t p_header, std::vector<size_t>& p_slots) const;
     size_t FindSection(std::string_view p_section) const;
     size_t SectionEnd(size_t p_header) const;
-    size_t FindKey(size_t p_header, std::string_view p_key) const;
+    // The key's line, and its value into p_value when given.
+    size_t FindKey(size_t p_header, std::string_view p_key, std::string_view* p_value = nullptr) const;
 
+    // Every line's text, edited lines added at the end; m_lines gives the order.
+    std::string m_text;
     std::vector<Line> m_lines;
+    // The section lines, in order.
+    std::vector<size_t> m_sections;
+    // Open addressing: line index + 1 of the first section of a name and of
+    // the first key of a name in each section; 0 for a free slot.
+    std::vector<size_t> m_slots;
     bool m_crlf = false;
     std::string m_path;
 };

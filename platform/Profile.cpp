@@ -11,13 +11,11 @@ unsigned Profile::GetString(const char* p_section, const char* p_key, const char
     if (p_buffer == nullptr || p_size == 0)
         return 0;
     IniFile file;
-    std::string value;
-    if (!file.Load(p_file) || !file.Find(p_section, p_key, value))
-        value = p_default != nullptr ? p_default : "";
-    size_t count = value.size() < p_size - 1 ? value.size() : p_size - 1;
-    std::memcpy(p_buffer, value.data(), count);
-    p_buffer[count] = '\0';
-    return static_cast<unsigned>(count);
+    file.Load(p_file);
+    const std::string value = file.GetString(p_section, p_key, p_default, p_size);
+    std::memcpy(p_buffer, value.data(), value.size());
+    p_buffer[value.size()] = '\0';
+    return static_cast<unsigned>(value.size());
 }
 
 int Profile::GetInt(const char* p_section, const char* p_key, int p_default, const char* p_file)

@@ -4,7 +4,8 @@
 # with the asan preset (clang, libFuzzer, AddressSanitizer, UBSan); its corpus
 # starts from the files of the generated data folder (build/data) that the target's
 # "Seeds:" line names (file patterns, or "paths" for the folder's file names),
-# and from every input kept in fuzz/regressions/TARGET.
+# from every input kept in fuzz/regressions/TARGET, and from what the target
+# itself writes into the corpus when it starts (pilots, which the data folder lacks).
 # Those kept inputs are replayed first. An input that makes the target fail is
 # written to fuzz/regressions/TARGET: fix the fault, then commit the input so
 # that every later run replays it.

@@ -3,10 +3,9 @@
 #include <strings.h>
 
 #include <cstring>
-#include <memory>
 
 #include "engine/sound.h"
-#include "platform/Profile.h"
+#include "platform/IniFile.h"
 #include "world/CampaignWords.h"
 #include "world/Hud.h"
 #include "world/Level.h"
@@ -80,6 +79,13 @@ bool CondObjectives(Mission& p_mission, const MissionArgument& p_first, const Mi
 constexpr MissionCondition::Test TESTS[MissionCondition::NUM_KINDS] = {CondKilled, CondTouching, CondDead,
                                                                        CondTimePassed, CondObjectives};
 
+// A value read as a text: one holding a NUL ends there.
+std::string TextOf(std::string p_value)
+{
+    p_value.resize(std::strlen(p_value.c_str()));
+    return p_value;
+}
+
 std::string NumberedKey(const std::string& p_prefix, int p_number, const char* p_suffix = "")
 {
     return p_prefix + std::to_string(p_number) + p_suffix;
@@ -101,22 +107,27 @@ void Mission::SetFile(const char* p_path)
 
 void Mission::LoadFirstMission()
 {
-    const std::string first = GetFirstMissionName();
-    LoadMission(first.c_str());
+    IniFile file;
+    file.Load(m_campaignFile.c_str());
+    LoadMission(file, FirstMissionName(file));
 }
 
 std::string Mission::GetFirstMissionName() const
 {
-    char buffer[ENTRY_SIZE];
-    Profile::GetString("Entry", "FirstMission", DEFAULT_FIRST_MISSION, buffer, ENTRY_SIZE, m_campaignFile.c_str());
-    return buffer;
+    IniFile file;
+    file.Load(m_campaignFile.c_str());
+    return FirstMissionName(file);
 }
 
-std::string Mission::ReadValue(const char* p_key, const char* p_default, unsigned p_size) const
+std::string Mission::FirstMissionName(const IniFile& p_file)
 {
-    std::unique_ptr<char[]> buffer(new char[p_size]);
-    Profile::GetString(m_missionName.c_str(), p_key, p_default, buffer.get(), p_size, m_campaignFile.c_str());
-    return buffer.get();
+    return TextOf(p_file.GetString("Entry", "FirstMission", DEFAULT_FIRST_MISSION, ENTRY_SIZE));
+}
+
+std::string Mission::ReadValue(const IniFile& p_file, const std::string& p_key, const char* p_default,
+                               unsigned p_size) const
+{
+    return TextOf(p_file.GetString(m_missionName.c_str(), p_key.c_str(), p_default, p_size));
 }
 
 void Mission::LoadMission(const char* p_section)
@@ -124,6 +135,14 @@ void Mission::LoadMission(const char* p_section)
     if (p_section == nullptr)
         return;
     // The name may live in a record that is about to be freed.
+    const std::string section = p_section;
+    IniFile file;
+    file.Load(m_campaignFile.c_str());
+    LoadMission(file, section);
+}
+
+void Mission::LoadMission(const IniFile& p_file, const std::string& p_section)
+{
     const std::string section = p_section;
     m_objectiveTexts.clear();
     m_levelFile.clear();
@@ -133,29 +152,29 @@ void Mission::LoadMission(const char* p_section)
     m_loses.clear();
     m_objectives.clear();
     m_missionName = section;
-    ReadInfo();
-    ReadObjectives();
-    ReadConditions("Win", true, m_wins);
-    ReadConditions("Lose", false, m_loses);
+    ReadInfo(p_file);
+    ReadObjectives(p_file);
+    ReadConditions(p_file, "Win", true, m_wins);
+    ReadConditions(p_file, "Lose", false, m_loses);
     m_nextMission.reset();
 }
 
-void Mission::ReadInfo()
+void Mission::ReadInfo(const IniFile& p_file)
 {
     // The prefix and the value share one buffer, so the value keeps what is
     // left of it.
     const unsigned prefixLength = static_cast<unsigned>(std::strlen(FILE_PREFIX));
-    m_levelFile = FILE_PREFIX + ReadValue("Level", DEFAULT_LEVEL, ENTRY_SIZE - prefixLength);
-    m_briefing = ReadValue("Brief", DEFAULT_BRIEF, BRIEF_SIZE);
-    m_shopFile = FILE_PREFIX + ReadValue("Shop", DEFAULT_SHOP, ENTRY_SIZE - prefixLength);
+    m_levelFile = FILE_PREFIX + ReadValue(p_file, "Level", DEFAULT_LEVEL, ENTRY_SIZE - prefixLength);
+    m_briefing = ReadValue(p_file, "Brief", DEFAULT_BRIEF, BRIEF_SIZE);
+    m_shopFile = FILE_PREFIX + ReadValue(p_file, "Shop", DEFAULT_SHOP, ENTRY_SIZE - prefixLength);
 }
 
-void Mission::ReadObjectives()
+void Mission::ReadObjectives(const IniFile& p_file)
 {
     int32_t lastId = 0;
     for (int n = 1;; ++n)
     {
-        const std::string line = ReadValue(NumberedKey("Obj", n).c_str(), "", OBJECTIVE_SIZE);
+        const std::string line = ReadValue(p_file, NumberedKey("Obj", n), "", OBJECTIVE_SIZE);
         if (line.empty())
             break;
         std::optional<MissionCondition> record = ParseCondition(line.c_str(), true);
@@ -163,7 +182,7 @@ void Mission::ReadObjectives()
             continue;
         // Ids count the kept lines; the text goes by the key's own number.
         record->m_id = ++lastId;
-        const std::string text = ReadValue(NumberedKey("Obj", n, "_text").c_str(), "", OBJECTIVE_TEXT_SIZE);
+        const std::string text = ReadValue(p_file, NumberedKey("Obj", n, "_text"), "", OBJECTIVE_TEXT_SIZE);
         record->m_active = text.empty() ? 0 : 1;
         if (!text.empty() && text != HIDDEN_TEXT)
             AddObjectiveText(text.c_str(), record->m_id, false, nullptr);
@@ -172,11 +191,11 @@ void Mission::ReadObjectives()
     }
 }
 
-void Mission::ReadConditions(const char* p_prefix, bool p_withTail, ConditionList& p_list)
+void Mission::ReadConditions(const IniFile& p_file, const char* p_prefix, bool p_withTail, ConditionList& p_list)
 {
     for (int n = 1;; ++n)
     {
-        const std::string line = ReadValue(NumberedKey(p_prefix, n).c_str(), "", CONDITION_SIZE);
+        const std::string line = ReadValue(p_file, NumberedKey(p_prefix, n), "", CONDITION_SIZE);
         if (line.empty())
             break;
         std::optional<MissionCondition> record = ParseCondition(line.c_str(), p_withTail);
@@ -302,16 +321,26 @@ std::optional<MissionCondition> Mission::ParseCondition(const char* p_line, bool
 
 void Mission::RunActions(const char* p_list, const MissionPlay* p_play)
 {
+    for (const std::string& line : ReadActions(p_list))
+        RunAction(line.c_str(), p_play);
+}
+
+std::vector<std::string> Mission::ReadActions(const char* p_list) const
+{
+    std::vector<std::string> lines;
     if (p_list == nullptr || std::strcmp(p_list, NO_ACTIONS) == 0)
-        return;
+        return lines;
+    IniFile file;
+    file.Load(m_campaignFile.c_str());
     const std::string prefix = std::string(p_list) + "_";
     for (int n = 1;; ++n)
     {
-        const std::string line = ReadValue(NumberedKey(prefix, n).c_str(), "", ACTION_SIZE);
+        std::string line = ReadValue(file, NumberedKey(prefix, n), "", ACTION_SIZE);
         if (line.empty())
             break;
-        RunAction(line.c_str(), p_play);
+        lines.push_back(std::move(line));
     }
+    return lines;
 }
 
 void Mission::RunAction(const char* p_line, const MissionPlay* p_play)

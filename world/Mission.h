@@ -11,6 +11,7 @@
 #include "world/MissionPlay.h"
 
 class Entity;
+class IniFile;
 class ObjectivesWindow;
 
 // The campaign: a script of missions in an ini file. It knows the current
@@ -23,8 +24,10 @@ class ObjectivesWindow;
 // that way, and a destroyed named object leaves its name behind with no
 // object), so the script sees it as gone.
 //
-// The file is read again whenever a mission loads or an action list runs,
-// so a script edited between missions takes effect.
+// The file is read once for every mission load and once for every action
+// list run, and its keys are looked up in memory: a script edited between
+// missions, or before an objective is completed, takes effect, and one list
+// never mixes lines of two versions of the file.
 class Mission
 {
 public:
@@ -100,6 +103,8 @@ public:
     // Runs the action list of that name from the current mission's section;
     // null and "-" run nothing.
     void RunActions(const char* p_list, const MissionPlay* p_play = MissionPlay::Current());
+    // The lines of that action list as RunActions reads them, in order.
+    std::vector<std::string> ReadActions(const char* p_list) const;
     void RunAction(const char* p_line, const MissionPlay* p_play = MissionPlay::Current());
 
     // Name registry
@@ -109,13 +114,19 @@ public:
     void ClearNames();
 
 private:
-    void ReadInfo();
-    void ReadObjectives();
-    void ReadConditions(const char* p_prefix, bool p_withTail, ConditionList& p_list);
+    // Reading the file
+    static std::string FirstMissionName(const IniFile& p_file);
+    void LoadMission(const IniFile& p_file, const std::string& p_section);
+    void ReadInfo(const IniFile& p_file);
+    void ReadObjectives(const IniFile& p_file);
+    void ReadConditions(const IniFile& p_file, const char* p_prefix, bool p_withTail, ConditionList& p_list);
+    std::string ReadValue(const IniFile& p_file, const std::string& p_key, const char* p_default,
+                          unsigned p_size) const;
+
+    // Play
     void UpdateObjectives(const MissionPlay* p_play);
     bool CheckWin(const MissionPlay* p_play);
     bool CheckLose(const MissionPlay* p_play);
-    std::string ReadValue(const char* p_key, const char* p_default, unsigned p_size) const;
     // Adds a reward (or a fine) to the pilot of the play.
     static void PayPlayer(const MissionPlay* p_play, int32_t p_amount);
 

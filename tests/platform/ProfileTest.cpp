@@ -315,3 +315,68 @@ TEST_F(ProfileTest, ALoadedFileAnswersManyLookupsFromOneReading)
     EXPECT_EQ(Profile::GetInt("Numbers", "Count", 0, "sample.ini"), 43);
 }
 }
+
+namespace
+{
+// Lookups in a file that leans on every rule at once, and the same lookups
+// after edits that uncover what the first match used to hide.
+TEST_F(ProfileTest, LookupsFollowTheFirstMatchThroughEdits)
+{
+    MakeFile("odd.ini", "\xEF\xBB\xBF"
+                        "Orphan=before any section\n"
+                        "[A]\n"
+                        "Key=a1\n"
+                        "KEY=a2\n"
+                        "=nameless\n"
+                        "[]\n"
+                        "Key=empty section\n"
+                        "[ b ]\n"
+                        "Key=b1\n"
+                        "[a]\n"
+                        "Key=a3\n"
+                        "Only=in the second A\n"
+                        "[unclosed\n"
+                        "Key=unclosed\n"
+                        "[B]\n"
+                        "Key=b2\n");
+    IniFile file;
+    ASSERT_TRUE(file.Load("odd.ini"));
+    const auto find = [&](const char* p_section, const char* p_key) {
+        std::string value;
+        return file.Find(p_section, p_key, value) ? value : std::string("<missing>");
+    };
+    const StringCase before[] = {
+        {"A", "key", "a1"},
+        {" a ", " KEY ", "a1"},
+        {"A", "", "nameless"},
+        {"A", "Only", "<missing>"},
+        {"", "Key", "empty section"},
+        {"B", "key", "b1"},
+        {"unclosed", "Key", "unclosed"},
+        {"A", "Orphan", "<missing>"},
+        {"", "Orphan", "<missing>"},
+        {"C", "Key", "<missing>"},
+    };
+    for (const StringCase& c : before)
+        EXPECT_EQ(find(c.section, c.key), c.expected) << c.section << "/" << c.key;
+
+    EXPECT_TRUE(file.Set("A", "key", nullptr));
+    EXPECT_EQ(find("A", "Key"), "a2");
+    EXPECT_TRUE(file.Set("a", nullptr, nullptr));
+    EXPECT_EQ(find("A", "Key"), "a3");
+    EXPECT_EQ(find("A", "Only"), "in the second A");
+    EXPECT_TRUE(file.Set("b", nullptr, nullptr));
+    EXPECT_EQ(find("B", "Key"), "b2");
+    EXPECT_TRUE(file.Set("New", "Key", "n1"));
+    EXPECT_TRUE(file.Set("new", "Other", "n2"));
+    EXPECT_TRUE(file.Set("A", "Added", "a4"));
+    EXPECT_EQ(find("NEW", "key") + find("NEW", "other") + find("a", "added") + find("a", "Only"),
+              "n1n2a4in the second A");
+    ASSERT_TRUE(file.Save());
+    IniFile again;
+    ASSERT_TRUE(again.Load("odd.ini"));
+    std::string value;
+    EXPECT_TRUE(again.Find("new", "other", value));
+    EXPECT_EQ(value, "n2");
+}
+}

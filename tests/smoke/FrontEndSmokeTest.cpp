@@ -249,4 +249,42 @@ TEST_F(FrontEndSmokeTest, NewPilotFliesTheFirstMissionAndLeavesThroughTheMenus)
     EXPECT_EQ(m_game.WaitForExit(BOUND), 0) << m_game.Stderr();
     EXPECT_TRUE(std::filesystem::exists(save));
 }
+
+// Under a limit on the size of the files it writes (ulimit -f) a save fails
+// like one on a full disk: the two new pilots of a two-player game cannot be
+// written, the game says so in its box and goes on, and no temporary file
+// is left behind.
+TEST_F(FrontEndSmokeTest, ASaveBeyondTheFileSizeLimitShowsItsBoxAndTheGameGoesOn)
+{
+    m_game.SetFileSizeLimit(16);
+    ASSERT_TRUE(m_game.Start(true));
+    ASSERT_TRUE(m_game.WaitForWindow(BOUND)) << m_game.Stderr();
+    ASSERT_TRUE(m_game.Focus());
+    m_game.Key(XK_space);
+    ASSERT_TRUE(WaitForMenus()) << m_game.Stderr();
+
+    const int multiY = PreGameMenu::BUTTON_TOP + MainMenu::BUTTON_MULTIPLAYER * PreGameMenu::BUTTON_SPACING;
+    ASSERT_TRUE(WaitForPixel(PreGameMenu::BUTTON_X + 10, multiY + 16, "Art/button_up.bmp", 10, 16));
+    unsigned long box = 0;
+    ASSERT_TRUE(ClickUntil(PreGameMenu::BUTTON_X + 20, multiY + 10, [&](int p_polls) {
+        box = m_game.WaitForDialog("Error", p_polls);
+        return box != 0 || m_game.HasEnded();
+    })) << m_game.Stderr();
+    ASSERT_FALSE(m_game.HasEnded()) << "the game ended in the save: " << m_game.WaitForExit(1);
+    ASSERT_NE(box, 0u);
+    EXPECT_TRUE(m_game.CloseWindow(box));
+
+    // Back in the main menu, which a close request ends as usual.
+    EXPECT_TRUE(WaitForMenus()) << m_game.Stderr();
+    EXPECT_FALSE(m_game.HasEnded());
+    m_game.RequestClose();
+    EXPECT_EQ(m_game.WaitForExit(BOUND), 0) << m_game.Stderr();
+    std::string left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path() / MainMenu::TWO_PLAYER_FOLDER))
+    {
+        if (entry.path().filename().string().find(".sav") != std::string::npos)
+            left += entry.path().filename().string() + " ";
+    }
+    EXPECT_EQ(left, "");
+}
 }

@@ -12,6 +12,7 @@
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,7 +127,7 @@ GameProcess::GameProcess() : GameProcess(ZEP_GAME_BINARY, "Zephrane")
 
 GameProcess::GameProcess(const char* p_program, const char* p_windowTitle)
     : m_program(p_program), m_windowTitle(p_windowTitle), m_folder(ZEP_DATA_DIR), m_pid(-1), m_ended(false),
-      m_status(0), m_pXDisplay(nullptr)
+      m_status(0), m_fileSizeLimit(0), m_pXDisplay(nullptr)
 {
 }
 
@@ -150,6 +151,11 @@ GameProcess::~GameProcess()
 void GameProcess::SetEnvironment(const std::string& p_name, const std::string& p_value)
 {
     m_environment.emplace_back(p_name, p_value);
+}
+
+void GameProcess::SetFileSizeLimit(unsigned long p_bytes)
+{
+    m_fileSizeLimit = p_bytes;
 }
 
 bool GameProcess::Start(bool p_withDisplay)
@@ -177,6 +183,19 @@ bool GameProcess::Start(bool p_withDisplay)
         if (chdir(m_folder.c_str()) != 0)
         {
             _exit(126);
+        }
+        // An ignored signal stays ignored across exec: the game must not
+        // inherit what the tests ignore.
+        signal(SIGXFSZ, SIG_DFL);
+        if (m_fileSizeLimit > 0)
+        {
+            rlimit limit = {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = m_fileSizeLimit;
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            {
+                _exit(125);
+            }
         }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         for (const auto& [name, value] : m_environment)

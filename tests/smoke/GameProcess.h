@@ -29,7 +29,12 @@ public:
     // An environment variable the game gets on top of the usual ones (set
     // before Start).
     void SetEnvironment(const std::string& p_name, const std::string& p_value);
+    // Starts the game under a limit on the size of every file it writes, as
+    // `ulimit -f` sets it (set before Start).
+    void SetFileSizeLimit(unsigned long p_bytes);
     // Starts the game; p_withDisplay false takes DISPLAY (and Wayland's) away.
+    // The game starts with the signals' default actions, whatever the test
+    // program ignores.
     bool Start(bool p_withDisplay);
     // The folder the game starts in, from the next Start (the generated data
     // folder unless set).
@@ -96,5 +101,6 @@ private:
     int m_status;
     std::string m_stderrPath;
     std::vector<std::pair<std::string, std::string>> m_environment;
+    unsigned long m_fileSizeLimit;
     void* m_pXDisplay;
 };

@@ -1,0 +1,185 @@
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "content/CampaignScripts.h"
+#include "engine/KeyConfig.h"
+#include "platform/IniFile.h"
+#include "world/Mission.h"
+
+// A mission load reads the campaign file once and looks every key up in
+// memory: with thousands of objectives it costs little more than parsing the
+// file. The argument is the number of objectives added to the generated
+// campaign's first mission (each with its text and an action list of two
+// lines). The key bindings are read once at start-up: with a huge
+// "config.ini" that costs little more than reading its bytes.
+
+namespace
+{
+constexpr int EXTRA_OBJECTIVES = 5000;
+// The size of the huge configuration file, in bytes.
+constexpr size_t HUGE_CONFIG = 100u << 20;
+
+// Kept as plain characters so the clean-up at exit does not depend on the
+// order in which static strings are destroyed.
+char s_campaign[128];
+char s_configs[3][128];
+
+void RemoveFiles()
+{
+    std::remove(s_campaign);
+    for (const char* path : s_configs)
+        std::remove(path);
+}
+
+void CleanUpAtExit()
+{
+    static const bool s_cleanUp = std::atexit(RemoveFiles) == 0;
+    (void)s_cleanUp;
+}
+
+void WriteFile(const std::string& p_path, const std::string& p_content)
+{
+    FILE* file = std::fopen(p_path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(p_content.data(), 1, p_content.size(), file) != p_content.size())
+        std::fprintf(stderr, "cannot write %s\n", p_path.c_str());
+    if (file != nullptr)
+        std::fclose(file);
+}
+
+// The single-player campaign with the extra objectives in its first mission.
+const char* CampaignPath()
+{
+    if (s_campaign[0] != '\0')
+        return s_campaign;
+    std::string content = CampaignScripts::SinglePlayer();
+    const std::string first = "[Training]\n";
+    std::string extra;
+    for (int n = 1; n <= EXTRA_OBJECTIVES; ++n)
+    {
+        const std::string id = std::to_string(n);
+        extra += "Obj" + id + "=dead rock" + id + " act" + id + "\nObj" + id + "_text=Destroy rock number " + id +
+                 "\nact" + id + "_1=money 10\nact" + id + "_2=message 5 0.05 Rock " + id + " is gone\n";
+    }
+    // The generated mission's own objectives are renumbered after the extra ones.
+    size_t at = content.find(first);
+    if (at == std::string::npos)
+        at = content.size();
+    else
+        at += first.size();
+    content.insert(at, extra);
+    for (size_t key = content.find("\nObj", at + extra.size()); key != std::string::npos;
+         key = content.find("\nObj", key + 1))
+    {
+        size_t digits = key + 4;
+        size_t end = content.find_first_not_of("0123456789", digits);
+        if (end == digits || end == std::string::npos)
+            continue;
+        const int number = std::atoi(content.c_str() + digits) + EXTRA_OBJECTIVES;
+        content.replace(digits, end - digits, std::to_string(number));
+    }
+    const std::string path = "/tmp/zep-campaignbench-" + std::to_string(::getpid()) + ".ini";
+    WriteFile(path, content);
+    CleanUpAtExit();
+    std::snprintf(s_campaign, sizeof s_campaign, "%s", path.c_str());
+    return s_campaign;
+}
+
+// Parsing the campaign file once: the floor a mission load is measured against.
+void BM_ParseCampaignFile(benchmark::State& p_state)
+{
+    const char* path = CampaignPath();
+    for (auto _ : p_state)
+    {
+        IniFile file;
+        benchmark::DoNotOptimize(file.Load(path));
+    }
+}
+BENCHMARK(BM_ParseCampaignFile)->Unit(benchmark::kMillisecond);
+
+// Loading the first mission, as the program-wide campaign does before main.
+void BM_LoadMission(benchmark::State& p_state)
+{
+    const char* path = CampaignPath();
+    Mission mission(path);
+    if (mission.GetObjectives().size() < static_cast<size_t>(EXTRA_OBJECTIVES))
+        p_state.SkipWithError("the extra objectives did not load");
+    for (auto _ : p_state)
+    {
+        mission.LoadFirstMission();
+        benchmark::DoNotOptimize(mission.GetObjectives().size());
+    }
+}
+BENCHMARK(BM_LoadMission)->Unit(benchmark::kMillisecond);
+
+// One action list read during play.
+void BM_ReadActionList(benchmark::State& p_state)
+{
+    Mission mission(CampaignPath());
+    for (auto _ : p_state)
+        benchmark::DoNotOptimize(mission.ReadActions("act2500").size());
+}
+BENCHMARK(BM_ReadActionList)->Unit(benchmark::kMillisecond);
+
+// Huge key configurations of three shapes: the bindings repeated over and
+// over in their section, comment lines after the section, and one value
+// that runs on for the whole file.
+std::string HugeConfig(int p_shape)
+{
+    std::string content = "[Keys]\nSHOOT_FORWARD=W\nACCELERATE=UP\n";
+    const std::string repeated = p_shape == 0 ? "ROTATE_LEFT=LEFT\nmenu=ESCAPE\n" : "; nothing to see here\n";
+    if (p_shape == 2)
+    {
+        content += "INTERACT=" + std::string(HUGE_CONFIG, 'x') + "\n";
+        return content;
+    }
+    while (content.size() < HUGE_CONFIG)
+        content += repeated;
+    return content;
+}
+
+const char* ConfigPath(int p_shape)
+{
+    char* path = s_configs[p_shape];
+    if (path[0] != '\0')
+        return path;
+    const std::string name = "/tmp/zep-configbench-" + std::to_string(::getpid()) + "-" + std::to_string(p_shape);
+    WriteFile(name, HugeConfig(p_shape));
+    CleanUpAtExit();
+    std::snprintf(path, sizeof s_configs[p_shape], "%s", name.c_str());
+    return path;
+}
+
+// Reading the huge file's bytes: the floor of the start-up step below.
+void BM_ReadHugeConfigBytes(benchmark::State& p_state)
+{
+    const char* path = ConfigPath(static_cast<int>(p_state.range(0)));
+    std::string content;
+    for (auto _ : p_state)
+    {
+        content.clear();
+        FILE* file = std::fopen(path, "rb");
+        char chunk[1 << 16];
+        size_t got;
+        while (file != nullptr && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+            content.append(chunk, got);
+        if (file != nullptr)
+            std::fclose(file);
+        benchmark::DoNotOptimize(content.data());
+    }
+}
+BENCHMARK(BM_ReadHugeConfigBytes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The input system's reading of every binding at start-up.
+void BM_ReadHugeConfigBindings(benchmark::State& p_state)
+{
+    KeyConfig config(ConfigPath(static_cast<int>(p_state.range(0))));
+    for (auto _ : p_state)
+        benchmark::DoNotOptimize(config.ReadAllBindings());
+}
+BENCHMARK(BM_ReadHugeConfigBindings)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
