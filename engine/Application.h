@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/Timer.h"
 #include "engine/Window.h"
@@ -63,7 +64,7 @@ private:
     bool DisplayLost();
 
     int m_modeId;
-    Mode* m_pMode;
+    std::unique_ptr<Mode> m_pMode;
     Timer m_timer;
     Font* m_pFont;
     bool m_started;

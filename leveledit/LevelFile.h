@@ -73,6 +73,10 @@ public:
     // enemy whose digits are not three characters, or any failed write.
     bool Write(const char* p_path) const;
 
+    // Why a read ended as it did, as the text that follows "path: " in a
+    // data error; empty for LOADED.
+    static const char* Describe(ReadResult p_result);
+
     // Layout helpers
     // True for 5, 10, 20, 40, 80 and 160.
     static bool IsValidSide(int p_side);

@@ -9,6 +9,8 @@
 #include "engine/Application.h"
 #include "engine/BinaryFile.h"
 #include "engine/PhysicalDesc.h"
+#include "leveledit/LevelFile.h"
+#include "platform/DataErrors.h"
 #include "platform/GameRandom.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
@@ -179,14 +181,18 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
         return false;
     const std::string tileSet = file.ReadString();
     const uint16_t side = file.ReadShort();
-    if (file.HadShortRead() || !IsSupportedSide(side))
-        return false;
+    if (file.HadShortRead())
+        return Refuse(p_path, LevelFile::Describe(LevelFile::ReadResult::SHORT_TILES));
+    if (!IsSupportedSide(side))
+        return Refuse(p_path, LevelFile::IsValidSide(side)
+                                  ? "the game plays levels of side 10, 20, 40, 80 or 160 tiles only"
+                                  : LevelFile::Describe(LevelFile::ReadResult::BAD_SIDE));
     // The whole tile stream must be there before anything is built.
     std::vector<uint16_t> tiles(static_cast<size_t>(side) * side);
     for (uint16_t& tile : tiles)
         tile = file.ReadShort();
     if (file.HadShortRead())
-        return false;
+        return Refuse(p_path, LevelFile::Describe(LevelFile::ReadResult::SHORT_TILES));
 
     if (p_player != nullptr)
         p_player->Reset();
@@ -205,7 +211,15 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     LoadEntities(file);
     file.ReadBool();
     SetEnemiesLoaded(LoadEnemies(file, p_player));
+    if (file.HadShortRead())
+        DataErrors::Report(p_path, LevelFile::Describe(LevelFile::ReadResult::CUT_SHORT));
     return true;
+}
+
+bool Level::Refuse(const char* p_path, const char* p_reason)
+{
+    DataErrors::Report(p_path, p_reason);
+    return false;
 }
 
 void Level::LoadEntities(BinaryFile& p_file)

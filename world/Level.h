@@ -52,7 +52,8 @@ public:
     // ship placed and reset, and the campaign's names registered ("player"
     // and every named object). False with nothing built for a null path, a
     // file that does not open, a side not in 10 .. 160 (5 x 2^k) or a short
-    // tile stream; the object lists end at the first record cut short.
+    // tile stream; the object lists end at the first record cut short. Each
+    // of these but the null path is told to DataErrors with its reason.
     bool Load(const char* p_path, Camera* p_camera, PlayerShip* p_player);
 
     // Building
@@ -105,6 +106,8 @@ public:
     bool Unload();
 
 private:
+    // Tells DataErrors why p_path was refused; false.
+    static bool Refuse(const char* p_path, const char* p_reason);
     void LoadEntities(BinaryFile& p_file);
     uint32_t LoadEnemies(BinaryFile& p_file, PlayerShip* p_player);
     void Keep(Entity* p_object);

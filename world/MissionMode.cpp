@@ -113,7 +113,7 @@ bool MissionMode::Shutdown()
     m_pDefeatBanner.reset();
     if (GetPlayer() != nullptr)
         GetPlayer()->RefreshFromParts();
-    g_defeated = 0;
+    SetDefeated(false);
     return true;
 }
 
@@ -149,7 +149,7 @@ int MissionMode::Update(float p_dt)
         break;
     case Mission::LOST:
         if (!m_won)
-            g_defeated = 1;
+            SetDefeated(true);
         break;
     default:
         break;

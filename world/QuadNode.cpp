@@ -11,7 +11,7 @@
 #include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Mission.h"
-#include "world/PlayState.h"
+#include "world/MissionMode.h"
 
 namespace
 {
@@ -368,7 +368,7 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
         {
             if (p_kind == SHIPS && object == tree.m_pPlayer)
             {
-                g_defeated = 1;
+                MissionMode::SetDefeated(true);
                 g_mission.GetRegistry()[PLAYER_NAME] = nullptr;
             }
             else if (p_kind == SHIPS)
@@ -462,7 +462,7 @@ void QuadNode::DrawTiles()
 
 void QuadNode::DrawObjects()
 {
-    if (g_defeated)
+    if (MissionMode::IsDefeated())
     {
         return;
     }
