@@ -33,7 +33,8 @@ public:
     ~Application() override;
 
     // Program
-    // Window, first mode (the logos) and fonts; false when the window failed.
+    // Window, first mode (the logos), fonts and the run's data (the run-data
+    // hook: the parts catalogue); false when the window failed.
     bool Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel);
     // The main loop, until the window is closed or a mode quits.
     bool Run();
