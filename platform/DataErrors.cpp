@@ -9,6 +9,7 @@ namespace
 {
 struct Channel
 {
+    // Every path told or expected.
     std::set<std::string> paths;
     std::vector<std::string> lines;
     DataErrors::Sink sink;
@@ -42,6 +43,11 @@ std::string DataErrors::SystemReason(int p_errno)
     if (p_errno == 0)
         return "cannot be opened";
     return std::strerror(p_errno);
+}
+
+void DataErrors::Expect(const std::string& p_path)
+{
+    TheChannel().paths.insert(p_path);
 }
 
 void DataErrors::SetSink(Sink p_sink)

@@ -21,6 +21,9 @@ public:
     // The reason text of the last failed C library call (errno), for readers
     // that open files themselves.
     static std::string SystemReason(int p_errno);
+    // A reader that asks for a file that may rightly be missing (the unused
+    // numbers of a tile series) says so first: p_path is then never told.
+    static void Expect(const std::string& p_path);
 
     // Forwarding
     // p_sink receives each new line after it went to standard error; an empty
@@ -30,6 +33,7 @@ public:
     // Inspection
     // The lines told so far, in order.
     static std::vector<std::string> GetLines();
-    // Forgets every path told, so each may be told again (tests, one per run).
+    // Forgets every path told or expected, so each may be told again (tests,
+    // one per run).
     static void Clear();
 };

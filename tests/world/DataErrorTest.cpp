@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/TextureList.h"
+#include "engine/TileSet.h"
 #include "platform/DataErrors.h"
 #include "support/ScratchFolder.h"
 #include "support/StderrCapture.h"
@@ -88,5 +89,22 @@ TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
         EXPECT_EQ(DataErrors::GetLines(), std::vector<std::string>{c.line});
         EXPECT_EQ(stderrText.Text(), c.line + "\n");
     }
+}
+
+// A tile series may end before the count the level asks for: the numbers past
+// its last file are not told, a gap inside it is.
+TEST_F(DataErrorTest, ATileSeriesEndsWithoutAnErrorButAGapInItIsTold)
+{
+    MakeFile("Art/s000.bmp", "x");
+    MakeFile("Art/s002.bmp", "x");
+    StderrCapture stderrText;
+    TileSet tiles;
+    tiles.Load("Art\\s000.bmp", 6);
+    const std::vector<std::string> expected = {
+        "Art\\s000.bmp: not a Windows bitmap (no complete BM header)",
+        "Art\\s001.bmp: No such file or directory",
+        "Art\\s002.bmp: not a Windows bitmap (no complete BM header)",
+    };
+    EXPECT_EQ(DataErrors::GetLines(), expected);
 }
 }
