@@ -97,9 +97,12 @@ TEST_F(DataErrorTest, ATileSeriesEndsWithoutAnErrorButAGapInItIsTold)
 {
     MakeFile("Art/s000.bmp", "x");
     MakeFile("Art/s002.bmp", "x");
-    StderrCapture stderrText;
+    // Images take their textures from the window's list.
+    TextureList textures;
+    g_textureList = &textures;
     TileSet tiles;
     tiles.Load("Art\\s000.bmp", 6);
+    g_textureList = nullptr;
     const std::vector<std::string> expected = {
         "Art\\s000.bmp: not a Windows bitmap (no complete BM header)",
         "Art\\s001.bmp: No such file or directory",
