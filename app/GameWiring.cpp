@@ -1,6 +1,7 @@
 #include "app/GameWiring.h"
 
 #include "engine/Application.h"
+#include "engine/ErrorLog.h"
 #include "engine/Mode.h"
 #include "engine/menu.h"
 #include "engine/menumode.h"
@@ -12,6 +13,7 @@
 #include "world/PartCatalog.h"
 #include "world/PauseMenu.h"
 #include "world/PlayerShip.h"
+#include "platform/DataErrors.h"
 
 namespace
 {
@@ -41,6 +43,12 @@ void CreatePlayer()
     g_player = std::make_unique<PlayerShip>();
 }
 
+// Data errors join the log the player sees at shutdown.
+void LogDataError(const std::string& p_line)
+{
+    g_errorLog.Add(p_line.c_str(), false);
+}
+
 // The player's ship goes with the catalogue, while the campaign it is named
 // in still exists.
 void FreeRunData()
@@ -58,6 +66,7 @@ void GameWiring::Install()
     BriefingMode::SetShopFactory(CreateShop);
     MenuMode::SetMenuFactory(FrontEndMenus::Create);
     PauseMenu::SetOptionsFactory(FrontEndMenus::CreateOptions);
+    DataErrors::SetSink(LogDataError);
 }
 
 void GameWiring::Uninstall()
@@ -68,6 +77,7 @@ void GameWiring::Uninstall()
     BriefingMode::SetShopFactory(nullptr);
     MenuMode::SetMenuFactory(nullptr);
     PauseMenu::SetOptionsFactory(nullptr);
+    DataErrors::SetSink(nullptr);
 }
 
 Mode* GameWiring::CreateMode(int p_code)

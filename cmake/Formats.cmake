@@ -7,6 +7,7 @@
 # file joins by adding its source here.
 set(ZEP_FORMAT_SOURCES
   platform/AtomicFile.cpp
+  platform/DataErrors.cpp
   platform/DirectoryList.cpp
   platform/FaceLookup.cpp
   platform/GameRandom.cpp

@@ -19,7 +19,10 @@ target_include_directories(zephrane_test_support PUBLIC ${CMAKE_SOURCE_DIR}/test
 target_compile_definitions(zephrane_test_support PUBLIC
   ZEP_DATA_DIR="${ZEP_DATA_DIR}"
   ZEP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  ZEP_GAME_BINARY="$<TARGET_FILE:Zephrane>")
+  ZEP_GAME_BINARY="$<TARGET_FILE:Zephrane>"
+  ZEP_ASAN_OPTIONS="${ZEP_ASAN_OPTIONS}"
+  ZEP_LSAN_OPTIONS="${ZEP_LSAN_OPTIONS}"
+  ZEP_UBSAN_OPTIONS="${ZEP_UBSAN_OPTIONS}")
 
 # One test program per folder of tests/, found by itself: a new folder needs no
 # edit here. Its label is the folder's kind: "gui" and "smoke" need a display

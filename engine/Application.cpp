@@ -20,14 +20,13 @@ Application::RunDataHook s_freeRunData = nullptr;
 constexpr float MAX_FRAME_SECONDS = 5.0f;
 }
 
-Application::Application() : m_modeId(0), m_pMode(nullptr), m_pFont(nullptr), m_started(false), m_failed(false)
+Application::Application() : m_modeId(0), m_pFont(nullptr), m_started(false), m_failed(false)
 {
 }
 
 Application::~Application()
 {
-    delete m_pMode;
-    m_pMode = nullptr;
+    m_pMode.reset();
     if (m_pFont != nullptr)
     {
         g_fontList.Release(m_pFont);
@@ -47,7 +46,7 @@ bool Application::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPix
         return false;
     }
     m_modeId = Mode::CODE_LOGOS;
-    m_pMode = s_modeFactory != nullptr ? s_modeFactory(Mode::CODE_LOGOS) : nullptr;
+    m_pMode.reset(s_modeFactory != nullptr ? s_modeFactory(Mode::CODE_LOGOS) : nullptr);
     // Fonts kept from an earlier window of this process get lists in this
     // context. The two Tahoma fonts are taken once so that they exist before
     // the first menu asks for them; their users share them from then on.
@@ -71,8 +70,7 @@ bool Application::Run()
 
 int Application::Shutdown()
 {
-    delete m_pMode;
-    m_pMode = nullptr;
+    m_pMode.reset();
     if (s_freeRunData != nullptr)
         s_freeRunData();
     if (m_pFont != nullptr)
@@ -141,7 +139,7 @@ bool Application::RunOnePass()
     // The devices are polled once per pass, after drawing.
     if (m_pInput != nullptr)
         m_pInput->Update();
-    m_pMode->HandleInput(m_pInput);
+    m_pMode->HandleInput(m_pInput.get());
     return !quit && !DisplayLost();
 }
 
@@ -160,7 +158,7 @@ bool Application::DisplayLost()
 
 Mode* Application::GetMode()
 {
-    return m_pMode;
+    return m_pMode.get();
 }
 
 int Application::GetModeId()
@@ -204,9 +202,8 @@ bool Application::SwitchMode(int p_code)
     }
     // The old mode goes first: its destructor releases the sounds the new one
     // must not find.
-    delete m_pMode;
-    m_pMode = nullptr;
+    m_pMode.reset();
     m_modeId = p_code == Mode::CODE_CREDITS ? Mode::CODE_LOGOS : p_code;
-    m_pMode = s_modeFactory != nullptr ? s_modeFactory(p_code) : nullptr;
+    m_pMode.reset(s_modeFactory != nullptr ? s_modeFactory(p_code) : nullptr);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/Timer.h"
 #include "engine/Window.h"
@@ -32,7 +33,8 @@ public:
     ~Application() override;
 
     // Program
-    // Window, first mode (the logos) and fonts; false when the window failed.
+    // Window, first mode (the logos), fonts and the run's data (the run-data
+    // hook: the parts catalogue); false when the window failed.
     bool Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel);
     // The main loop, until the window is closed or a mode quits.
     bool Run();
@@ -63,7 +65,7 @@ private:
     bool DisplayLost();
 
     int m_modeId;
-    Mode* m_pMode;
+    std::unique_ptr<Mode> m_pMode;
     Timer m_timer;
     Font* m_pFont;
     bool m_started;

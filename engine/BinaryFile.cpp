@@ -1,7 +1,9 @@
 #include "engine/BinaryFile.h"
 
+#include "platform/DataErrors.h"
 #include "platform/PathResolver.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace
@@ -24,7 +26,12 @@ bool BinaryFile::Open(const char* p_name, const char* p_mode)
     m_shortRead = false;
     if (p_name == nullptr || p_mode == nullptr)
         return false;
+    errno = 0;
     m_pFile = PathResolver::Open(p_name, p_mode);
+    // A data file the game asks to read is meant to be there; a writer's
+    // failure is its caller's to tell.
+    if (m_pFile == nullptr && p_mode[0] == 'r')
+        DataErrors::Report(p_name, DataErrors::SystemReason(errno));
     return m_pFile != nullptr;
 }
 

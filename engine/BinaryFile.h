@@ -21,7 +21,8 @@ public:
 
     // Opening and position
     // Opens p_name (a game path, resolved) with the fopen mode p_mode; a file
-    // still open from an earlier Open is closed first.
+    // still open from an earlier Open is closed first. A file that does not
+    // open for reading is told to DataErrors with the system's reason.
     bool Open(const char* p_name, const char* p_mode);
     // Opens p_name (a game path, resolved) for writing as a replacement: the
     // bytes go to a temporary file, and the old file is replaced only by a

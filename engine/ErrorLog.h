@@ -1,9 +1,14 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 // Collects the failures of start-up and of display changes, which happen while
-// no message box can sensibly be shown, and shows them one box each (caption
-// "ERROR!") when the program ends. Messages beyond the capacity are dropped.
+// no message box can sensibly be shown, and the data files that could not be
+// read (through DataErrors, as the game wires it), and shows them one box each
+// (caption "ERROR!") when the program ends. Messages beyond the capacity are
+// dropped.
 class ErrorLog
 {
 public:
@@ -11,7 +16,6 @@ public:
 
     // Lifetime
     ErrorLog();
-    ~ErrorLog();
     ErrorLog(const ErrorLog&) = delete;
     ErrorLog& operator=(const ErrorLog&) = delete;
 
@@ -27,10 +31,11 @@ public:
 
     // Inspection
     int GetCount() const;
+    // The text held in slot p_index; null for a free slot or one already shown.
     const char* GetMessage(int p_index) const;
 
 private:
-    char* m_messages[CAPACITY];
+    std::array<std::optional<std::string>, CAPACITY> m_messages;
     uint8_t m_count;
 };
 

@@ -8,23 +8,23 @@
 #include "platform/InputEvents.h"
 #include "platform/MessageBox.h"
 
-InputSystem::InputSystem() : m_pEvents(new InputEvents())
+InputSystem::InputSystem() : m_pEvents(std::make_unique<InputEvents>())
 {
     if (!m_pEvents->Open())
         MessageBox::Show("Failed to create input system.", "ERROR");
-    m_pKeyboard = new Keyboard(m_pEvents);
-    m_pMouse = new Mouse(m_pEvents);
-    m_pJoystick = new Joystick(m_pEvents);
+    m_pKeyboard = std::make_unique<Keyboard>(m_pEvents.get());
+    m_pMouse = std::make_unique<Mouse>(m_pEvents.get());
+    m_pJoystick = std::make_unique<Joystick>(m_pEvents.get());
     LoadBindings();
 }
 
 InputSystem::~InputSystem()
 {
-    g_cursor.ForgetMouse(m_pMouse);
-    delete m_pKeyboard;
-    delete m_pMouse;
-    delete m_pJoystick;
-    delete m_pEvents;
+    g_cursor.ForgetMouse(m_pMouse.get());
+    m_pKeyboard.reset();
+    m_pMouse.reset();
+    m_pJoystick.reset();
+    m_pEvents.reset();
 }
 
 void InputSystem::Reacquire()
@@ -32,9 +32,9 @@ void InputSystem::Reacquire()
     m_pKeyboard->Release();
     m_pMouse->Release();
     m_pJoystick->Release();
-    m_pKeyboard->Create(m_pEvents);
-    m_pMouse->Create(m_pEvents);
-    m_pJoystick->Create(m_pEvents);
+    m_pKeyboard->Create(m_pEvents.get());
+    m_pMouse->Create(m_pEvents.get());
+    m_pJoystick->Create(m_pEvents.get());
 }
 
 void InputSystem::Update()
@@ -46,17 +46,17 @@ void InputSystem::Update()
 
 Keyboard* InputSystem::GetKeyboard()
 {
-    return m_pKeyboard;
+    return m_pKeyboard.get();
 }
 
 Mouse* InputSystem::GetMouse()
 {
-    return m_pMouse;
+    return m_pMouse.get();
 }
 
 Joystick* InputSystem::GetJoystick()
 {
-    return m_pJoystick;
+    return m_pJoystick.get();
 }
 
 Binding* InputSystem::GetBinding(int p_action)

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/Binding.h"
 
@@ -84,9 +85,10 @@ private:
     ActionState ReadAction(int p_action) const;
     const Binding* FindBinding(int p_action) const;
 
-    InputEvents* m_pEvents;
-    Keyboard* m_pKeyboard;
-    Mouse* m_pMouse;
-    Joystick* m_pJoystick;
+    // The devices read the event source: it is made first and goes last.
+    std::unique_ptr<InputEvents> m_pEvents;
+    std::unique_ptr<Keyboard> m_pKeyboard;
+    std::unique_ptr<Mouse> m_pMouse;
+    std::unique_ptr<Joystick> m_pJoystick;
     std::array<Binding, NUM_ACTIONS> m_bindings;
 };

@@ -12,9 +12,7 @@ public:
     static constexpr int NUM_MOUSE_BUTTON_NAMES = 4;
 
     // Counts
-    int GetNumActions() const { return NUM_ACTIONS; }
     int GetNumKeyNames() const { return NUM_KEY_NAMES; }
-    int GetNumMouseButtonNames() const { return NUM_MOUSE_BUTTON_NAMES; }
 
     // Names (never null)
     // "SHOOT_FORWARD" to "MENU" by action number.

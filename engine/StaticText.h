@@ -30,8 +30,6 @@ public:
     uint32_t GetHeight() const override;
 
 protected:
-    bool HasText() const { return m_hasText; }
-
     std::string m_text;
     Font* m_pFont;
     double m_color[4];

@@ -9,7 +9,7 @@ class TextureList
 {
 public:
     // One bitmap file's texture. A file that could not be loaded leaves width,
-    // height and texture name 0.
+    // height and texture name 0 (the bitmap loader tells DataErrors why).
     struct Record
     {
         int m_width = 0;

@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/Picture.h"
+#include "platform/DataErrors.h"
+#include "platform/PathResolver.h"
 
 namespace
 {
@@ -58,11 +61,10 @@ bool TileSet::Load(const char* p_baseFile, uint8_t p_count)
         count = 1;
     }
 
-    m_count = static_cast<uint8_t>(count);
-    m_pPictures = new Picture[count];
+    std::vector<std::string> names;
     for (unsigned i = 0; i < count; ++i)
     {
-        m_pPictures[i].LoadImage(name.c_str());
+        names.push_back(name);
         if (hasDigits)
         {
             ++number;
@@ -70,6 +72,18 @@ bool TileSet::Load(const char* p_baseFile, uint8_t p_count)
             name.replace(digits, DIGIT_COUNT, text);
         }
     }
+    // A series may end before the count asked for: the numbers past its last
+    // file are not a data error. A gap inside the series still is.
+    size_t end = names.size();
+    while (end > 1 && !PathResolver::IsTaken(names[end - 1].c_str()))
+        --end;
+    for (size_t i = end; i < names.size(); ++i)
+        DataErrors::Expect(names[i]);
+
+    m_count = static_cast<uint8_t>(count);
+    m_pPictures = new Picture[count];
+    for (unsigned i = 0; i < count; ++i)
+        m_pPictures[i].LoadImage(names[i].c_str());
     return true;
 }
 

@@ -17,7 +17,9 @@ public:
     // Loads p_count pictures, numbered on from the three digits before the
     // four-character extension of p_baseFile; true. A name without such
     // digits loads one picture from the name as given; the numbering ends at
-    // 999. The pictures' own loads are not checked. A loaded set is freed first.
+    // 999. The pictures' own loads are not checked; a series that ends before
+    // p_count is no data error, so the numbers past its last file are not
+    // told to DataErrors (a gap inside it is). A loaded set is freed first.
     bool Load(const char* p_baseFile, uint8_t p_count);
     // Deletes the pictures; true.
     bool Free();

@@ -11,19 +11,18 @@
 #include "engine/sound.h"
 #include "platform/Display.h"
 
-Window::Window()
-    : m_pInput(nullptr), m_pDisplay(nullptr), m_pContext(nullptr), m_width(0), m_height(0), m_requestedWidth(0),
-      m_requestedHeight(0), m_bitsPerPixel(0)
+Window::Window() : m_width(0), m_height(0), m_requestedWidth(0), m_requestedHeight(0), m_bitsPerPixel(0)
 {
 }
 
 // Everything is released by Shutdown; a window that never ran it still gives
-// its window and context back.
+// its input, window and context back, in Shutdown's order.
 Window::~Window()
 {
+    m_pInput.reset();
     CloseWindow();
-    delete m_pContext;
-    delete m_pDisplay;
+    m_pContext.reset();
+    m_pDisplay.reset();
 }
 
 bool Window::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
@@ -35,11 +34,11 @@ bool Window::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
     m_bitsPerPixel = p_bitsPerPixel;
     if (m_pDisplay == nullptr)
     {
-        m_pDisplay = new Display();
+        m_pDisplay = std::make_unique<Display>();
     }
     if (m_pContext == nullptr)
     {
-        m_pContext = new GLContext();
+        m_pContext = std::make_unique<GLContext>();
     }
 
     if (!m_pDisplay->SwitchMode(p_width, p_height, p_bitsPerPixel))
@@ -56,7 +55,7 @@ bool Window::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
     g_app = dynamic_cast<Application*>(this);
 
     if (m_pInput == nullptr)
-        m_pInput = new InputSystem();
+        m_pInput = std::make_unique<InputSystem>();
     g_textureList = new TextureList;
     // Images that outlived an earlier window of this process (the cursor's)
     // take their textures and lists again.
@@ -110,8 +109,7 @@ bool Window::Shutdown()
 {
     delete g_soundSystem;
     g_soundSystem = nullptr;
-    delete m_pInput;
-    m_pInput = nullptr;
+    m_pInput.reset();
     // Images outlive the window: their lists die with this context, so none
     // may keep a name that a later context could give to another list.
     DeleteAllImageLists();
@@ -119,8 +117,7 @@ bool Window::Shutdown()
     delete g_textureList;
     g_textureList = nullptr;
     CloseWindow();
-    delete m_pContext;
-    m_pContext = nullptr;
+    m_pContext.reset();
     if (m_pDisplay != nullptr)
         Display::ShowPointer(true);
     // The full-screen window is gone and the desktop's mode is back; the video
@@ -130,20 +127,19 @@ bool Window::Shutdown()
     if (m_pDisplay != nullptr)
     {
         m_pDisplay->RestoreMode();
-        delete m_pDisplay;
-        m_pDisplay = nullptr;
+        m_pDisplay.reset();
     }
     return true;
 }
 
 InputSystem* Window::GetInput()
 {
-    return m_pInput;
+    return m_pInput.get();
 }
 
 GLContext* Window::GetContext()
 {
-    return m_pContext;
+    return m_pContext.get();
 }
 
 int Window::GetWidth()
@@ -177,10 +173,10 @@ bool Window::OpenWindow(const char* p_windowError)
         g_errorLog.Add(p_windowError, false);
         return false;
     }
-    if (!m_pContext->Create(m_pDisplay, m_bitsPerPixel))
+    if (!m_pContext->Create(m_pDisplay.get(), m_bitsPerPixel))
     {
         g_errorLog.Add("Unable to handle the Pixel Format", false);
-        m_pContext->Release(m_pDisplay);
+        m_pContext->Release(m_pDisplay.get());
         return false;
     }
     // The display may not offer the size asked for; the logical space is
@@ -215,7 +211,7 @@ void Window::CloseWindow()
 {
     if (m_pContext != nullptr)
     {
-        m_pContext->Release(m_pDisplay);
+        m_pContext->Release(m_pDisplay.get());
     }
     if (m_pDisplay != nullptr)
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 class Display;
 class GLContext;
@@ -50,7 +51,7 @@ protected:
     // Releases the context and destroys the window; the display stays.
     void CloseWindow();
 
-    InputSystem* m_pInput;
+    std::unique_ptr<InputSystem> m_pInput;
 
 private:
     // Creates window and context at the stored size and sets up the logical
@@ -59,8 +60,8 @@ private:
     // Switches the display to p_width x p_height and opens the window there.
     bool ReopenWindow(uint16_t p_width, uint16_t p_height);
 
-    Display* m_pDisplay;
-    GLContext* m_pContext;
+    std::unique_ptr<Display> m_pDisplay;
+    std::unique_ptr<GLContext> m_pContext;
     int m_width;
     int m_height;
     // The size last asked for, which the display may not have given exactly.

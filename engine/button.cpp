@@ -8,7 +8,7 @@
 
 Button::Button(Cursor* p_pCursor)
     : InputObject(p_pCursor), m_previousButton(false), m_previousX(0), m_previousY(0), m_pressed(false),
-      m_timeSinceClick(START_SECONDS), m_doubleClick(false), m_pPressedImage(nullptr), m_pFont(nullptr),
+      m_timeSinceClick(START_SECONDS), m_doubleClick(false), m_pFont(nullptr),
       m_hasText(false), m_textColor{1.0, 1.0, 1.0, 1.0}, m_textOffsets{0, 0, 0, 0}, m_clickCount(0), m_size{0, 0},
       m_beganInside(false)
 {
@@ -17,7 +17,6 @@ Button::Button(Cursor* p_pCursor)
 
 Button::~Button()
 {
-    delete m_pPressedImage;
     if (m_pFont != nullptr)
         g_fontList.Release(m_pFont);
 }
@@ -69,7 +68,7 @@ bool Button::Draw()
         return true;
     const int x = static_cast<int>(m_pPhysicalDesc->GetX());
     const int y = static_cast<int>(m_pPhysicalDesc->GetY());
-    Image* image = (m_pressed && m_pPressedImage != nullptr) ? m_pPressedImage : m_pImage;
+    Image* image = (m_pressed && m_pPressedImage != nullptr) ? m_pPressedImage.get() : m_pImage;
     if (image != nullptr)
         image->DrawAt(x, y, 0.0, true);
     if (m_pFont != nullptr && m_hasText)
@@ -93,7 +92,7 @@ bool Button::LoadImages(const char* p_upFile, const char* p_downFile)
     if (p_downFile != nullptr)
     {
         if (m_pPressedImage == nullptr)
-            m_pPressedImage = new Image;
+            m_pPressedImage = std::make_unique<Image>();
         ZEP_ASSERT(m_pPressedImage);
         if (!m_pPressedImage->Load(p_downFile))
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/inputobject.h"
@@ -70,7 +71,7 @@ protected:
 private:
     float m_timeSinceClick;
     bool m_doubleClick;
-    Image* m_pPressedImage;
+    std::unique_ptr<Image> m_pPressedImage;
     Font* m_pFont;
     std::string m_text;
     bool m_hasText;

@@ -63,7 +63,6 @@ public:
     // Screens and objects
     void SetScreen(int p_screen);
     int GetCurrentScreen() const { return m_currentScreen; }
-    int GetNumScreens() const { return m_numScreens; }
     // A global object with the id, else one of the current screen, else null.
     InputObject* GetObject(int p_id);
 

@@ -29,7 +29,8 @@ public:
 
     // Loading
     // False when the sound is already loaded, when its number is not in the
-    // table, or when its file cannot be loaded (then no entry is added).
+    // table, or when its file cannot be loaded (then no entry is added, and
+    // the audio device tells DataErrors which file and why).
     bool Load(int p_number);
     // Stops the sound and releases it; false when it is not loaded.
     bool Unload(int p_number);

@@ -25,7 +25,6 @@ public:
     void SetPosition(int p_x, int p_y) override;
 
     // What is shown
-    const Part* GetPart() const { return m_pPart; }
     int GetKind() const { return m_kind; }
     const PartInfoPanel& GetInfo() const { return m_info; }
 

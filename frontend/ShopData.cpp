@@ -1,6 +1,7 @@
 #include "frontend/ShopData.h"
 
 #include "engine/BinaryFile.h"
+#include "platform/DataErrors.h"
 
 namespace
 {
@@ -35,24 +36,33 @@ bool ShopData::Load(const char* p_path)
     BinaryFile file;
     if (p_path == nullptr || !file.Open(p_path, "rb"))
         return false;
+    if (ReadFields(file))
+        return true;
+    DataErrors::Report(p_path, file.HadShortRead() ? "the file ends inside its lists; the names before the cut are kept"
+                                                   : "an empty name ends its lists; the names before it are kept");
+    return false;
+}
+
+bool ShopData::ReadFields(BinaryFile& p_file)
+{
     std::string name;
-    if (!ReadName(file, name))
+    if (!ReadName(p_file, name))
         return false;
     m_name = name;
     m_hasName = true;
     // Two stored bytes the game has no use for.
-    file.ReadBool();
-    file.ReadBool();
-    if (file.HadShortRead())
+    p_file.ReadBool();
+    p_file.ReadBool();
+    if (p_file.HadShortRead())
         return false;
     for (std::vector<std::string>& names : m_names)
     {
-        const unsigned count = file.ReadBool();
-        if (file.HadShortRead())
+        const unsigned count = p_file.ReadBool();
+        if (p_file.HadShortRead())
             return false;
         for (unsigned i = 0; i < count; ++i)
         {
-            if (!ReadName(file, name))
+            if (!ReadName(p_file, name))
                 return false;
             names.push_back(name);
         }

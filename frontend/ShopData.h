@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+class BinaryFile;
+
 // What one shop offers before a mission, read from its shop file (.shp): the
 // shop's name and, in six categories, the names of the parts for sale. The
 // categories are the part kind codes: hulls, engines, shield generators,
@@ -26,7 +28,8 @@ public:
     // True when the whole file was read. A read that comes short, or an
     // empty string (the name or a part name), ends the load with false;
     // what was read completely stays, and the category being read keeps
-    // the names read before, its count becoming their number.
+    // the names read before, its count becoming their number. Such an end
+    // is told to DataErrors with its reason.
     bool Load(const char* p_path);
     // Forgets the name and every category.
     void Free();
@@ -40,6 +43,9 @@ public:
     const std::vector<std::string>& GetNames(int p_category) const;
 
 private:
+    // The fields after the open; false at the first that came short or empty.
+    bool ReadFields(BinaryFile& p_file);
+
     std::string m_name;
     bool m_hasName;
     std::vector<std::string> m_names[CATEGORY_COUNT];

@@ -73,26 +73,23 @@ ShopScreen::ShopScreen(const char* p_shopFile, Image* p_background, PlayerShip* 
 ShopScreen::~ShopScreen()
 {
     ClearDropTargets();
-    // One node at a time, so a long chain never recurses deeply.
-    while (m_panels != nullptr)
-        m_panels = std::move(m_panels->next);
+    // Newest first, as they were updated.
+    for (std::unique_ptr<ShopPanel>& panel : m_panels)
+        panel.reset();
     s_messageBox.reset();
 }
 
 void ShopScreen::AddWidget(std::unique_ptr<ShopPanel> p_panel)
 {
-    auto node = std::make_unique<PanelNode>();
-    node->panel = std::move(p_panel);
-    node->next = std::move(m_panels);
-    m_panels = std::move(node);
+    m_panels.insert(m_panels.begin(), std::move(p_panel));
 }
 
 bool ShopScreen::Update(float p_dt)
 {
     if (s_messageBox != nullptr)
         s_messageBox->Update(p_dt);
-    for (PanelNode* node = m_panels.get(); node != nullptr; node = node->next.get())
-        node->panel->Update(p_dt);
+    for (const std::unique_ptr<ShopPanel>& panel : m_panels)
+        panel->Update(p_dt);
     m_done.Update(p_dt);
     int clicks = Button::NO_CLICK;
     m_done.WasClicked(&clicks);
@@ -110,8 +107,8 @@ bool ShopScreen::Draw()
     if (m_pBackground != nullptr)
         m_pBackground->DrawAt(0.0, 0.0, 0.0, false);
     m_title.Draw();
-    for (PanelNode* node = m_panels.get(); node != nullptr; node = node->next.get())
-        node->panel->Draw();
+    for (const std::unique_ptr<ShopPanel>& panel : m_panels)
+        panel->Draw();
     m_done.Draw();
     if (s_messageBox != nullptr)
         s_messageBox->Draw();
@@ -121,8 +118,8 @@ bool ShopScreen::Draw()
 std::vector<ShopPanel*> ShopScreen::GetPanels() const
 {
     std::vector<ShopPanel*> panels;
-    for (PanelNode* node = m_panels.get(); node != nullptr; node = node->next.get())
-        panels.push_back(node->panel.get());
+    for (const std::unique_ptr<ShopPanel>& panel : m_panels)
+        panels.push_back(panel.get());
     return panels;
 }
 

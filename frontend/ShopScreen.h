@@ -59,19 +59,13 @@ public:
     // Shows "Insufficient Funds!" for two seconds.
     static void RefuseForFunds();
 
-    // The panels in chain order.
+    // The panels, newest first.
     std::vector<ShopPanel*> GetPanels() const;
-    const ShopData& GetShopData() const { return m_shopData; }
     const char* GetTitle() const { return m_title.GetText(); }
 
 private:
-    struct PanelNode
-    {
-        std::unique_ptr<ShopPanel> panel;
-        std::unique_ptr<PanelNode> next;
-    };
-
-    std::unique_ptr<PanelNode> m_panels;
+    // Newest first: the order they are updated and drawn in.
+    std::vector<std::unique_ptr<ShopPanel>> m_panels;
     Button m_done;
     ShopData m_shopData;
     Image* m_pBackground;

@@ -73,7 +73,6 @@ protected:
 private:
     void BuildNewRecruit();
     void BuildReturning();
-    void AddProfileTexts();
     void FollowPortrait();
     // Creates the pilot of the name box; false (with a message) when its
     // file cannot be written.

@@ -58,11 +58,6 @@ wxPoint LevelCanvas::GetAnchor() const
     return wxPoint(m_lastCol, m_lastRow);
 }
 
-int LevelCanvas::GetCurrentTile() const
-{
-    return m_currentTile;
-}
-
 wxPoint LevelCanvas::CellFromEvent(const wxMouseEvent& p_event) const
 {
     int tileWidth = 0;

@@ -25,7 +25,6 @@ public:
 
     // The anchor of Shift-clicks and the value they repeat.
     wxPoint GetAnchor() const;
-    int GetCurrentTile() const;
 
 private:
     void OnPaint(wxPaintEvent& p_event);

@@ -8,6 +8,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/pen.h>
 
@@ -192,6 +193,9 @@ wxString LevelDocument::Load(const wxString& p_path)
 {
     LevelFile file;
     const LevelFile::ReadResult result = file.Read(EditorPath::ToBytes(p_path).c_str());
+    // The status bar says only that the level did not load; the log says why.
+    if (result != LevelFile::ReadResult::LOADED)
+        wxLogMessage("%s", p_path + ": " + wxString::FromUTF8(LevelFile::Describe(result)));
     if (result != LevelFile::ReadResult::LOADED && result != LevelFile::ReadResult::CUT_SHORT)
         return wxString();
     m_fileName = p_path;

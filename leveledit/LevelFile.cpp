@@ -40,6 +40,24 @@ bool WriteText(BinaryFile& p_file, const std::string& p_text)
 }
 } // namespace
 
+const char* LevelFile::Describe(ReadResult p_result)
+{
+    switch (p_result)
+    {
+    case ReadResult::LOADED:
+        return "";
+    case ReadResult::CUT_SHORT:
+        return "the file ends inside its entity or enemy records; the records before the cut are kept";
+    case ReadResult::NOT_OPENED:
+        return "the file cannot be opened";
+    case ReadResult::BAD_SIDE:
+        return "the level side is not 5, 10, 20, 40, 80 or 160 tiles";
+    case ReadResult::SHORT_TILES:
+        return "the file ends before the end of its tiles";
+    }
+    return "";
+}
+
 bool LevelFile::IsValidSide(int p_side)
 {
     if (p_side < LEAF_SIDE || p_side > MAX_SIDE || p_side % LEAF_SIDE != 0)
@@ -117,24 +135,6 @@ bool LevelFile::WriteTileBlock(BinaryFile& p_file) const
             return false;
     }
     return true;
-}
-
-const char* LevelFile::Describe(ReadResult p_result)
-{
-    switch (p_result)
-    {
-    case ReadResult::LOADED:
-        return "loaded";
-    case ReadResult::CUT_SHORT:
-        return "the file ends inside its object lists";
-    case ReadResult::NOT_OPENED:
-        return "the file cannot be opened";
-    case ReadResult::BAD_SIDE:
-        return "the side is not 5, 10, 20, 40, 80 or 160 tiles";
-    case ReadResult::SHORT_TILES:
-        return "the file ends inside its tiles";
-    }
-    return "unknown";
 }
 
 LevelFile::ReadResult LevelFile::Read(const char* p_path)

@@ -76,14 +76,16 @@ public:
     // enemy whose digits are not three characters, or any failed write.
     bool Write(const char* p_path) const;
 
+    // Why a read ended as it did, as the text that follows "path: " in a
+    // data error; empty for LOADED.
+    static const char* Describe(ReadResult p_result);
+
     // Layout helpers
     // True for 5, 10, 20, 40, 80 and 160.
     static bool IsValidSide(int p_side);
     // The cell indices (c + r * side) in the order the tile stream holds them:
     // the one place that knows that order (empty for a side that is not valid).
     static std::vector<int> StreamOrder(int p_side);
-    // How a read ended, in words for a log line ("path: reason").
-    static const char* Describe(ReadResult p_result);
     // The three characters stored for enemy number p_number: zero-padded on
     // the left to three digits, longer numbers cut to their first three.
     static std::string EnemyDigits(int p_number);

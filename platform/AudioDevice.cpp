@@ -1,11 +1,13 @@
 #include "platform/AudioDevice.h"
 
+#include "platform/DataErrors.h"
 #include "platform/MidiCheck.h"
 #include "platform/PathResolver.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -143,19 +145,25 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
 {
     if (!m_isOpen || p_path == nullptr)
         return nullptr;
+    errno = 0;
     FILE* file = PathResolver::Open(p_path, "rb");
     if (file == nullptr)
+    {
+        DataErrors::Report(p_path, DataErrors::SystemReason(errno));
         return nullptr;
+    }
     bool isMidi = StartsAsMidi(file);
     if (isMidi && !MidiIsPlayable(file))
     {
         std::fclose(file);
+        DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
     if (source == nullptr)
     {
         std::fclose(file);
+        DataErrors::Report(p_path, std::string("cannot be read: ") + SDL_GetError());
         return nullptr;
     }
     Clip* clip = new Clip;
@@ -167,6 +175,8 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
     if (clip->m_pMusic == nullptr && clip->m_pChunk == nullptr)
     {
         delete clip;
+        DataErrors::Report(p_path,
+                           std::string(isMidi ? "not playable music: " : "not a playable sound: ") + Mix_GetError());
         return nullptr;
     }
     return clip;

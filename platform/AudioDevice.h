@@ -33,7 +33,8 @@ public:
     // Clips
     // Loads a game path (resolved case-insensitively). A file that starts as a
     // Standard MIDI File becomes music, anything else is decoded as an effect.
-    // Null when the device is closed or the file is missing or not a sound.
+    // Null when the device is closed or the file is missing or not a sound;
+    // a file that does not load is told to DataErrors with its reason.
     Clip* Load(const char* p_path);
     // Stops the clip wherever it plays and frees it; null is ignored.
     void Free(Clip* p_clip);

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
 #include <cstring>
 
+#include "platform/DataErrors.h"
 #include "platform/PathResolver.h"
 
 namespace
@@ -119,8 +122,16 @@ bool FourthByteIsAlpha(const uint8_t* p_data, size_t p_size, const Header& p_hea
 }
 }
 
+bool Bitmap::Fail(const std::string& p_reason)
+{
+    Clear();
+    m_error = p_reason;
+    return false;
+}
+
 void Bitmap::Clear()
 {
+    m_error.clear();
     m_width = 0;
     m_height = 0;
     m_bitsPerPixel = 0;
@@ -130,9 +141,12 @@ void Bitmap::Clear()
 bool Bitmap::Load(const char* p_path)
 {
     Clear();
+    errno = 0;
     FILE* file = PathResolver::Open(p_path, "rb");
     if (!file)
     {
+        if (p_path != nullptr)
+            DataErrors::Report(p_path, DataErrors::SystemReason(errno));
         return false;
     }
     std::vector<uint8_t> data;
@@ -145,7 +159,17 @@ bool Bitmap::Load(const char* p_path)
         readable = std::fread(data.data(), 1, data.size(), file) == data.size();
     }
     std::fclose(file);
-    return readable && LoadFromMemory(data.data(), data.size());
+    if (!readable)
+    {
+        DataErrors::Report(p_path, "cannot be read whole");
+        return false;
+    }
+    if (!LoadFromMemory(data.data(), data.size()))
+    {
+        DataErrors::Report(p_path, m_error);
+        return false;
+    }
+    return true;
 }
 
 bool Bitmap::LoadFromMemory(const uint8_t* p_data, size_t p_size)
@@ -153,13 +177,15 @@ bool Bitmap::LoadFromMemory(const uint8_t* p_data, size_t p_size)
     Clear();
     Header header;
     if (!ReadHeader(p_data, p_size, header))
-        return false;
+        return Fail("not a Windows bitmap (no complete BM header)");
     // The sides are checked before anything is decoded, so a hostile header
     // never makes the decoder allocate.
     const int64_t height = header.height < 0 ? -header.height : header.height;
-    if (header.width <= 0 || height <= 0 || header.width > MAX_SIDE || height > MAX_SIDE ||
-        header.compression > LAST_COMPRESSION)
-        return false;
+    if (header.width <= 0 || height <= 0 || header.width > MAX_SIDE || height > MAX_SIDE)
+        return Fail("its size " + std::to_string(header.width) + " x " + std::to_string(height) + " is outside 1 to " +
+                    std::to_string(MAX_SIDE) + " pixels a side");
+    if (header.compression > LAST_COMPRESSION)
+        return Fail("unknown compression " + std::to_string(header.compression));
 
     // Uncompressed rows must all be there; the decoder would otherwise make
     // the whole picture the header claims before it finds out.
@@ -169,27 +195,27 @@ bool Bitmap::LoadFromMemory(const uint8_t* p_data, size_t p_size)
         const uint64_t start =
             header.pixelOffset != 0 ? header.pixelOffset : FILE_HEADER_SIZE + uint64_t{header.infoSize};
         if (start > p_size || stride * static_cast<uint64_t>(height) > p_size - start)
-            return false;
+            return Fail("the file ends before its last row of pixels");
     }
 
     const std::vector<uint8_t> padded = WithFullPalette(p_data, p_size, header);
     const uint8_t* bytes = padded.empty() ? p_data : padded.data();
     const size_t size = padded.empty() ? p_size : padded.size();
     if (size > static_cast<size_t>(INT32_MAX))
-        return false;
+        return Fail("too large");
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     SDL_Surface* decoded = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
     if (decoded == nullptr)
-        return false;
+        return Fail(std::string("cannot be decoded: ") + SDL_GetError());
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_BGRA32, 0);
     SDL_FreeSurface(decoded);
     if (converted == nullptr)
-        return false;
+        return Fail(std::string("cannot be converted: ") + SDL_GetError());
     if (converted->w != header.width || converted->h != height || SDL_LockSurface(converted) != 0)
     {
         SDL_FreeSurface(converted);
-        return false;
+        return Fail("decodes to another size than its header says");
     }
 
     m_width = converted->w;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Reads Windows bitmap files, every layout the system's own loader reads
@@ -17,7 +18,8 @@ public:
     static constexpr int MAX_SIDE = 16384;
 
     // Loading (false and empty when the data cannot be loaded)
-    // p_path is a game path, opened through the PathResolver.
+    // p_path is a game path, opened through the PathResolver; a file that
+    // does not load is told to DataErrors with its reason.
     bool Load(const char* p_path);
     bool LoadFromMemory(const uint8_t* p_data, size_t p_size);
 
@@ -29,12 +31,17 @@ public:
     // Width x height pixels of 4 bytes (blue, green, red, alpha), bottom row first.
     std::vector<uint8_t>& GetPixels() { return m_pixels; }
     const std::vector<uint8_t>& GetPixels() const { return m_pixels; }
+    // Why the last load failed; empty after a success.
+    const std::string& GetError() const { return m_error; }
 
 private:
     void Clear();
+    // Empties the bitmap, keeps p_reason as the error; false.
+    bool Fail(const std::string& p_reason);
 
     int m_width = 0;
     int m_height = 0;
     int m_bitsPerPixel = 0;
     std::vector<uint8_t> m_pixels;
+    std::string m_error;
 };

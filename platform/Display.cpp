@@ -61,7 +61,7 @@ void PinDriver()
 }
 }
 
-Display::Display() : m_pState(new State())
+Display::Display() : m_pState(std::make_unique<State>())
 {
 }
 
@@ -69,7 +69,6 @@ Display::~Display()
 {
     DestroyWindow();
     RestoreMode();
-    delete m_pState;
 }
 
 bool Display::SwitchMode(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)

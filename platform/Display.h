@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 // The game's one full-screen window and its OpenGL context, on the platform's
 // window system: choosing the full-screen mode, creating and destroying the
@@ -57,5 +58,5 @@ public:
 
 private:
     struct State;
-    State* m_pState;
+    std::unique_ptr<State> m_pState;
 };

@@ -57,9 +57,10 @@ for pattern in "${seeds[@]}"; do
 done
 
 export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The sanitizers' options, from their one list.
+while IFS= read -r line; do
+  export "${line//@SOURCE_DIR@/$root}"
+done < <(grep -E '^[A-Z]+_OPTIONS=' "$root/tests/sanitizer.options")
 
 mapfile -t regressions < <(find "$kept" -type f ! -name '.*' | sort)
 log="$root/build-asan/$target.log"

@@ -25,7 +25,6 @@ public:
     Entity* GetTarget() const { return m_pTarget; }
     // The ship that carries the brain; null for the level's plain holder.
     void SetOwner(Entity* p_owner) { m_pOwner = p_owner; }
-    Entity* GetOwner() const { return m_pOwner; }
 
     // The level that receives the shots fired and the ships spawned; kept
     // when a level ends.

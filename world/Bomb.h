@@ -29,7 +29,6 @@ public:
     void SetDead(bool p_dead) override;
 
     const PhysicalDesc::Triangle* GetBlastShape() const { return m_blast; }
-    float GetFuseAge() const { return m_fuseAge; }
 
 private:
     // The explosion into the running mission's level, and sound 1.

@@ -44,7 +44,6 @@ public:
     Button* GetShopButton() const { return m_pShop.get(); }
     Button* GetQuitButton() const { return m_pQuit.get(); }
     const TextBox& GetBriefingText() const { return m_text; }
-    const Scoreboard& GetScoreboard() const { return m_scoreboard; }
     bool IsShopOpen() const { return m_pShopView != nullptr; }
     ShopView* GetShopView() const { return m_pShopView.get(); }
 

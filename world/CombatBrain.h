@@ -43,8 +43,6 @@ public:
     float GetEvadeInterval() const { return m_evadeInterval; }
     float GetEvadeDuration() const { return m_evadeDuration; }
     int32_t GetKeepDistance() const { return m_keepDistance; }
-    float GetFireTimer() const { return m_fireTimer; }
-    float GetEvadeTimer() const { return m_evadeTimer; }
     bool IsEvading() const { return m_evading != 0; }
     // Sets the drawn figures, so that situations can be set up exactly.
     void SetFigures(float p_evadeInterval, float p_evadeDuration, int32_t p_keepDistance);

@@ -42,12 +42,6 @@ public:
     void Update(float p_dt);
     bool Draw();
 
-    // Places, for the drawing checks
-    double GetRadarX() const { return m_radarX; }
-    double GetStatusX() const { return m_statusX; }
-    Radar* GetRadar() const { return m_pRadar.get(); }
-    StatusBars* GetStatusBars() const { return m_pStatus.get(); }
-
 private:
     void LayOutMessages();
     void DrawMoney();

@@ -23,7 +23,6 @@ public:
     // State
     int32_t GetLength() const { return m_length; }
     int32_t GetShown() const { return m_shown; }
-    float GetTimeLeft() const { return m_timeLeft; }
     double GetAlpha() const { return m_color[3]; }
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/PhysicalDesc.h"
 #include "leveledit/LevelFile.h"
+#include "platform/DataErrors.h"
 #include "platform/GameRandom.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
@@ -185,15 +186,15 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     LevelFile file;
     const LevelFile::ReadResult result = file.Read(p_path);
     if (result != LevelFile::ReadResult::LOADED)
+    {
         m_loadError = LevelFile::Describe(result);
+        DataErrors::Report(p_path, m_loadError.c_str());
+    }
     // A file cut inside its object lists keeps the whole records before the cut.
     if (result != LevelFile::ReadResult::LOADED && result != LevelFile::ReadResult::CUT_SHORT)
         return false;
     if (!IsSupportedSide(static_cast<uint32_t>(file.m_side)))
-    {
-        m_loadError = "the side is not 10, 20, 40, 80 or 160 tiles";
-        return false;
-    }
+        return Refuse(p_path, "the game plays levels of side 10, 20, 40, 80 or 160 tiles only");
     // The tree takes its tiles in the order of the file's tile stream.
     std::vector<uint16_t> stream;
     stream.reserve(file.m_tiles.size());
@@ -206,10 +207,7 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
     if (!BuildWorld(file.m_tileSet.c_str(), static_cast<uint16_t>(file.m_side), stream.data(), p_camera, p_player,
                     width, height))
-    {
-        m_loadError = "the tile set " + file.m_tileSet + " has no pictures";
-        return false;
-    }
+        return Refuse(p_path, "the tile set " + file.m_tileSet + " has no pictures");
 
     Mission::Registry& names = g_mission.GetRegistry();
     g_mission.ClearNames();
@@ -221,6 +219,13 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     PlaceEntities(file.m_entities);
     SetEnemiesLoaded(PlaceEnemies(file.m_enemies, p_player));
     return true;
+}
+
+bool Level::Refuse(const char* p_path, const std::string& p_reason)
+{
+    m_loadError = p_reason;
+    DataErrors::Report(p_path, m_loadError.c_str());
+    return false;
 }
 
 void Level::PlaceEntities(const std::vector<LevelFile::Entity>& p_entities)

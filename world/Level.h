@@ -56,7 +56,8 @@ public:
     // False with nothing built for a null path, a file the codec refuses
     // (not opened, a bad side, a short tile stream), a side below 10 or a
     // tile set without pictures; the object lists end at the first record
-    // cut short.
+    // cut short. Each of these but the null path is told to DataErrors with
+    // its reason.
     bool Load(const char* p_path, Camera* p_camera, PlayerShip* p_player);
     // Why the last Load refused its file, or what was wrong with a file it
     // still loaded (cut inside its object lists); empty after a clean load.
@@ -112,6 +113,8 @@ public:
     bool Unload();
 
 private:
+    // Keeps p_reason as the load's error and tells DataErrors; false.
+    bool Refuse(const char* p_path, const std::string& p_reason);
     void PlaceEntities(const std::vector<LevelFile::Entity>& p_entities);
     // The number of enemies placed.
     uint32_t PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, PlayerShip* p_player);

@@ -13,8 +13,6 @@
 #include "world/PlayerShip.h"
 #include "world/SectorGrid.h"
 
-Mission g_mission;
-
 namespace
 {
 // The size of each value's reading buffer: a value keeps one character less.

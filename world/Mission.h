@@ -143,6 +143,8 @@ private:
     std::string m_missionName;
 };
 
-// The one campaign object of the run: built before the program starts, so
-// it outlives every ship whose destruction writes the registry.
+// The one campaign object of the run, built before the program starts. Ships
+// write its registry when they die: the level's go with the level, and the
+// player's ship (g_player) is defined after it in one file, so it is
+// destroyed before it at exit too.
 extern Mission g_mission;

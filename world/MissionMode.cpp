@@ -125,7 +125,7 @@ bool MissionMode::Shutdown()
     m_pDefeatBanner.reset();
     if (GetPlayer() != nullptr)
         GetPlayer()->RefreshFromParts();
-    g_defeated = 0;
+    SetDefeated(false);
     return true;
 }
 
@@ -164,7 +164,7 @@ int MissionMode::Update(float p_dt)
         break;
     case Mission::LOST:
         if (!m_won)
-            g_defeated = 1;
+            SetDefeated(true);
         break;
     default:
         break;

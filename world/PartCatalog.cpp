@@ -12,6 +12,7 @@
 #include "world/MachineGun.h"
 #include "world/MissileLauncher.h"
 #include "world/MultiLaser.h"
+#include "world/PartFiles.h"
 #include "world/PowerPlant.h"
 #include "world/ShieldGenerator.h"
 #include "platform/PathResolver.h"
@@ -118,6 +119,7 @@ void PartCatalog::LoadWeapons()
         BinaryFile file;
         file.Open(path.c_str(), "rb");
         m_weapons->machineGuns.back()->Load(&file);
+        TellIfCutShort(file, path.c_str());
         file.Close();
         NextFileName(path);
     }

@@ -1,6 +1,7 @@
 #include "world/PartFiles.h"
 
 #include "engine/BinaryFile.h"
+#include "platform/DataErrors.h"
 
 namespace
 {
@@ -103,6 +104,7 @@ bool ReadRecord(DATA& p_data, const char* p_path, FIELDS p_fields)
         return false;
     Reader reader{file};
     p_fields(reader, p_data);
+    TellIfCutShort(file, p_path);
     file.Close();
     return true;
 }
@@ -137,6 +139,12 @@ bool ReadShieldData(ShieldData& p_data, const char* p_path)
 bool ReadPowerPlantData(PowerPlantData& p_data, const char* p_path)
 {
     return ReadRecord(p_data, p_path, [](auto& p_io, auto& p_record) { PowerPlantFields(p_io, p_record); });
+}
+
+void TellIfCutShort(const BinaryFile& p_file, const char* p_path)
+{
+    if (p_file.HadShortRead() && p_path != nullptr)
+        DataErrors::Report(p_path, "the file ends inside its record; the missing fields read as 0");
 }
 
 void ReadWeaponData(WeaponData& p_data, BinaryFile& p_file)

@@ -121,3 +121,6 @@ bool WriteWeaponData(const WeaponData& p_data, const char* p_path);
 
 // The weapon record is read from a file the catalogue has already opened.
 void ReadWeaponData(WeaponData& p_data, BinaryFile& p_file);
+// A record cut short still loads (its missing fields read as 0), but is told
+// to DataErrors under p_path.
+void TellIfCutShort(const BinaryFile& p_file, const char* p_path);

@@ -53,7 +53,6 @@ public:
     bool IsShowingObjectives() const { return m_objectivesShown; }
     bool IsShowingOptions() const { return m_pOptions != nullptr; }
     Button* GetButton(int p_index) const;
-    double GetBackgroundX() const { return m_backgroundX; }
     double GetBackgroundY() const { return m_backgroundY; }
 
     static void SetOptionsFactory(OptionsFactory p_factory);

@@ -2,7 +2,8 @@
 #include <cstdint>
 
 // Program-wide state of the running mission that the world shares with
-// mission play.
+// mission play. PlayState.cpp also defines g_mission and g_player (declared
+// with their classes), in the order their destruction at exit needs.
 
 // The running mission is lost: set when the player's ship dies (or the
 // campaign reports a loss) and cleared when mission play shuts down. While it

@@ -10,8 +10,6 @@
 #include "world/ShieldGenerator.h"
 #include "world/Weapon.h"
 
-std::unique_ptr<PlayerShip> g_player;
-
 PlayerShip* GetPlayer()
 {
     return g_player.get();

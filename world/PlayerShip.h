@@ -69,7 +69,9 @@ private:
 };
 
 // The one player ship of the run; made by the first mode through the entry
-// point's factory, freed at shutdown.
+// point's factory, freed at shutdown. Defined with g_mission in PlayState.cpp,
+// after it, so that a ship still alive at exit goes before the registry its
+// destructor writes.
 extern std::unique_ptr<PlayerShip> g_player;
 // g_player, or null before it is made.
 PlayerShip* GetPlayer();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/BinaryFile.h"
+#include "platform/DataErrors.h"
 
 ProfileFile::ReadResult ProfileFile::Read(const char* p_path, Record& p_record, std::vector<CargoEntry>* p_cargo)
 {
@@ -43,6 +44,8 @@ ProfileFile::ReadResult ProfileFile::Read(const char* p_path, Record& p_record, 
         *p_cargo = std::move(cargo);
     }
     const bool shortRead = file.HadShortRead();
+    if (shortRead)
+        DataErrors::Report(p_path, "the file ends inside its record; the missing fields read as 0 or empty");
     file.Close();
     p_record = std::move(record);
     return shortRead ? ReadResult::SHORT : ReadResult::WHOLE;

@@ -13,7 +13,7 @@
 #include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Mission.h"
-#include "world/PlayState.h"
+#include "world/MissionMode.h"
 
 namespace
 {
@@ -379,7 +379,7 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
         {
             if (p_kind == SHIPS && object == tree.m_pPlayer)
             {
-                g_defeated = 1;
+                MissionMode::SetDefeated(true);
                 g_mission.GetRegistry()[PLAYER_NAME] = nullptr;
             }
             else if (p_kind == SHIPS)
@@ -473,7 +473,7 @@ void QuadNode::DrawTiles()
 
 void QuadNode::DrawObjects()
 {
-    if (g_defeated)
+    if (MissionMode::IsDefeated())
     {
         return;
     }

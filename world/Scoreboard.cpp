@@ -7,6 +7,7 @@
 #include "world/KillTally.h"
 #include "world/PilotProfile.h"
 #include "world/PlayState.h"
+#include "platform/PathResolver.h"
 
 namespace
 {
@@ -44,8 +45,11 @@ Scoreboard::Scoreboard()
             column.m_name.SetColor(1, 0.5, 0.5, 1);
         SetLine(column.m_kills, "Kills:", std::to_string(g_killTally.GetKills(i)), 375 + shift,
                 460 + dollarWidth + shift, 130);
+        // Before the first two-player game there are no pilots to read: not a
+        // data error, and the money shows as 0 all the same.
         PilotProfile profile(PROFILES[i]);
-        profile.Load(nullptr);
+        if (PathResolver::IsTaken(PROFILES[i]))
+            profile.Load(nullptr);
         SetLine(column.m_money, "Money:", "$" + std::to_string(profile.GetMoney()), 375 + shift, 460 + shift, 155);
     }
 }

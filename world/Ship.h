@@ -103,7 +103,6 @@ public:
     void SetArmour(uint32_t p_armour, uint32_t p_maxArmour);
     void SetShieldPoints(uint32_t p_shield, uint32_t p_maxShield, uint32_t p_absorb);
     bool IsFlashing() const { return m_flash != 0; }
-    double GetFlashTime() const { return m_flashTime; }
     double GetReloadTimer(int p_slot) const { return m_reload[p_slot]; }
     HullAnimation& GetHullAnimation() { return m_hullAnimation; }
     Entity* GetShieldImage() const { return m_pShieldImage.get(); }

@@ -50,10 +50,6 @@ public:
     static double Fraction(double p_amount, double p_full);
     static Readings Read(const PlayerShip* p_player);
 
-    double GetFullEnergy() const { return m_fullEnergy; }
-    double GetFullBullets() const { return m_fullBullets; }
-    double GetFullMissiles() const { return m_fullMissiles; }
-
 private:
     double m_fullEnergy;
     double m_fullBullets;

@@ -143,10 +143,10 @@ TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)
         const char* reason;
     } cases[] = {{nullptr, "no level file"},
                  {"missing.lvl", "the file cannot be opened"},
-                 {"odd.lvl", "the side is not 5, 10, 20, 40, 80 or 160 tiles"},
-                 {"short.lvl", "the file ends inside its tiles"},
-                 {"empty.lvl", "the file ends inside its tiles"},
-                 {"small.lvl", "the side is not 10, 20, 40, 80 or 160 tiles"},
+                 {"odd.lvl", "the level side is not 5, 10, 20, 40, 80 or 160 tiles"},
+                 {"short.lvl", "the file ends before the end of its tiles"},
+                 {"empty.lvl", "the file ends before the end of its tiles"},
+                 {"small.lvl", "the game plays levels of side 10, 20, 40, 80 or 160 tiles only"},
                  {"unpainted.lvl", "the tile set Art\\none000.bmp has no pictures"}};
     for (const auto& bad : cases)
     {
@@ -170,7 +170,7 @@ TEST_F(LevelLoadTest, CutObjectListsKeepTheWholeRecordsBefore)
     MakeFile("cut.lvl", good.substr(0, good.size() - 3));
     Level level;
     ASSERT_TRUE(level.Load("cut.lvl", nullptr, g_player.get()));
-    EXPECT_EQ(level.GetLoadError(), "the file ends inside its object lists");
+    EXPECT_EQ(level.GetLoadError(), LevelFile::Describe(LevelFile::ReadResult::CUT_SHORT));
     EXPECT_EQ(level.GetHostilesLeft(), 2);
     EXPECT_EQ(g_mission.GetRegistry().count("nest"), 0u);
 

@@ -4,7 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameWiring.h"
+#include "engine/Application.h"
+#include "engine/BinaryFile.h"
 #include "engine/ErrorLog.h"
+#include "platform/DataErrors.h"
 #include "platform/MessageBox.h"
 
 namespace
@@ -90,4 +94,26 @@ TEST_F(ErrorLogTest, AFullLogStaysFullAfterShowing)
     log.Add("dropped", false);
     log.ShowAll();
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// As the game is wired, a data file that cannot be read joins the log and is
+// shown, one "ERROR!" box with its line, when the application shuts down (here
+// after a start-up that never opened a window).
+TEST_F(ErrorLogTest, TheGameShowsItsDataErrorsAtShutdown)
+{
+    DataErrors::Clear();
+    GameWiring::Install();
+    BinaryFile file;
+    EXPECT_FALSE(file.Open("GOB\\Parts\\no_such_part.hul", "rb"));
+    EXPECT_FALSE(file.Open("GOB\\Parts\\no_such_part.hul", "rb"));
+    EXPECT_TRUE(m_boxes.empty()) << "nothing is shown before shutdown";
+    {
+        Application app;
+        app.Shutdown();
+    }
+    GameWiring::Uninstall();
+    DataErrors::Clear();
+
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], Box("GOB\\Parts\\no_such_part.hul: No such file or directory", "ERROR!"));
 }

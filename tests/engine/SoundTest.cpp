@@ -12,6 +12,7 @@
 
 #include "content/WavWriter.h"
 #include "engine/sound.h"
+#include "platform/DataErrors.h"
 #include "platform/MessageBox.h"
 #include "support/AssertionWatch.h"
 #include "support/ScratchFolder.h"
@@ -263,6 +264,7 @@ TEST_F(SoundSystemTest, OperationsOnASoundNotLoadedAnswerFalse)
 TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
 {
     ASSERT_TRUE(m_sound.Init());
+    DataErrors::Clear();
     for (int number : {CUT_HEADER, GARBAGE, MISSING})
     {
         SCOPED_TRACE(SoundSystem::SOUND_FILES[number]);
@@ -271,6 +273,13 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
         EXPECT_TRUE(reports.Saw(LOAD_FAILURE));
         EXPECT_TRUE(Entries().empty());
     }
+    // Each file is named once, with why it did not load.
+    const std::vector<std::string> told = DataErrors::GetLines();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0].rfind("Sound\\explosion.wav: not a playable sound: ", 0), 0u) << told[0];
+    EXPECT_EQ(told[1].rfind("Sound\\victory.wav: not a playable sound: ", 0), 0u) << told[1];
+    EXPECT_EQ(told[2], "Sound\\title_screen.mid: No such file or directory");
+    DataErrors::Clear();
     // A file cut short in its samples plays what it holds.
     EXPECT_TRUE(m_sound.Play(SHORT_EFFECT));
     EXPECT_EQ(Entries(), (std::vector<int>{SHORT_EFFECT}));

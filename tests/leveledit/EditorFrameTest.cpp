@@ -187,14 +187,32 @@ TEST_F(EditorFrameTest, OpenReportsInTheStatusBar)
     EXPECT_EQ(m_frame->GetLevel()->GetEntities()[0]->m_type, 1);
     EXPECT_EQ(m_frame->GetLevel()->GetEnemies()[0]->m_name, "boss");
 
-    for (const char* bad : {"Campaign/damaged.lvl", "Campaign/notiles.lvl", "Campaign/missing.lvl"})
+    // The status bar only says that the level did not load; the log says
+    // which file and why, when the file itself is at fault.
+    const struct
+    {
+        const char* file;
+        const char* reason;
+    } bads[] = {
+        {"Campaign/damaged.lvl", "damaged.lvl: the file ends before the end of its tiles"},
+        {"Campaign/notiles.lvl", nullptr},
+        {"Campaign/missing.lvl", "missing.lvl: the file cannot be opened"},
+    };
+    for (const auto& bad : bads)
     {
         ClearLog();
-        Open(bad);
-        EXPECT_EQ(Status(), "Error loading level") << bad;
-        EXPECT_FALSE(m_frame->HasLevel()) << bad;
+        Open(bad.file);
+        EXPECT_EQ(Status(), "Error loading level") << bad.file;
+        EXPECT_FALSE(m_frame->HasLevel()) << bad.file;
+        if (bad.reason == nullptr)
+            continue;
+        const std::vector<std::string> logged = Logged();
+        ASSERT_EQ(logged.size(), 1u) << bad.file;
+        const std::string reason = bad.reason;
+        EXPECT_TRUE(logged[0].size() > reason.size() &&
+                    logged[0].compare(logged[0].size() - reason.size(), reason.size(), reason) == 0)
+            << logged[0];
     }
-    EXPECT_EQ(Logged(), std::vector<std::string>{});
     ClearLog();
     Open("Campaign/notiles.lvl");
     EXPECT_EQ(Logged(), (std::vector<std::string>{

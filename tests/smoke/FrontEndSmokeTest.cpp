@@ -248,6 +248,11 @@ TEST_F(FrontEndSmokeTest, NewPilotFliesTheFirstMissionAndLeavesThroughTheMenus)
     EXPECT_TRUE(ClickUntil(PreGameMenu::BUTTON_X + 20, exitY + 10, [&](int p_polls) { return WaitForEnd(p_polls); }));
     EXPECT_EQ(m_game.WaitForExit(BOUND), 0) << m_game.Stderr();
     EXPECT_TRUE(std::filesystem::exists(save));
+    // Every file of the generated data read on the way (art, sounds, part
+    // files, the campaign's level and its enemies, the shop) loaded: no data
+    // error was told, so none reached the log shown at exit.
+    const std::string errors = m_game.Stderr();
+    EXPECT_EQ(errors.find("ERROR!"), std::string::npos) << errors;
 }
 
 // Under a limit on the size of the files it writes (ulimit -f) a save fails

@@ -1,22 +1,13 @@
 // The environment every test program runs in, built into the program so that
 // a test behaves the same from ctest, from a debugger or run by hand: silent
 // audio, the sanitizers' options (also handed down to the game processes the
-// smoke tests start), and assertion reports that fail the running test. Linked into each test program directly: nothing
-// calls into it, so a library would drop it.
-//
-// intercept_tls_get_addr=0: the sanitizer runtime guesses where a dynamic TLS
-// block starts from an old glibc's header layout; when a block happens to sit
-// 16 bytes into a page (the GL driver's, in the display tests) the guess is
-// garbage and the leak check crashes at exit. Without the interception those
-// blocks are simply not scanned as roots, which can only add leak reports,
-// never hide one.
+// smoke tests start; their values come from tests/sanitizer.options through
+// the build), and assertion reports that fail the running test. Linked into
+// each test program directly: nothing calls into it, so a library would drop
+// it.
 #include <cstdlib>
 
 #include "support/AssertionWatch.h"
-
-#define ZEP_LSAN_OPTIONS "suppressions=" ZEP_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
-#define ZEP_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1"
-#define ZEP_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1"
 
 extern "C" const char* __lsan_default_options()
 {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/TextureList.h"
+#include "engine/TileSet.h"
+#include "platform/DataErrors.h"
+#include "support/ScratchFolder.h"
+#include "support/StderrCapture.h"
+#include "world/Engine.h"
+#include "world/Hull.h"
+#include "world/Level.h"
+
+namespace
+{
+// The start of a level file: the tile-set name, then the side.
+std::string LevelHead(uint16_t p_side)
+{
+    const std::string tileSet = "Art\\tile000.bmp";
+    std::string bytes(1, static_cast<char>(tileSet.size()));
+    bytes += tileSet;
+    bytes += static_cast<char>(p_side & 0xFF);
+    bytes += static_cast<char>(p_side >> 8);
+    return bytes;
+}
+
+// Each kind of reader, fed a file it cannot read, names the file as it was
+// asked for and says why, once, on standard error and through the channel.
+class DataErrorTest : public ScratchFolder
+{
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        DataErrors::Clear();
+    }
+    void TearDown() override
+    {
+        DataErrors::Clear();
+        ScratchFolder::TearDown();
+    }
+};
+
+TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
+{
+    MakeFile("Art/garbage.bmp", "this is no bitmap");
+    MakeFile("Art/huge.bmp", std::string("BM") + std::string(12, '\0') +
+                                 std::string("\x28\0\0\0\xff\xff\0\0\x01\0\0\0", 12) + std::string(40, '\0'));
+    MakeFile("Campaign/odd.lvl", LevelHead(7));
+    // A whole level of a side the codec knows but the game does not play.
+    MakeFile("Campaign/five.lvl", LevelHead(5) + std::string(5 * 5 * 2 + 4 + 1 + 4, '\0'));
+    MakeFile("Campaign/cut.lvl", LevelHead(10) + std::string(6, '\0'));
+    MakeFile("GOB/Parts/hull000.hul", std::string("\x03Hul", 4));
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> read;
+        std::string line;
+    } cases[] = {
+        {"missing bitmap", [] { TextureList().Get("Art\\missing.bmp"); },
+         "Art\\missing.bmp: No such file or directory"},
+        {"garbage bitmap", [] { TextureList().Get("Art\\garbage.bmp"); },
+         "Art\\garbage.bmp: not a Windows bitmap (no complete BM header)"},
+        {"oversized bitmap", [] { TextureList().Get("Art\\huge.bmp"); },
+         "Art\\huge.bmp: its size 65535 x 1 is outside 1 to 16384 pixels a side"},
+        {"missing level", [] { Level().Load("Campaign\\none.lvl", nullptr, nullptr); },
+         "Campaign\\none.lvl: No such file or directory"},
+        {"side no level has", [] { Level().Load("Campaign\\odd.lvl", nullptr, nullptr); },
+         "Campaign\\odd.lvl: the level side is not 5, 10, 20, 40, 80 or 160 tiles"},
+        {"side the game does not play", [] { Level().Load("Campaign\\five.lvl", nullptr, nullptr); },
+         "Campaign\\five.lvl: the game plays levels of side 10, 20, 40, 80 or 160 tiles only"},
+        {"level cut in its tiles", [] { Level().Load("Campaign\\cut.lvl", nullptr, nullptr); },
+         "Campaign\\cut.lvl: the file ends before the end of its tiles"},
+        {"part file cut short", [] { Hull().Load("GOB\\Parts\\hull000.hul"); },
+         "GOB\\Parts\\hull000.hul: the file ends inside its record; the missing fields read as 0"},
+        {"missing part file", [] { Engine().Load("GOB\\Parts\\engine000.eng"); },
+         "GOB\\Parts\\engine000.eng: No such file or directory"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DataErrors::Clear();
+        StderrCapture stderrText;
+        c.read();
+        // A second read of the same file tells nothing new.
+        c.read();
+        EXPECT_EQ(DataErrors::GetLines(), std::vector<std::string>{c.line});
+        EXPECT_EQ(stderrText.Text(), c.line + "\n");
+    }
+}
+
+// A tile series may end before the count the level asks for: the numbers past
+// its last file are not told, a gap inside it is.
+TEST_F(DataErrorTest, ATileSeriesEndsWithoutAnErrorButAGapInItIsTold)
+{
+    MakeFile("Art/s000.bmp", "x");
+    MakeFile("Art/s002.bmp", "x");
+    // Images take their textures from the window's list.
+    TextureList textures;
+    g_textureList = &textures;
+    TileSet tiles;
+    tiles.Load("Art\\s000.bmp", 6);
+    g_textureList = nullptr;
+    const std::vector<std::string> expected = {
+        "Art\\s000.bmp: not a Windows bitmap (no complete BM header)",
+        "Art\\s001.bmp: No such file or directory",
+        "Art\\s002.bmp: not a Windows bitmap (no complete BM header)",
+    };
+    EXPECT_EQ(DataErrors::GetLines(), expected);
+}
+}
