@@ -48,7 +48,9 @@ void HullAnimation::Load(const char* p_base)
     m_left.reset();
     m_right.reset();
     m_n = 0;
-    const std::string base = p_base ? p_base : "";
+    // The base comes from a part or enemy file; one that leaves the data
+    // folder loads nothing, like a missing picture.
+    const std::string base = PathResolver::InsideOnly(p_base ? p_base : "");
     const std::string shortStill = Numbered(base, "_short_still", 0);
     if (!Exists(shortStill))
     {

@@ -21,6 +21,7 @@
 #include "world/QuadNode.h"
 #include "world/SectorGrid.h"
 #include "world/StarField.h"
+#include "platform/PathResolver.h"
 
 namespace
 {
@@ -225,7 +226,7 @@ void Level::LoadEntities(BinaryFile& p_file)
             entity->SetName(name.c_str());
             g_mission.GetRegistry()[name] = entity;
         }
-        entity->LoadImage(("Entity\\" + bitmap).c_str());
+        entity->LoadImage(PathResolver::InsideOnly("Entity\\" + bitmap).c_str());
         entity->InitPhysics();
         entity->SetPosition(static_cast<float>(x), static_cast<float>(y));
         AddObject(entity, STATICS);
