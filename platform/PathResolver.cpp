@@ -114,9 +114,29 @@ std::vector<std::string> CaseVariants(const std::vector<std::string>& p_names, s
     return variants;
 }
 
+// The names in p_folder other than p_name that equal it but for case, read
+// from the folder itself, in byte order.
+std::vector<std::string> ScanFolder(const std::string& p_folder, std::string_view p_name)
+{
+    std::vector<std::string> variants;
+    DIR* dir = ::opendir(p_folder.empty() ? "." : p_folder.c_str());
+    if (dir == nullptr)
+        return variants;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        std::string_view name(entry->d_name);
+        if (name != p_name && PathResolver::SameName(name, p_name))
+            variants.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(variants.begin(), variants.end());
+    return variants;
+}
+
 // The entries of p_folder other than p_name itself that p_name may mean,
-// each confirmed to exist now; a listing that names one no longer there, or
-// none at all, is read again.
+// each confirmed to exist now. A listing that names one no longer there, or
+// none at all, is not trusted: the folder is read again, and the listing
+// kept is renewed when it was wrong.
 std::vector<std::string> OtherCaseEntries(const std::string& p_folder, std::string_view p_name)
 {
     const std::vector<std::string>* names = ListFolder(p_folder, false);
@@ -126,12 +146,12 @@ std::vector<std::string> OtherCaseEntries(const std::string& p_folder, std::stri
     bool confirmed = !variants.empty();
     for (const std::string& variant : variants)
         confirmed = confirmed && Exists(Join(p_folder, variant));
-    if (!confirmed)
-    {
-        names = ListFolder(p_folder, true);
-        variants = names != nullptr ? CaseVariants(*names, p_name) : std::vector<std::string>();
-    }
-    return variants;
+    if (confirmed)
+        return variants;
+    const std::vector<std::string> found = ScanFolder(p_folder, p_name);
+    if (found != variants)
+        ListFolder(p_folder, true);
+    return found;
 }
 
 // The deepest match of p_components below p_folder: each component tries
