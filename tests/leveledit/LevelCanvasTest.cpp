@@ -221,27 +221,10 @@ TEST_F(LevelCanvasTest, EnemiesArePlacedNamedAndRemoved)
     EXPECT_EQ(level->GetEnemies().size(), 1u);
 }
 
-TEST_F(LevelCanvasTest, EnemyDialogShowsTheEnemyFile)
+TEST_F(LevelCanvasTest, EnemyDialogShowsTheEnemyFileAsLaidOut)
 {
     LevelDocument* level = OpenLevel();
     level->AddEnemy(12, 50, 50);
-    Page(1);
-    struct ExpectFile : public wxExpectModalBase<ObjectPropertiesDialog, ExpectFile>
-    {
-        int OnInvoked(ObjectPropertiesDialog* p_dialog) const override
-        {
-            EXPECT_NE(p_dialog->FindWindowByLabel("air012.nme"), nullptr);
-            EXPECT_NE(p_dialog->FindWindowByLabel("Filename:"), nullptr);
-            return wxID_CANCEL;
-        }
-    };
-    wxTEST_DIALOG(ClickAt(3, 50, 50), ExpectFile());
-}
-
-TEST_F(LevelCanvasTest, TheObjectDialogReadsAsLaidOut)
-{
-    LevelDocument* level = OpenLevel();
-    level->AddEnemy(3, 50, 50);
     Page(1);
     struct ExpectLayout : public wxExpectModalBase<ObjectPropertiesDialog, ExpectLayout>
     {
@@ -249,9 +232,9 @@ TEST_F(LevelCanvasTest, TheObjectDialogReadsAsLaidOut)
         {
             // Enter in the field presses the default button.
             EXPECT_EQ(p_dialog->GetDefaultItem(), p_dialog->FindWindow(wxID_OK));
-            // "Filename: air003.nme": the two labels read as one line with a space.
+            // "Filename: air012.nme": the two labels read as one line with a space.
             wxWindow* label = p_dialog->FindWindowByLabel("Filename:");
-            wxWindow* file = p_dialog->FindWindowByLabel("air003.nme");
+            wxWindow* file = p_dialog->FindWindowByLabel("air012.nme");
             EXPECT_TRUE(label != nullptr && file != nullptr);
             if (label != nullptr && file != nullptr)
             {
