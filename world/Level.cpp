@@ -192,7 +192,9 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
         p_player->Reset();
     const int32_t width = g_app != nullptr ? g_app->GetWidth() : Application::SCREEN_WIDTH;
     const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
-    if (!BuildWorld(tileSet.c_str(), side, tiles.data(), p_camera, p_player, width, height))
+    // The level file names its tiles; a name that leaves the data folder
+    // loads nothing, like a missing bitmap.
+    if (!BuildWorld(PathResolver::InsideOnly(tileSet).c_str(), side, tiles.data(), p_camera, p_player, width, height))
         return false;
 
     Mission::Registry& names = g_mission.GetRegistry();

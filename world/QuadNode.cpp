@@ -12,7 +12,6 @@
 #include "world/Level.h"
 #include "world/Mission.h"
 #include "world/PlayState.h"
-#include "platform/PathResolver.h"
 
 namespace
 {
@@ -114,9 +113,7 @@ bool QuadNode::SetTileSet(const char* p_path, uint8_t p_count)
     if (!tree.m_pTileSet)
     {
         tree.m_pTileSet = std::make_unique<TileSet>();
-        // The level file names the tiles; a name that leaves the data folder
-        // loads nothing, like a missing bitmap.
-        tree.m_pTileSet->Load(PathResolver::InsideOnly(p_path ? p_path : "").c_str(), p_count);
+        tree.m_pTileSet->Load(p_path, p_count);
     }
     const Picture* first = tree.m_pTileSet->GetPicture(0);
     tree.m_tileWidth = first ? static_cast<int32_t>(first->GetWidth()) : 0;
