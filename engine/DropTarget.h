@@ -17,6 +17,9 @@ public:
 
     // Whether the label lies on this target.
     virtual bool Contains(DraggableLabel* p_label) = 0;
+    // Whether Accept would take the label now; a seller asks before it
+    // charges for what it hands over.
+    virtual bool CanAccept(DraggableLabel*) { return true; }
     // Takes what the label stands for.
     virtual void Accept(DraggableLabel* p_label) = 0;
 };

@@ -120,6 +120,14 @@ bool InventoryPanel::Contains(DraggableLabel* p_label)
     return left <= x && x < left + WIDTH && top <= y && y < top + HEIGHT;
 }
 
+bool InventoryPanel::CanAccept(DraggableLabel* p_label)
+{
+    const auto* label = dynamic_cast<const PartDragLabel*>(p_label);
+    CargoList* cargo = Cargo();
+    return cargo == nullptr || label == nullptr || label->GetText() == nullptr ||
+           cargo->HasRoomFor(label->GetText(), label->GetPartType());
+}
+
 void InventoryPanel::Accept(DraggableLabel* p_label)
 {
     const auto* label = dynamic_cast<const PartDragLabel*>(p_label);

@@ -35,7 +35,9 @@ public:
 
     // On the frame.
     bool Contains(DraggableLabel* p_label) override;
-    // Stores one of the part.
+    // Stores one of the part, while the pilot holds fewer than the profile
+    // file can count.
+    bool CanAccept(DraggableLabel* p_label) override;
     void Accept(DraggableLabel* p_label) override;
 
     PartList& GetList() { return m_list; }

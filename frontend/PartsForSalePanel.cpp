@@ -113,7 +113,9 @@ void PartsForSalePanel::SettlePurchase()
     // A name the catalogue lacks, or a negative price, is not for sale.
     if (part == nullptr || part->GetPrice() < 0 || player == nullptr)
         return;
-    if (player->GetMoney() < part->GetPrice())
+    // A part the pilot could not keep (a count the profile file cannot hold)
+    // is refused like one the pilot cannot pay for: nothing is charged.
+    if (player->GetMoney() < part->GetPrice() || !target->CanAccept(&copy))
     {
         ShopScreen::RefuseForFunds();
         return;

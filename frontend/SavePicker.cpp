@@ -1,6 +1,7 @@
 #include "frontend/SavePicker.h"
 
 #include "world/PilotProfile.h"
+#include "platform/PathResolver.h"
 
 SavePicker::SavePicker(Cursor* p_pCursor) : ImagePicker(p_pCursor)
 {
@@ -18,5 +19,5 @@ std::unique_ptr<Image> SavePicker::LoadPicture(const std::string& p_file)
     PilotProfile profile(p_file.c_str());
     if (!profile.Load(nullptr))
         return nullptr;
-    return CellPicture(profile.GetPortrait());
+    return CellPicture(PathResolver::InsideOnly(profile.GetPortrait()).c_str());
 }

@@ -183,18 +183,32 @@ bool ShipDisplayPanel::Contains(DraggableLabel* p_label)
     return m_x <= x && x < m_x + m_background.GetWidth() && m_y <= y && y < m_y + m_background.GetHeight();
 }
 
+int ShipDisplayPanel::SlotFor(const PartDragLabel& p_label) const
+{
+    const int kind = p_label.GetPartType();
+    if (kind == 0 || kind == 1 || kind == 2)
+        return kind;
+    if (kind == 5)
+        return NearestMount(p_label.GetX(), p_label.GetY());
+    return -1;
+}
+
+bool ShipDisplayPanel::CanAccept(DraggableLabel* p_label)
+{
+    const auto* label = dynamic_cast<const PartDragLabel*>(p_label);
+    if (label == nullptr || label->GetText() == nullptr || m_pInventory == nullptr)
+        return true;
+    const int slot = SlotFor(*label);
+    return slot < 0 || IsNoWeapon(m_slots[slot]) || m_pInventory->CanAccept(&m_slots[slot]);
+}
+
 void ShipDisplayPanel::Accept(DraggableLabel* p_label)
 {
     const auto* label = dynamic_cast<const PartDragLabel*>(p_label);
     if (label == nullptr || label->GetText() == nullptr)
         return;
-    const int kind = label->GetPartType();
-    int slot = 0;
-    if (kind == 0 || kind == 1 || kind == 2)
-        slot = kind;
-    else if (kind == 5)
-        slot = NearestMount(label->GetX(), label->GetY());
-    else
+    const int slot = SlotFor(*label);
+    if (slot < 0)
         return;
     if (!IsNoWeapon(m_slots[slot]) && m_pInventory != nullptr)
         m_pInventory->Accept(&m_slots[slot]);

@@ -30,7 +30,9 @@ public:
     // On the picture, for the kinds the ship has slots for (hull, engine,
     // shield generator, weapon); power plants and copilots go past it.
     bool Contains(DraggableLabel* p_label) override;
-    // Fits the part, storing the one it replaces.
+    // Fits the part, storing the one it replaces; refused while the
+    // inventory has no room for that one.
+    bool CanAccept(DraggableLabel* p_label) override;
     void Accept(DraggableLabel* p_label) override;
 
     // Writes the player's bullets, energy and missiles.
@@ -39,6 +41,8 @@ public:
     // The mount (3 to 6) nearest the point: whole-unit distances, the first
     // of equal ones.
     int NearestMount(double p_x, double p_y) const;
+    // The slot a dropped part goes to; -1 for a kind the ship has no slot for.
+    int SlotFor(const PartDragLabel& p_label) const;
 
     PartDragLabel& GetSlot(int p_slot) { return m_slots[p_slot]; }
     const char* GetAmmoText(int p_row) const { return m_ammoValues[p_row].GetText(); }

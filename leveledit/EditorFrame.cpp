@@ -1,5 +1,7 @@
 #include "leveledit/EditorFrame.h"
 
+#include <algorithm>
+
 #include "leveledit/EditorApp.h"
 #include "leveledit/EditorPath.h"
 #include "leveledit/EnemyImageList.h"
@@ -31,6 +33,9 @@ enum
 };
 // Entity pictures in the palette and on the map.
 constexpr int ENTITY_SIZE = 64;
+// Room a tab takes beside its text: the theme's padding, frame and spacing
+// (the widest of the usual themes, with a little to spare).
+constexpr int TAB_ALLOWANCE = 48;
 
 const char* const TILE_KEYS_TEXT =
     "When placing a tile, hold down modifier keys for the following effects:\n"
@@ -54,12 +59,12 @@ wxBEGIN_EVENT_TABLE(EditorFrame, wxFrame) EVT_CLOSE(EditorFrame::OnClose) EVT_SI
 
                                 EditorFrame::EditorFrame(const wxString& p_title)
     : wxFrame(nullptr, wxID_ANY, p_title, wxDefaultPosition, wxSize(1024, 768)), m_splitter(nullptr), m_canvas(nullptr),
-      m_notebook(nullptr), m_pages{}
+      m_notebook(nullptr), m_paletteWidth(PALETTE_WIDTH), m_pages{}
 {
     CreateStatusBar(1, wxSTB_SIZEGRIP);
     SetStatusText("Ready");
 
-    const wxString iconPath = wxGetApp().GetDirectory(0) + "\\ZepEdit.ico";
+    const wxString iconPath = EditorPath::Join(wxGetApp().GetDirectory(0), "ZepEdit.ico");
     wxImage iconImage;
     if (EditorPath::LoadImage(iconPath, wxBITMAP_TYPE_ICO, iconImage))
     {
@@ -79,7 +84,13 @@ wxBEGIN_EVENT_TABLE(EditorFrame, wxFrame) EVT_CLOSE(EditorFrame::OnClose) EVT_SI
     m_notebook->AddPage(m_pages[0], "Tiles", true);
     m_notebook->AddPage(m_pages[1], "Enemies");
     m_notebook->AddPage(m_pages[2], "Entities");
-    m_splitter->SplitVertically(m_canvas, m_notebook, GetClientSize().x - PALETTE_WIDTH);
+    // Tabs that do not fit hide behind scroll arrows: the palettes widen
+    // instead.
+    int tabs = 0;
+    for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
+        tabs += m_notebook->GetTextExtent(m_notebook->GetPageText(i)).x + TAB_ALLOWANCE;
+    m_paletteWidth = std::max(PALETTE_WIDTH, tabs);
+    m_splitter->SplitVertically(m_canvas, m_notebook, GetClientSize().x - m_paletteWidth);
     m_splitter->SetSashGravity(1.0);
 
     LoadPalettes();
@@ -140,7 +151,7 @@ void EditorFrame::LoadPalettes()
     m_entityImages->LoadDirectory(entityDir);
     m_pages[2]->SetImages(m_entityImages.get(), &m_entityImages->GetNames());
 
-    if (!EditorPath::LoadBitmap(wxGetApp().GetDirectory(1) + "\\blanktile.bmp", m_blankTile))
+    if (!EditorPath::LoadBitmap(EditorPath::Join(wxGetApp().GetDirectory(1), "blanktile.bmp"), m_blankTile))
     {
         m_blankTile = wxBitmap();
         Message("Unable to load blank tile bitmap, make sure it's located in the Art directory.");
@@ -194,7 +205,7 @@ LevelDocument* EditorFrame::OpenLevel(const wxString& p_path)
     level->SetEnemyImages(m_enemyImages.get());
     level->SetEntityImages(m_entityImages.get());
     const wxString tileSet = level->Load(p_path);
-    if (tileSet.empty() || LoadTileSet(wxGetApp().GetDirectory(0) + "\\" + tileSet) == nullptr)
+    if (tileSet.empty() || LoadTileSet(EditorPath::Join(wxGetApp().GetDirectory(0), tileSet)) == nullptr)
         return nullptr;
     ShowLevel(std::move(level));
     return m_level.get();
@@ -260,6 +271,11 @@ PalettePage* EditorFrame::GetPalette(int p_page) const
     return p_page >= 0 && p_page < 3 ? m_pages[p_page] : nullptr;
 }
 
+int EditorFrame::GetPaletteWidth() const
+{
+    return m_paletteWidth;
+}
+
 wxNotebook* EditorFrame::GetNotebook() const
 {
     return m_notebook;
@@ -298,7 +314,7 @@ void EditorFrame::OnClose(wxCloseEvent& p_event)
 void EditorFrame::OnSize(wxSizeEvent& p_event)
 {
     if (m_splitter != nullptr && m_splitter->IsSplit())
-        m_splitter->SetSashPosition(GetClientSize().x - PALETTE_WIDTH);
+        m_splitter->SetSashPosition(GetClientSize().x - m_paletteWidth);
     p_event.Skip();
 }
 

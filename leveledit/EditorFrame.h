@@ -15,7 +15,8 @@ class wxSplitterWindow;
 
 // The editor's one window: the menus, a status bar, and a splitter with the
 // map canvas on the left and the palettes (tiles, enemies, entities) on the
-// right, 240 pixels wide whatever the window's size. It owns the open level,
+// right, 240 pixels wide (or as wide as their three tabs need with the
+// system's font and theme) whatever the window's size. It owns the open level,
 // the three image lists and the blank-tile bitmap, and carries out the menu
 // commands.
 class EditorFrame : public wxFrame
@@ -36,11 +37,15 @@ public:
         ID_ENEMY_KEYS,
         ID_ABOUT
     };
-    // Width kept for the palettes.
+    // Width kept for the palettes, at least.
     static constexpr int PALETTE_WIDTH = 240;
 
     explicit EditorFrame(const wxString& p_title);
     ~EditorFrame() override;
+
+    // The width the palettes keep: PALETTE_WIDTH, or more where the tab texts
+    // would not fit beside each other in it.
+    int GetPaletteWidth() const;
 
     // The level
     bool HasLevel() const;
@@ -98,6 +103,7 @@ private:
     wxSplitterWindow* m_splitter;
     LevelCanvas* m_canvas;
     wxNotebook* m_notebook;
+    int m_paletteWidth;
     PalettePage* m_pages[3];
 
     wxDECLARE_EVENT_TABLE();

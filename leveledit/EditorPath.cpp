@@ -36,6 +36,13 @@ std::string EditorPath::ToBytes(const wxString& p_text)
     return bytes;
 }
 
+wxString EditorPath::Join(const wxString& p_folder, const wxString& p_name)
+{
+    wxString name = p_name;
+    name.Replace("\\", "/");
+    return p_folder + "/" + name;
+}
+
 wxString EditorPath::Resolve(const wxString& p_path)
 {
     return FromBytes(PathResolver::Resolve(ToBytes(p_path).c_str()));
@@ -64,7 +71,7 @@ wxString EditorPath::FileName(const wxString& p_path)
 wxArrayString EditorPath::List(const wxString& p_folder, const wxString& p_pattern)
 {
     wxArrayString names;
-    for (const std::string& name : DirectoryList::Find(ToBytes(p_folder + "\\" + p_pattern).c_str()))
+    for (const std::string& name : DirectoryList::Find(ToBytes(Join(p_folder, p_pattern)).c_str()))
         names.Add(FromBytes(name));
     return names;
 }

@@ -24,6 +24,10 @@ public:
     static wxString Resolve(const wxString& p_path);
     static bool FileExists(const wxString& p_path);
     static bool DirExists(const wxString& p_path);
+    // p_name inside p_folder, written the one way every path the editor
+    // shows is written: forward slashes, also for the backslashes a data
+    // file's name brings along.
+    static wxString Join(const wxString& p_folder, const wxString& p_name);
     // The text after the last backslash or forward slash (all of it when there is none).
     static wxString FileName(const wxString& p_path);
     // The file names in p_folder matching p_pattern ("*.nme") ignoring case, sorted by name.

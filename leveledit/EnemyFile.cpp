@@ -24,7 +24,7 @@ bool EnemyFile::Load(const wxString& p_path)
     m_path = p_path;
     m_imagePath = EditorPath::FromBytes(record.image.c_str());
 
-    if (!EditorPath::LoadBitmap(wxGetApp().GetDirectory(0) + "\\" + m_imagePath, m_bitmap))
+    if (!EditorPath::LoadBitmap(EditorPath::Join(wxGetApp().GetDirectory(0), m_imagePath), m_bitmap))
     {
         m_bitmap = wxBitmap();
         wxLogMessage("%s", "Unable to load enemy bitmap: " + m_imagePath);

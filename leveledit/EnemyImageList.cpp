@@ -69,7 +69,7 @@ bool EnemyImageList::LoadDirectory(const wxString& p_folder)
     std::vector<std::unique_ptr<EnemyFile>> enemies(count);
     for (const wxString& name : files)
     {
-        const wxString path = p_folder + "\\" + name;
+        const wxString path = EditorPath::Join(p_folder, name);
         auto enemy = std::make_unique<EnemyFile>(path);
         const int number = NumberOf(name);
         if (!enemy->IsOk() || number < 0 || static_cast<size_t>(number) >= count || enemies[number] != nullptr)

@@ -28,7 +28,7 @@ int EntityImageList::LoadDirectory(const wxString& p_folder)
     for (const wxString& name : EditorPath::List(p_folder, "*.bmp"))
     {
         wxImage picture;
-        if (!EditorPath::LoadImage(p_folder + "\\" + name, wxBITMAP_TYPE_BMP, picture))
+        if (!EditorPath::LoadImage(EditorPath::Join(p_folder, name), wxBITMAP_TYPE_BMP, picture))
         {
             wxLogMessage("%s", "Unable to load bitmap '" + name + ".");
             continue;

@@ -8,10 +8,15 @@ class wxTextCtrl;
 
 // What the enemy and entity property dialogs share: a "Name" box whose text
 // becomes the object's name on OK, which marks the level modified even when
-// the name is unchanged. The enemy dialog adds an "Information" box above it.
+// the name is unchanged. The field takes at most what a level file holds
+// (255 characters), and OK refuses, with a message box, a name with a
+// character outside Latin-1. The enemy dialog adds an "Information" box above it.
 class ObjectPropertiesDialog : public wxDialog
 {
 public:
+    // Shown when OK is pressed on a name a level file cannot store.
+    static constexpr const char* LATIN1_ONLY_TEXT = "A name can use only Latin-1 characters.";
+
     // The name being edited, as typed so far.
     const wxString& GetEnteredName() const;
     wxTextCtrl* GetNameField() const;

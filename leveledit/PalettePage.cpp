@@ -11,7 +11,10 @@ wxBEGIN_EVENT_TABLE(PalettePage, wxPanel) EVT_SIZE(PalettePage::OnSize) wxEND_EV
     PalettePage::PalettePage(wxWindow* p_parent, wxWindowID p_id)
     : wxPanel(p_parent, p_id)
 {
-    m_list = new wxListCtrl(this, wxID_ANY, wxPoint(MARGIN, MARGIN), wxSize(200, 600), wxLC_ICON | wxLC_SINGLE_SEL);
+    // One column that scrolls down: the list's own flow fills the height
+    // first and would push later columns past the page's right edge.
+    m_list = new wxListCtrl(this, wxID_ANY, wxPoint(MARGIN, MARGIN), wxSize(200, 600),
+                            wxLC_ICON | wxLC_SINGLE_SEL | wxLC_ALIGN_TOP);
 }
 
 void PalettePage::SetImages(wxImageList* p_images, const wxArrayString* p_names)

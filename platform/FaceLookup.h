@@ -9,11 +9,17 @@
 class FaceLookup
 {
 public:
-    // A font file and the index of the face inside it.
+    // A font file and the index of the face inside it, with the family it
+    // holds and whether that family keeps the metrics of the one asked for:
+    // the family itself, or a stand-in the font configuration declares
+    // metric-compatible (Liberation Sans or Arimo for Arial), as against a
+    // mere look-alike or the default substitute.
     struct Face
     {
         std::string path;
         int index = 0;
+        std::string family;
+        bool metricCompatible = false;
     };
 
     // Matching (false when the font configuration has nothing at all)

@@ -188,7 +188,9 @@ bool FontRasterizer::Open(const char* p_face, int p_pixelHeight, int p_flags)
     {
         candidates.push_back(file);
     }
-    candidates.push_back({FALLBACK_FILE, 0});
+    FaceFile fallback;
+    fallback.path = FALLBACK_FILE;
+    candidates.push_back(fallback);
     for (size_t i = 0; i < candidates.size() && m_pImpl->face == nullptr; ++i)
     {
         m_pImpl->OpenFile(candidates[i], pixelHeight);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <string_view>
@@ -55,6 +56,9 @@ bool Exists(const std::string& p_path)
 }
 
 // The names in one folder as last read, with the folder's change time then.
+// A listing is only ever a hint: a name taken from it is confirmed on disk,
+// and a name it lacks sends the lookup back to the folder, because a change
+// time from the kernel's coarse clock can hide several changes in one tick.
 struct Listing
 {
     timespec changed{};
@@ -73,15 +77,15 @@ bool SameTime(const timespec& p_a, const timespec& p_b)
     return p_a.tv_sec == p_b.tv_sec && p_a.tv_nsec == p_b.tv_nsec;
 }
 
-// The folder's names, read again only when the folder changed since.
-const std::vector<std::string>* ListFolder(const std::string& p_folder)
+// The folder's names; p_fresh reads them from disk whatever the cache holds.
+const std::vector<std::string>* ListFolder(const std::string& p_folder, bool p_fresh)
 {
     const std::string folder = p_folder.empty() ? "." : p_folder;
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return nullptr;
     auto found = Listings().find(folder);
-    if (found != Listings().end() && SameTime(found->second.changed, info.st_mtim))
+    if (!p_fresh && found != Listings().end() && SameTime(found->second.changed, info.st_mtim))
         return &found->second.names;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
@@ -96,23 +100,105 @@ const std::vector<std::string>* ListFolder(const std::string& p_folder)
     return &kept.names;
 }
 
-// The entry of p_folder whose name equals p_name ignoring case; when several
-// differ only in case, the alphabetically first keeps the answer stable.
-bool FindNoCase(const std::string& p_folder, std::string_view p_name, std::string& p_found)
+// The names other than p_name itself that equal it but for case, in byte
+// order, so the choice among them never depends on the order of the listing.
+std::vector<std::string> CaseVariants(const std::vector<std::string>& p_names, std::string_view p_name)
 {
-    const std::vector<std::string>* names = ListFolder(p_folder);
-    if (names == nullptr)
-        return false;
-    bool found = false;
-    for (const std::string& name : *names)
+    std::vector<std::string> variants;
+    for (const std::string& name : p_names)
     {
-        if (PathResolver::SameName(name, p_name) && (!found || name < p_found))
-        {
-            p_found = name;
-            found = true;
-        }
+        if (name != p_name && PathResolver::SameName(name, p_name))
+            variants.push_back(name);
     }
+    std::sort(variants.begin(), variants.end());
+    return variants;
+}
+
+// The names in p_folder other than p_name that equal it but for case, read
+// from the folder itself, in byte order.
+std::vector<std::string> ScanFolder(const std::string& p_folder, std::string_view p_name)
+{
+    std::vector<std::string> variants;
+    DIR* dir = ::opendir(p_folder.empty() ? "." : p_folder.c_str());
+    if (dir == nullptr)
+        return variants;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        std::string_view name(entry->d_name);
+        if (name != p_name && PathResolver::SameName(name, p_name))
+            variants.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(variants.begin(), variants.end());
+    return variants;
+}
+
+// The entries of p_folder other than p_name itself that p_name may mean,
+// each confirmed to exist now. A listing that names one no longer there, or
+// none at all, is not trusted: the folder is read again, and the listing
+// kept is renewed when it was wrong.
+std::vector<std::string> OtherCaseEntries(const std::string& p_folder, std::string_view p_name)
+{
+    const std::vector<std::string>* names = ListFolder(p_folder, false);
+    if (names == nullptr)
+        return {};
+    std::vector<std::string> variants = CaseVariants(*names, p_name);
+    bool confirmed = !variants.empty();
+    for (const std::string& variant : variants)
+        confirmed = confirmed && Exists(Join(p_folder, variant));
+    if (confirmed)
+        return variants;
+    const std::vector<std::string> found = ScanFolder(p_folder, p_name);
+    if (found != variants)
+        ListFolder(p_folder, true);
     return found;
+}
+
+// The deepest match of p_components below p_folder: each component tries
+// every entry that differs from it only in case, in the stable order, so a
+// file in "art/" is found when "Art/" exists too. p_best keeps the first
+// match of the most components; a full match ends the search.
+struct Match
+{
+    std::string path;
+    size_t depth = 0;
+    bool full = false;
+};
+
+void FindDeepest(const std::string& p_folder, const std::vector<std::string_view>& p_components, size_t p_index,
+                 Match& p_best)
+{
+    if (p_index == 0 || p_index > p_best.depth)
+    {
+        p_best.path = p_folder;
+        p_best.depth = p_index;
+    }
+    if (p_index == p_components.size())
+    {
+        p_best.full = true;
+        return;
+    }
+    std::string_view component = p_components[p_index];
+    // ".." is taken as it stands; whether it exists decides the folders below.
+    if (component == "..")
+    {
+        if (Exists(Join(p_folder, component)))
+            FindDeepest(Join(p_folder, component), p_components, p_index + 1, p_best);
+        return;
+    }
+    const std::string exact = Join(p_folder, component);
+    if (Exists(exact))
+    {
+        FindDeepest(exact, p_components, p_index + 1, p_best);
+        if (p_best.full)
+            return;
+    }
+    for (const std::string& candidate : OtherCaseEntries(p_folder, component))
+    {
+        FindDeepest(Join(p_folder, candidate), p_components, p_index + 1, p_best);
+        if (p_best.full)
+            return;
+    }
 }
 
 bool IsReadMode(const char* p_mode)
@@ -150,30 +236,15 @@ std::string PathResolver::Resolve(const char* p_path)
         return std::string();
 
     std::string_view path(p_path);
-    std::string resolved = IsSeparator(path.front()) ? "/" : "";
-    // Once a component is missing, nothing below it can exist: the rest is a
-    // name the caller is about to create and stays exactly as given.
-    bool matching = true;
-    for (std::string_view component : SplitComponents(path))
-    {
-        if (matching && component != "..")
-        {
-            std::string exact = Join(resolved, component);
-            std::string found;
-            if (Exists(exact))
-            {
-                resolved = exact;
-                continue;
-            }
-            if (FindNoCase(resolved, component, found))
-            {
-                resolved = Join(resolved, found);
-                continue;
-            }
-            matching = false;
-        }
-        resolved = Join(resolved, component);
-    }
+    const std::vector<std::string_view> components = SplitComponents(path);
+    Match best;
+    const std::string root = IsSeparator(path.front()) ? "/" : "";
+    FindDeepest(root, components, 0, best);
+    // Below the deepest existing folder nothing can exist: the rest is a name
+    // the caller is about to create and stays exactly as given.
+    std::string resolved = best.path;
+    for (size_t i = best.depth; i < components.size(); ++i)
+        resolved = Join(resolved, components[i]);
     if (resolved.empty())
         resolved = ".";
     return resolved;
@@ -227,6 +298,26 @@ bool PathResolver::MakeFolder(const char* p_path)
     if (::stat(resolved.c_str(), &info) == 0)
         return S_ISDIR(info.st_mode);
     return ::mkdir(resolved.c_str(), 0777) == 0;
+}
+
+bool PathResolver::StaysInside(std::string_view p_name)
+{
+    if (p_name.empty() || IsSeparator(p_name.front()))
+        return false;
+    // A drive letter: the data was authored on Windows, where "C:x" leaves too.
+    if (p_name.size() >= 2 && p_name[1] == ':')
+        return false;
+    for (std::string_view component : SplitComponents(p_name))
+    {
+        if (component == "..")
+            return false;
+    }
+    return true;
+}
+
+std::string PathResolver::InsideOnly(std::string_view p_name)
+{
+    return StaysInside(p_name) ? std::string(p_name) : std::string();
 }
 
 bool PathResolver::SameName(std::string_view p_a, std::string_view p_b)

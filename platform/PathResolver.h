@@ -12,8 +12,11 @@ class PathResolver
 public:
     // Lookup
     // The real path of p_path relative to the working folder: each existing
-    // component matched case-insensitively, the rest kept as given. No
-    // expansion of "~", variables or wildcards.
+    // component matched case-insensitively, the rest kept as given. Where
+    // several entries differ only in case ("art" and "Art"), each is tried,
+    // the exact name first and then by byte order, and the first that holds
+    // the whole path wins; without one, the one that holds the most of it.
+    // No expansion of "~", variables or wildcards.
     static std::string Resolve(const char* p_path);
 
     // Opening
@@ -25,9 +28,12 @@ public:
     static FILE* OpenReal(const std::string& p_realPath, const char* p_mode);
 
     // Folder listings
-    // Listings read for the case-insensitive lookup are kept while the folder
-    // is unchanged; every write through the platform layer forgets the
-    // listing of the folder it wrote into (p_realPath is the file written).
+    // Listings read for the case-insensitive lookup are kept as hints: a name
+    // found in one is confirmed on disk, and a name missing from one (or
+    // gone from disk) reads the folder again, so no answer is ever stale
+    // whatever the folder's change time says. Every write through the
+    // platform layer forgets the listing of the folder it wrote into
+    // (p_realPath is the file written).
     static void ForgetFolderOf(const std::string& p_realPath);
 
     // Whether anything (file or folder, readable or not) has that name.
@@ -38,6 +44,16 @@ public:
     // exists; true when one exists afterwards. A file in its place is left
     // alone and answers false.
     static bool MakeFolder(const char* p_path);
+
+    // Names read from data files
+    // A file, picture or portrait named by a data file a modder can edit must
+    // stay inside the data folder: true for a relative name without a ".."
+    // component. An absolute name (or a drive letter) and any ".." are not.
+    static bool StaysInside(std::string_view p_name);
+    // p_name when it stays inside, else the empty name, which opens nothing:
+    // readers load the result and so refuse a name that leaves the folder
+    // exactly as they refuse a missing file.
+    static std::string InsideOnly(std::string_view p_name);
 
     // Name comparison
     // Names compare the way the data was authored: ASCII letters ignore case.

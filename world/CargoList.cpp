@@ -66,6 +66,11 @@ void CargoList::Clear()
     m_entries.clear();
 }
 
+bool CargoList::HasRoomFor(const char* p_name, int p_kind) const
+{
+    return Count(p_name, p_kind) < MAX_QUANTITY;
+}
+
 int CargoList::Count(const char* p_name, int) const
 {
     auto entry = FindEntry(p_name);

@@ -15,6 +15,9 @@ public:
     // kind code.
     using Visitor = std::function<void(Part* p_part, int p_quantity, int p_kind)>;
 
+    // The most of one part a pilot can hold: what the profile file stores.
+    static constexpr int MAX_QUANTITY = 65535;
+
     CargoList();
     ~CargoList();
     CargoList(const CargoList&) = delete;
@@ -33,6 +36,8 @@ public:
     // Contents
     // The quantity held of p_name; 0 when absent.
     int Count(const char* p_name, int p_kind) const;
+    // Whether one more of p_name still fits within MAX_QUANTITY.
+    bool HasRoomFor(const char* p_name, int p_kind) const;
     int Size() const;
     void ForEach(const Visitor& p_visit) const;
 

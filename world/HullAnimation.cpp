@@ -46,7 +46,9 @@ HullAnimation::~HullAnimation() = default;
 HullAnimation::Frames HullAnimation::Probe(const char* p_base)
 {
     Frames frames;
-    frames.base = p_base ? p_base : "";
+    // The base comes from a part or enemy file; one that leaves the data
+    // folder loads nothing, like a missing picture.
+    frames.base = PathResolver::InsideOnly(p_base ? p_base : "");
     const std::string& base = frames.base;
     frames.shortStill = Exists(Numbered(base, "_short_still", 0));
     if (!frames.shortStill)

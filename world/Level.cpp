@@ -1,7 +1,6 @@
 #include "world/Level.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/GameRandom.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
+#include "platform/PathResolver.h"
 #include "world/AIBrain.h"
 #include "world/Camera.h"
 #include "world/EnemyFileCache.h"
@@ -23,6 +23,7 @@
 #include "world/QuadNode.h"
 #include "world/SectorGrid.h"
 #include "world/StarField.h"
+#include "platform/PathResolver.h"
 
 namespace
 {
@@ -86,7 +87,7 @@ Level::Level()
     : m_left(0), m_top(0), m_right(0), m_bottom(0), m_pPlayer(nullptr), m_enemiesLoaded(0), m_hostilesLeft(0),
       m_clock(0.0), m_pOutside(nullptr), m_arrivals{}, m_updating(false)
 {
-    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
+    GameRandom::SeedFromClock();
 }
 
 Level::~Level()
@@ -205,8 +206,10 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
         p_player->Reset();
     const int32_t width = g_app != nullptr ? g_app->GetWidth() : Application::SCREEN_WIDTH;
     const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
-    if (!BuildWorld(file.m_tileSet.c_str(), static_cast<uint16_t>(file.m_side), stream.data(), p_camera, p_player,
-                    width, height))
+    // The level file names its tiles; a name that leaves the data folder
+    // loads nothing, like a missing bitmap.
+    if (!BuildWorld(PathResolver::InsideOnly(file.m_tileSet).c_str(), static_cast<uint16_t>(file.m_side),
+                    stream.data(), p_camera, p_player, width, height))
         return Refuse(p_path, "the tile set " + file.m_tileSet + " has no pictures");
 
     Mission::Registry& names = g_mission.GetRegistry();
@@ -238,7 +241,7 @@ void Level::PlaceEntities(const std::vector<LevelFile::Entity>& p_entities)
             entity->SetName(record.m_name.c_str());
             g_mission.GetRegistry()[record.m_name] = entity;
         }
-        entity->LoadImage(("Entity\\" + record.m_bitmap).c_str());
+        entity->LoadImage(PathResolver::InsideOnly("Entity\\" + record.m_bitmap).c_str());
         entity->InitPhysics();
         entity->SetPosition(Coordinate(record.m_x), Coordinate(record.m_y));
         AddObject(entity, STATICS);

@@ -9,6 +9,7 @@
 #include "world/PartCatalog.h"
 #include "world/ShieldGenerator.h"
 #include "world/Weapon.h"
+#include "platform/PathResolver.h"
 
 PlayerShip* GetPlayer()
 {
@@ -117,7 +118,7 @@ bool PlayerShip::LoadProfile(const char* p_path)
     m_profile.SetFileName(p_path);
     m_profile.Load(&m_cargo);
     if (m_profile.GetPortrait() != nullptr && m_profile.GetPortrait()[0] != '\0')
-        LoadImage(m_profile.GetPortrait());
+        LoadImage(PathResolver::InsideOnly(m_profile.GetPortrait()).c_str());
     FitHull(m_profile.GetHull(), true);
     FitEngine(m_profile.GetEngine());
     for (int slot = 0; slot < WEAPON_SLOTS; ++slot)

@@ -1,4 +1,5 @@
 #include "world/PowerPlant.h"
+#include "platform/PathResolver.h"
 
 PowerPlant::PowerPlant() = default;
 
@@ -6,7 +7,7 @@ bool PowerPlant::Load(const char* p_path)
 {
     if (!LoadRecord(m_data, ReadPowerPlantData, p_path))
         return false;
-    LoadImage(m_data.imageFile.c_str());
+    LoadImage(PathResolver::InsideOnly(m_data.imageFile).c_str());
     m_number = m_data.number;
     return true;
 }

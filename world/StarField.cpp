@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/GL.h"
 #include "platform/GLState.h"
+#include "platform/GameRandom.h"
 
 namespace
 {
@@ -70,7 +70,7 @@ void StarField::SetView(int32_t p_width, int32_t p_height, int32_t p_cx, int32_t
         halfX = std::max(m_width - p_cx, p_cx);
         halfY = std::max(m_height - p_cy, p_cy);
     }
-    // The generator draws rand % (2R): a radius of 0 would divide by zero.
+    // The generator draws a number % (2R): a radius of 0 would divide by zero.
     const double radius = std::sqrt(halfX * halfX + halfY * halfY);
     m_radius = radius >= 1.0 && radius < 1e6 ? static_cast<int32_t>(radius) : 1;
     m_negRadius = -m_radius;
@@ -83,9 +83,13 @@ void StarField::Generate()
     for (int32_t i = 0; i < m_capacity; ++i)
     {
         Star& star = m_stars[i];
-        const int32_t z = std::rand() % DEPTH_RANGE + NEAREST;
-        const int32_t x = (std::rand() % span - m_radius) * z + std::rand() % z;
-        const int32_t y = (std::rand() % span - m_radius) * z + std::rand() % z;
+        // One draw per statement: the order of draws within one expression
+        // would be the compiler's choice.
+        const int32_t z = GameRandom::Next() % DEPTH_RANGE + NEAREST;
+        int32_t x = (GameRandom::Next() % span - m_radius) * z;
+        x += GameRandom::Next() % z;
+        int32_t y = (GameRandom::Next() % span - m_radius) * z;
+        y += GameRandom::Next() % z;
         star.m_x = static_cast<float>(x);
         star.m_y = static_cast<float>(y);
         star.m_z = static_cast<float>(z);
@@ -106,7 +110,7 @@ void StarField::Colour()
         if (m_scheme == 0)
         {
             // Yellow to orange, pale yellow to white, and pale blue.
-            const uint32_t c = static_cast<uint32_t>(std::rand() % 700);
+            const uint32_t c = static_cast<uint32_t>(GameRandom::Next() % 700);
             if (c < 256)
             {
                 green = c / 2 + 112;
@@ -125,7 +129,7 @@ void StarField::Colour()
         }
         else if (m_scheme >= 1 && m_scheme <= 3)
         {
-            const uint32_t v = static_cast<uint32_t>(std::rand() & 127) + 127;
+            const uint32_t v = static_cast<uint32_t>(GameRandom::Next() & 127) + 127;
             red = m_scheme == 1 ? 255 : v;
             green = m_scheme == 2 ? 255 : v;
             blue = m_scheme == 3 ? 255 : v;

@@ -5,6 +5,7 @@
 #include "platform/GameRandom.h"
 #include "world/PartFiles.h"
 #include "world/Projectile.h"
+#include "platform/PathResolver.h"
 
 namespace
 {
@@ -43,7 +44,7 @@ int32_t Weapon::GetMinDamage() const
 void Weapon::TakeRecord(const WeaponData& p_data)
 {
     if (!p_data.imageFile.empty())
-        LoadImage(p_data.imageFile.c_str());
+        LoadImage(PathResolver::InsideOnly(p_data.imageFile).c_str());
     SetName(p_data.name);
     m_number = p_data.number;
     m_price = p_data.price;

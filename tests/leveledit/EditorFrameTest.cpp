@@ -11,9 +11,11 @@
 #include <wx/filefn.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/splitter.h>
 
 #include <climits>
+#include <set>
 
 #include "EditorExpectations.h"
 #include "EditorHarness.h"
@@ -217,7 +219,7 @@ TEST_F(EditorFrameTest, OpenReportsInTheStatusBar)
     Open("Campaign/notiles.lvl");
     EXPECT_EQ(Logged(), (std::vector<std::string>{
                             "Specified file doesn't exist.",
-                            ("Unable to load tile set: " + wxGetCwd() + "\\Art\\gone000.bmp").ToStdString()}));
+                            ("Unable to load tile set: " + wxGetCwd() + "/Art/gone000.bmp").ToStdString()}));
     // A failed tile set keeps the last good one.
     EXPECT_EQ(m_frame->GetTileImages()->GetImageCount(), 4);
 }
@@ -316,7 +318,7 @@ TEST_F(EditorFrameTest, PropertiesResizeAndKeepTheOldTilesOnFailure)
         MakeBitmap("Art/ice00" + std::to_string(i) + ".bmp", 16, 16, 200, 220, 255);
     MakeFrame();
     Open("Campaign/first.lvl");
-    const wxString shownTiles = wxGetCwd() + "\\Art\\rock000.bmp";
+    const wxString shownTiles = wxGetCwd() + "/Art/rock000.bmp";
     // OK without typing keeps the level as it is.
     wxTEST_DIALOG(Command(EditorFrame::ID_PROPERTIES),
                   ExpectLevelProperties(wxString(), wxString(), wxString()).Showing("10", "10", shownTiles));
@@ -344,7 +346,7 @@ TEST_F(EditorFrameTest, PropertiesResizeAndKeepTheOldTilesOnFailure)
     EXPECT_EQ(m_frame->GetLevel()->GetTile(39, 39), -1);
 }
 
-TEST_F(EditorFrameTest, ResizingKeepsThePalettes240PixelsWide)
+TEST_F(EditorFrameTest, ResizingKeepsThePalettesWidth)
 {
     MakeFrame(700, 500);
     wxSplitterWindow* splitter = dynamic_cast<wxSplitterWindow*>(m_frame->GetCanvas()->GetParent());
@@ -354,8 +356,46 @@ TEST_F(EditorFrameTest, ResizingKeepsThePalettes240PixelsWide)
     {
         m_frame->SetClientSize(width, 500);
         m_frame->SendSizeEvent();
-        EXPECT_EQ(splitter->GetSashPosition(), m_frame->GetClientSize().x - EditorFrame::PALETTE_WIDTH) << width;
+        EXPECT_EQ(splitter->GetSashPosition(), m_frame->GetClientSize().x - m_frame->GetPaletteWidth()) << width;
     }
+    EXPECT_GE(m_frame->GetPaletteWidth(), EditorFrame::PALETTE_WIDTH);
+}
+
+TEST_F(EditorFrameTest, ThePalettesShowEveryTabAndTheirColumnsFit)
+{
+    // Tiles as wide as the generated ones, more than one column's height of them.
+    MakeDataFolder();
+    for (int i = 0; i < 9; ++i)
+        MakeBitmap(wxString::Format("Art/space%03d.bmp", i).ToStdString(), 128, 128, 10, 20,
+                   static_cast<unsigned char>(i));
+    m_frame = new EditorFrame("ZepEdit under test"); // at its default size
+    m_frame->Show();
+    ASSERT_NE(m_frame->LoadTileSet(Path("Art/space000.bmp")), nullptr);
+    wxYield();
+
+    // Every tab answers a hit inside the notebook: none hides behind a scroll arrow.
+    wxNotebook* notebook = m_frame->GetNotebook();
+    std::set<int> hit;
+    for (int y = 0; y < 48; y += 2)
+        for (int x = 0; x < notebook->GetSize().x; x += 2)
+            hit.insert(notebook->HitTest(wxPoint(x, y)));
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(hit.count(page), 1u) << notebook->GetPageText(page) << " not visible";
+
+    for (size_t page = 0; page < notebook->GetPageCount(); ++page)
+    {
+        SCOPED_TRACE(notebook->GetPageText(page).ToStdString());
+        wxListCtrl* list = static_cast<PalettePage*>(notebook->GetPage(page))->GetList();
+        const int width = list->GetClientSize().x;
+        for (int item = 0; item < list->GetItemCount(); ++item)
+        {
+            wxRect rect;
+            ASSERT_TRUE(list->GetItemRect(item, rect));
+            EXPECT_GE(rect.GetLeft(), 0) << item;
+            EXPECT_LE(rect.GetRight(), width) << item;
+        }
+    }
+    EXPECT_EQ(static_cast<PalettePage*>(notebook->GetPage(0))->GetList()->GetItemCount(), 9);
 }
 
 TEST_F(EditorFrameTest, ExitWithAnUnsavedLevelAsksFirst)

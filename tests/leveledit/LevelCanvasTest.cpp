@@ -1,11 +1,16 @@
 #include "leveledit/EditorFrame.h"
+
+#include <algorithm>
+
 #include "leveledit/LevelCanvas.h"
 #include "leveledit/LevelDocument.h"
 #include "leveledit/LevelFile.h"
 #include "leveledit/PalettePage.h"
 
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
 
 #include "EditorExpectations.h"
 #include "EditorHarness.h"
@@ -216,21 +221,89 @@ TEST_F(LevelCanvasTest, EnemiesArePlacedNamedAndRemoved)
     EXPECT_EQ(level->GetEnemies().size(), 1u);
 }
 
-TEST_F(LevelCanvasTest, EnemyDialogShowsTheEnemyFile)
+TEST_F(LevelCanvasTest, EnemyDialogShowsTheEnemyFileAsLaidOut)
 {
     LevelDocument* level = OpenLevel();
     level->AddEnemy(12, 50, 50);
     Page(1);
-    struct ExpectFile : public wxExpectModalBase<ObjectPropertiesDialog, ExpectFile>
+    struct ExpectLayout : public wxExpectModalBase<ObjectPropertiesDialog, ExpectLayout>
     {
         int OnInvoked(ObjectPropertiesDialog* p_dialog) const override
         {
-            EXPECT_NE(p_dialog->FindWindowByLabel("air012.nme"), nullptr);
-            EXPECT_NE(p_dialog->FindWindowByLabel("Filename:"), nullptr);
+            // Enter in the field presses the default button.
+            EXPECT_EQ(p_dialog->GetDefaultItem(), p_dialog->FindWindow(wxID_OK));
+            // "Filename: air012.nme": the two labels read as one line with a space.
+            wxWindow* label = p_dialog->FindWindowByLabel("Filename:");
+            wxWindow* file = p_dialog->FindWindowByLabel("air012.nme");
+            EXPECT_TRUE(label != nullptr && file != nullptr);
+            if (label != nullptr && file != nullptr)
+            {
+                EXPECT_GE(file->GetPosition().x, label->GetRect().GetRight() + 3);
+                EXPECT_EQ(file->GetPosition().y, label->GetPosition().y);
+            }
+            // The field lies inside its box, clear of the frame and its caption.
+            wxWindow* field = p_dialog->GetNameField();
+            auto* box = wxDynamicCast(field->GetParent(), wxStaticBox);
+            EXPECT_NE(box, nullptr);
+            if (box != nullptr)
+            {
+                EXPECT_EQ(box->GetLabel(), "Name");
+                int top = 0;
+                int other = 0;
+                box->GetBordersForSizer(&top, &other);
+                // The box's children are placed in its content area (below
+                // the caption); a frame line runs around it.
+                constexpr int FRAME = 2;
+                const wxSize content(box->GetSize().x - 2 * other, box->GetSize().y - top - other);
+                const wxRect inside(FRAME, 0, content.x - 2 * FRAME, content.y - FRAME);
+                const wxRect rect = field->GetRect();
+                EXPECT_TRUE(inside.Contains(rect))
+                    << "field at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << "; inside "
+                    << inside.x << "," << inside.y << " " << inside.width << "x" << inside.height << " client "
+                    << box->GetClientSize().x << "x" << box->GetClientSize().y;
+            }
             return wxID_CANCEL;
         }
     };
-    wxTEST_DIALOG(ClickAt(3, 50, 50), ExpectFile());
+    wxTEST_DIALOG(ClickAt(3, 50, 50), ExpectLayout());
+}
+
+TEST_F(LevelCanvasTest, TheNameFieldTakesOnlyWhatALevelFileHolds)
+{
+    LevelDocument* level = OpenLevel();
+    level->AddEnemy(3, 50, 50);
+    Page(1);
+    PlacedObject* enemy = level->GetEnemies()[0].get();
+    const wxString latin1 = wxString::FromUTF8("Zo\xC3\xAB \xC2\xBFqu\xC3\xA9?");
+    wxTEST_DIALOG(ClickAt(3, 50, 50), ExpectObjectName("Enemy Properties", "", latin1));
+    EXPECT_EQ(enemy->m_name, latin1);
+
+    // Outside Latin-1: refused in the dialog, nothing changes.
+    ASSERT_TRUE(level->SaveTo("Campaign/x.lvl"));
+    wxTEST_DIALOG(ClickAt(3, 50, 50), ExpectObjectName("Enemy Properties", latin1, wxString::FromUTF8("\xCE\xA9mega")),
+                  ExpectMessage(ObjectPropertiesDialog::LATIN1_ONLY_TEXT, "Message"));
+    EXPECT_EQ(enemy->m_name, latin1);
+    EXPECT_FALSE(level->IsModified());
+
+    // The field takes no more than the level file holds; that many save.
+    struct ExpectFull : public wxExpectModalBase<ObjectPropertiesDialog, ExpectFull>
+    {
+        int OnInvoked(ObjectPropertiesDialog* p_dialog) const override
+        {
+            wxTextCtrl* field = p_dialog->GetNameField();
+            field->SetValue(wxString(LevelFile::MAX_STRING, wxUniChar(0xE9)));
+            EXPECT_EQ(field->GetValue().length(), LevelFile::MAX_STRING);
+            field->AppendText("x");
+            EXPECT_EQ(field->GetValue().length(), LevelFile::MAX_STRING);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(p_dialog->FindWindow(wxID_OK));
+            p_dialog->GetEventHandler()->ProcessEvent(click);
+            return wxID_OK;
+        }
+    };
+    wxTEST_DIALOG(ClickAt(3, 50, 50), ExpectFull());
+    EXPECT_EQ(enemy->m_name, wxString(LevelFile::MAX_STRING, wxUniChar(0xE9)));
+    EXPECT_TRUE(level->SaveTo("Campaign/x.lvl"));
 }
 
 TEST_F(LevelCanvasTest, EntitiesArePlacedNamedAndRemoved)

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "content/BmpWriter.h"
+#include "engine/Image.h"
+#include "engine/TextureList.h"
 #include "parts/PartFixtures.h"
 #include "world/Copilot.h"
 #include "world/Engine.h"
@@ -89,6 +96,40 @@ TEST_F(PartFileTest, EngineShieldAndPowerPlantReadTheirFieldsInFileOrder)
     EXPECT_EQ(plant.GetData().extraByte2, 2);
     EXPECT_NE(plant.GetImage(), nullptr);
     EXPECT_EQ(plant.GetType(), Part::POWER_PLANT);
+}
+
+TEST_F(PartFileTest, APictureNamedOutsideTheDataFolderIsRefusedLikeAMissingOne)
+{
+    // The working folder is "data"; a bitmap lies beside it and one inside it.
+    std::filesystem::create_directories("data/GOB/Parts");
+    ASSERT_TRUE(BmpWriter::Write24("outside.bmp", RgbImage(4, 3, Rgb{1, 2, 3})));
+    ASSERT_TRUE(BmpWriter::Write24("data/inside.bmp", RgbImage(4, 3, Rgb{1, 2, 3})));
+    ASSERT_EQ(::chdir("data"), 0);
+    TextureList textures;
+    TextureList* saved = g_textureList;
+    g_textureList = &textures;
+    struct Case
+    {
+        std::string picture;
+        int width;
+    };
+    for (const Case& c : {Case{"inside.bmp", 4}, Case{"..\\outside.bmp", 0}, Case{"../outside.bmp", 0},
+                          Case{PathOf("outside.bmp"), 0}, Case{"absent.bmp", 0}})
+    {
+        // The picture's name, then the rest of a power plant record.
+        Bytes file = {1, 'p', 2, 'P', 'P', 5, 0, 0, 0, 0x20, 0x4E, 0, 0, 9, 0, 0, 0, 1, 2};
+        file.erase(file.begin(), file.begin() + 2);
+        file.insert(file.begin(), c.picture.begin(), c.picture.end());
+        file.insert(file.begin(), static_cast<unsigned char>(c.picture.size()));
+        Put("plant.pwp", file);
+        PowerPlant plant;
+        ASSERT_TRUE(plant.Load("plant.pwp"));
+        ASSERT_EQ(plant.GetData().imageFile, c.picture);
+        ASSERT_NE(plant.GetImage(), nullptr);
+        EXPECT_EQ(plant.GetImage()->GetWidth(), c.width) << c.picture;
+    }
+    g_textureList = saved;
+    ASSERT_EQ(::chdir(".."), 0);
 }
 
 TEST_F(PartFileTest, LoadingReplacesTheNameAndAMissingFileChangesNothing)

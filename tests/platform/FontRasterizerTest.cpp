@@ -1,5 +1,7 @@
 #include "platform/FontRasterizer.h"
 
+#include "platform/FaceLookup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,11 +65,23 @@ TEST(FontRasterizerTest, EveryFaceNameTheGameUsesGivesGlyphs)
     }
 }
 
-TEST(FontRasterizerTest, ArialIsTheMetricCompatibleStandIn)
+TEST(FontRasterizerTest, ArialIsAMetricCompatibleStandIn)
 {
+    // Any family the font configuration declares metric-compatible will do
+    // (Liberation Sans, Arimo, Arial itself); a look-alike with other widths
+    // would break every layout measured in Arial.
+    FaceLookup::Face face;
+    ASSERT_TRUE(FaceLookup::Match("Arial", false, false, 16, face));
+    EXPECT_TRUE(face.metricCompatible) << face.family << " stands in for Arial: install a metric-compatible font "
+                                       << "(fonts-liberation)";
     FontRasterizer rasterizer;
     ASSERT_TRUE(rasterizer.Open("Arial", 16, 0));
-    EXPECT_EQ(rasterizer.GetFamily(), "Liberation Sans");
+    EXPECT_EQ(rasterizer.GetFamily(), face.family);
+
+    // A name the configuration knows nothing of gets the default substitute,
+    // which is no stand-in.
+    ASSERT_TRUE(FaceLookup::Match("Qzxv Nonexistent Face", false, false, 16, face));
+    EXPECT_FALSE(face.metricCompatible) << face.family;
 }
 
 TEST(FontRasterizerTest, NothingRendersBeforeOpenOrAfterClose)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <vector>
 
 namespace
@@ -31,5 +32,29 @@ TEST(GameRandomTest, SeedOneGivesTheKnownSequenceEveryTime)
     EXPECT_EQ(Draw(5), SEED_ONE_SEQUENCE);
     GameRandom::Seed(1);
     EXPECT_EQ(Draw(5), SEED_ONE_SEQUENCE);
+}
+
+TEST(GameRandomTest, TheGameSeedsFromItsSourceOrElseTheClock)
+{
+    const GameRandom::SeedSource pinned = GameRandom::SetSeedSource([] { return 7u; });
+    GameRandom::Seed(7);
+    const std::vector<int> sevens = Draw(3);
+    GameRandom::Seed(1);
+    GameRandom::SeedFromClock();
+    EXPECT_EQ(Draw(3), sevens);
+
+    GameRandom::SetSeedSource(nullptr);
+    const unsigned before = static_cast<unsigned>(std::time(nullptr));
+    GameRandom::SeedFromClock();
+    const std::vector<int> clocked = Draw(3);
+    const unsigned after = static_cast<unsigned>(std::time(nullptr));
+    bool found = false;
+    for (unsigned second = before; second <= after; ++second)
+    {
+        GameRandom::Seed(second);
+        found = found || Draw(3) == clocked;
+    }
+    EXPECT_TRUE(found) << "seeded from the clock's whole seconds";
+    EXPECT_EQ(GameRandom::SetSeedSource(pinned), nullptr);
 }
 }

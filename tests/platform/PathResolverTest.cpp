@@ -4,9 +4,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 
 namespace
@@ -137,11 +139,58 @@ TEST_F(PathResolverTest, FilesWrittenIntoAListedFolderAreFoundAtOnce)
     ASSERT_TRUE(replaced.Begin(PathResolver::Resolve("Art\\Logo.bmp")));
     ASSERT_TRUE(replaced.Commit());
     ExpectResolves({{"ART\\SHIP.BMP", "Art/Ship.bmp"}, {"art\\logo.BMP", "Art/Logo.bmp"}});
-    // Written behind the resolver's back, the folder's change time tells.
-    MakeFile("Art/Other.bmp");
+}
+
+// Changes the folder's listing the way a program outside the game would, then
+// gives the folder back the change time it had: two changes within one tick
+// of the kernel's coarse clock look exactly like that.
+void ChangeBehindTheBack(const std::string& p_folder, const std::function<void()>& p_change)
+{
+    struct stat before = {};
+    ASSERT_EQ(::stat(p_folder.c_str(), &before), 0);
+    p_change();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p_folder.c_str(), times, 0), 0);
+}
+
+TEST_F(PathResolverTest, AListedFolderChangedWithinOneTickIsNeverAnsweredStale)
+{
+    ExpectResolves({{"art\\CURSOR.BMP", "Art/cursor.bmp"}, {"art\\other.bmp", "Art/other.bmp"}});
+    ChangeBehindTheBack("Art", [] { MakeFile("Art/Other.bmp"); });
     ExpectResolves({{"art\\other.bmp", "Art/Other.bmp"}});
-    std::filesystem::remove("Art/Other.bmp");
+    ChangeBehindTheBack("Art", [] { std::filesystem::remove("Art/Other.bmp"); });
     ExpectResolves({{"art\\other.bmp", "Art/other.bmp"}});
+    // A name that changed only its case.
+    ChangeBehindTheBack("Art", [] { std::filesystem::rename("Art/cursor.bmp", "Art/Cursor.bmp"); });
+    ExpectResolves({{"art\\CURSOR.BMP", "Art/Cursor.bmp"}});
+    // A folder swapped for one of another case.
+    ChangeBehindTheBack(".", [] { std::filesystem::rename("Art", "ART"); });
+    ExpectResolves({{"art\\cursor.bmp", "ART/Cursor.bmp"}});
+}
+
+TEST_F(PathResolverTest, LooksInEveryFolderThatDiffersOnlyInCase)
+{
+    // "Art" and "art" side by side, as a level maker's copy of a folder leaves them.
+    MakeFile("art/tiles.bmp", "tiles");
+    MakeFile("art/Shared.bmp", "lower");
+    MakeFile("Art/shared.bmp", "upper");
+    MakeFile("Art/Deep/one.bmp");
+    MakeFile("ART/Deep/two.bmp");
+    ExpectResolves({
+        {"art\\tiles.bmp", "art/tiles.bmp"},
+        {"ART\\TILES.BMP", "art/tiles.bmp"},
+        {"Art\\tiles.bmp", "art/tiles.bmp"},
+        {"art\\cursor.bmp", "Art/cursor.bmp"},
+        {"art\\deep\\two.bmp", "ART/Deep/two.bmp"},
+        {"ART\\deep\\one.bmp", "Art/Deep/one.bmp"},
+        // Found in more than one: the exact folder first, then byte order.
+        {"art\\shared.bmp", "art/Shared.bmp"},
+        {"Art\\SHARED.bmp", "Art/shared.bmp"},
+        {"aRT\\shared.bmp", "Art/shared.bmp"},
+        // Found in none: the first folder by the same order.
+        {"aRT\\new.bmp", "ART/new.bmp"},
+        {"art\\new.bmp", "art/new.bmp"},
+    });
 }
 }
 
@@ -167,4 +216,34 @@ TEST_F(PathResolverTest, IsTakenByFilesAndFoldersInAnyCase)
     EXPECT_TRUE(PathResolver::IsTaken("SAVES"));
     EXPECT_FALSE(PathResolver::IsTaken("Saves\\Ace1.sav"));
     EXPECT_FALSE(PathResolver::IsTaken(""));
+}
+
+TEST(PathResolverDataNameTest, NamesFromDataFilesStayInsideTheDataFolder)
+{
+    struct Case
+    {
+        const char* name;
+        bool inside;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"art\\ship.bmp", true},
+             {"Entity/air000.bmp", true},
+             {".\\art\\ship.bmp", true},
+             {"art\\..bmp", true},
+             {"art\\...\\x.bmp", true},
+             {"..\\outside.bmp", false},
+             {"../outside.bmp", false},
+             {"art\\..\\..\\outside.bmp", false},
+             {"art/../ship.bmp", false},
+             {"art\\..", false},
+             {"/etc/passwd", false},
+             {"\\\\server\\share\\x.bmp", false},
+             {"C:\\art\\ship.bmp", false},
+             {"c:ship.bmp", false},
+             {"", false},
+         })
+    {
+        EXPECT_EQ(PathResolver::StaysInside(c.name), c.inside) << c.name;
+        EXPECT_EQ(PathResolver::InsideOnly(c.name), c.inside ? c.name : "") << c.name;
+    }
 }

@@ -98,6 +98,49 @@ TEST_F(ShopMoney, APurchaseIsPaidOnlyWhenItLandsAndIsAffordable)
     }
 }
 
+TEST_F(ShopMoney, APurchaseTheProfileCouldNotCountIsRefusedUnpaid)
+{
+    // Priced Hull costs 1000; the fitted hull is Cargo Hull. The profile file
+    // counts each cargo entry in 16 bits.
+    const struct
+    {
+        const char* label;
+        const char* held;
+        int count;
+        bool onShip;
+        bool refused;
+    } cases[] = {
+        {"one below the limit, to the inventory", "Priced Hull", 65534, false, false},
+        {"at the limit, to the inventory", "Priced Hull", 65535, false, true},
+        {"at the limit, fitted: the old hull has no room", "Cargo Hull", 65535, true, true},
+        {"another part at the limit, fitted: room for the old hull", "Priced Hull", 65535, true, false},
+        // Last: it leaves Priced Hull fitted.
+        {"below the limit, fitted", "Cargo Hull", 65534, true, false},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.label);
+        SetMoney(5000);
+        m_player->GetCargoList()->Clear();
+        m_player->GetCargoList()->Add(test.held, 0, test.count);
+        OpenShop();
+        int toX = INVENTORY_X;
+        int toY = INVENTORY_Y;
+        if (test.onShip)
+            SlotPoint(0, toX, toY);
+        Buy(0, 1, toX, toY);
+        EXPECT_EQ(Money(), test.refused ? 5000 : 4000);
+        EXPECT_EQ(MessageShown(), test.refused);
+        EXPECT_LE(Cargo(test.held), 65535);
+        EXPECT_EQ(Fitted(0), test.onShip && !test.refused ? "Priced Hull" : "Cargo Hull");
+        if (!test.onShip)
+        {
+            EXPECT_EQ(Cargo("Priced Hull"), test.refused ? 65535 : test.count + 1);
+        }
+        CloseShop();
+    }
+}
+
 TEST_F(ShopMoney, ASaleEarnsAThirdOfThePriceRoundedDown)
 {
     const struct

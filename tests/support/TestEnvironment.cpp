@@ -5,8 +5,17 @@
 // the build), and assertion reports that fail the running test. Linked into
 // each test program directly: nothing calls into it, so a library would drop
 // it.
-#include <cstdlib>
+//
+// The game seeds its random sequence from the clock; here the seed is pinned
+// (ZEP_TEST_SEED overrides it) and named beside every failure, so any failing
+// run can be replayed exactly.
+#include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/GameRandom.h"
 #include "support/AssertionWatch.h"
 
 extern "C" const char* __lsan_default_options()
@@ -26,6 +35,33 @@ extern "C" const char* __ubsan_default_options()
 
 namespace
 {
+constexpr unsigned DEFAULT_SEED = 20061215u;
+
+unsigned PinnedSeed()
+{
+    static const unsigned s_seed = [] {
+        const char* text = std::getenv("ZEP_TEST_SEED");
+        return text != nullptr && *text != '\0' ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : DEFAULT_SEED;
+    }();
+    return s_seed;
+}
+
+// Names the seed once for each test that fails.
+class SeedReporter : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { m_reported = false; }
+    void OnTestPartResult(const ::testing::TestPartResult& p_result) override
+    {
+        if (!p_result.failed() || m_reported)
+            return;
+        m_reported = true;
+        std::printf("[   SEED   ] the game's random seed was %u: ZEP_TEST_SEED=%u replays it\n", PinnedSeed(),
+                    PinnedSeed());
+    }
+
+    bool m_reported = false;
+};
+
 // Variables already set by the caller win.
 const bool s_environment = [] {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -33,6 +69,8 @@ const bool s_environment = [] {
     setenv("ASAN_OPTIONS", ZEP_ASAN_OPTIONS, 0);
     setenv("UBSAN_OPTIONS", ZEP_UBSAN_OPTIONS, 0);
     AssertionWatch::FailOnReports();
+    GameRandom::SetSeedSource(PinnedSeed);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SeedReporter);
     return true;
 }();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/GameRandom.h"
 #include "world/StarField.h"
 
 namespace
@@ -12,7 +13,7 @@ class StarFieldTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::srand(7);
+        GameRandom::Seed(7);
         StarField::ResetHeading();
     }
     void TearDown() override { StarField::ResetHeading(); }
@@ -33,6 +34,34 @@ TEST_F(StarFieldTest, CountStaysWithinTheCapacity)
         field.SetCount(c.asked);
         EXPECT_EQ(field.GetCount(), c.kept) << c.asked;
     }
+}
+
+TEST_F(StarFieldTest, StarsComeFromTheGamesSharedSequence)
+{
+    // Replaying the sequence from the same seed gives each star's five draws
+    // in order, then the colours; the field leaves the sequence just after.
+    constexpr int CAPACITY = 3;
+    GameRandom::Seed(1234);
+    StarField field(CAPACITY);
+    field.Init(1024, 768, CAPACITY, 0, 512, 610);
+    const int following = GameRandom::Next();
+
+    GameRandom::Seed(1234);
+    const int radius = 796;
+    for (int i = 0; i < CAPACITY; ++i)
+    {
+        const int z = GameRandom::Next() % 230 + 25;
+        int x = (GameRandom::Next() % (2 * radius) - radius) * z;
+        x += GameRandom::Next() % z;
+        int y = (GameRandom::Next() % (2 * radius) - radius) * z;
+        y += GameRandom::Next() % z;
+        EXPECT_EQ(field.GetStar(i).m_z, static_cast<float>(z)) << i;
+        EXPECT_EQ(field.GetStar(i).m_x, static_cast<float>(x)) << i;
+        EXPECT_EQ(field.GetStar(i).m_y, static_cast<float>(y)) << i;
+    }
+    for (int i = 0; i < CAPACITY; ++i) // one colour draw per star
+        GameRandom::Next();
+    EXPECT_EQ(GameRandom::Next(), following);
 }
 
 TEST_F(StarFieldTest, ViewSetsCentreAndRadius)
