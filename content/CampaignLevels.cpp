@@ -1,5 +1,6 @@
 #include "content/CampaignLevels.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 
@@ -32,41 +33,56 @@ struct LevelPlan
     int fighters;
 };
 
+// Enemies wait at least this far from the start: beyond the reach of their
+// brains (2000 units), so a pilot who has just arrived gets time to look
+// around, and each group is met on its own.
+constexpr int START = MARGIN + 100;
+constexpr int SAFE_DISTANCE = 2800;
+
+// The missions grow harder in this order: raiders only; a flotilla with a
+// missile bomber; a carrier's wings; the raid leader's base. Lasers, which
+// burn through any hull a new pilot can buy, stay out of the campaign.
 const std::vector<LevelPlan>& Plans()
 {
     static const std::vector<LevelPlan> PLANS = {
         {"test.lvl",
          "Art\\space000.bmp",
-         40,
+         80,
          11,
-         {{"beacon", "beacon.bmp", 2150, 2300}, {"outpost", "station.bmp", 2900, 2750}},
-         {{"000", "leader", 2500, 2060},
-          {"000", "", 2700, 2250},
-          {"001", "", 2950, 2150},
-          {"002", "", 2600, 3000},
-          {"003", "hive", 3050, 3050}},
+         {{"beacon", "beacon.bmp", 4600, 4400}, {"outpost", "station.bmp", 6900, 7100}},
+         {{"002", "leader", 7000, 6800},
+          {"000", "", 5400, 3900},
+          {"000", "", 3900, 5600},
+          {"000", "", 7300, 6400},
+          {"003", "hive", 8000, 2900}},
          0},
         {"mission01.lvl",
          "Art\\nebula000.bmp",
-         40,
+         80,
          23,
-         {{"relay", "beacon.bmp", 2600, 2600}},
-         {{"000", "", 2600, 2200}, {"000", "", 2800, 2400}, {"001", "scout", 3000, 2900}},
-         3},
+         {{"relay", "beacon.bmp", 4300, 4300}},
+         {{"000", "", 5000, 4900}, {"000", "scout", 6700, 6500}, {"000", "", 7500, 3100}},
+         0},
         {"mission02.lvl",
          "Art\\asteroid000.bmp",
          80,
          37,
          {{"depot", "station.bmp", 5000, 5000}, {"", "beacon.bmp", 3000, 6000}},
-         {{"003", "nest", 6500, 6500}, {"004", "warden", 5100, 4800}, {"002", "", 4000, 5200}},
-         12},
+         {{"003", "nest", 7400, 7400}, {"002", "warden", 5600, 5300}, {"000", "", 4300, 5600}},
+         4},
         {"mission03.lvl",
          "Art\\startile000.bmp",
-         40,
+         80,
          41,
          {},
-         {{"004", "flagship", 2900, 2900}, {"001", "", 2500, 2800}, {"001", "", 2800, 2500}},
-         4},
+         {{"002", "flagship", 6600, 6500},
+          {"000", "", 5100, 3000},
+          {"000", "", 5400, 3300},
+          {"000", "", 3100, 5300},
+          {"000", "", 3400, 5500},
+          {"000", "", 6900, 6200},
+          {"000", "", 7600, 4100}},
+         0},
     };
     return PLANS;
 }
@@ -89,11 +105,14 @@ LevelFile Build(const LevelPlan& p_plan)
     for (const Placed& placed : p_plan.enemies)
         level.m_enemies.push_back({placed.digits, placed.name, placed.x, placed.y});
     const int span = p_plan.side * TILE - 2 * MARGIN - 400;
-    for (int i = 0; i < p_plan.fighters; ++i)
+    for (int i = 0; i < p_plan.fighters;)
     {
         const int x = MARGIN + 400 + static_cast<int>(random.NextU32() % static_cast<uint32_t>(span));
         const int y = MARGIN + 400 + static_cast<int>(random.NextU32() % static_cast<uint32_t>(span));
-        level.m_enemies.push_back({i % 3 == 2 ? "001" : "000", "", x, y});
+        if (std::hypot(x - START, y - START) < SAFE_DISTANCE)
+            continue;
+        level.m_enemies.push_back({"000", "", x, y});
+        ++i;
     }
     return level;
 }
