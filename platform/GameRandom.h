@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 // The game's one shared random sequence: whole numbers 0 to 32767, seeded the
 // way the original C library seeds, so a seed gives the same sequence on every
@@ -10,5 +11,11 @@ public:
 
     // Sequence
     static void Seed(unsigned p_seed);
+    // Seeds with the current calendar time in whole seconds.
+    static void SeedFromClock();
     static int Next();
+
+    // Scripting (tests): the clock SeedFromClock reads, so that runs repeat.
+    static void ScriptClock(std::function<unsigned()> p_seconds);
+    static void UnscriptClock();
 };

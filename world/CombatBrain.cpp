@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/PhysicalDesc.h"
 #include "platform/GameRandom.h"
@@ -50,7 +49,7 @@ CombatBrain::CombatBrain(Ship* p_owner)
 {
     SetOwner(p_owner);
     m_range = RANGE;
-    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
+    GameRandom::SeedFromClock();
     m_evadeInterval = static_cast<float>(GameRandom::Next() / RAND_TOP * 3.0 + 4.5);
     m_evadeDuration = static_cast<float>(GameRandom::Next() / RAND_TOP * 0.5 + 0.5);
     m_keepDistance = 50 + GameRandom::Next() % 116;

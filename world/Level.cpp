@@ -1,7 +1,6 @@
 #include "world/Level.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +76,7 @@ Level::Level()
     : m_left(0), m_top(0), m_right(0), m_bottom(0), m_pPlayer(nullptr), m_enemiesLoaded(0), m_hostilesLeft(0),
       m_clock(0.0), m_pOutside(nullptr), m_arrivals{}, m_updating(false)
 {
-    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
+    GameRandom::SeedFromClock();
 }
 
 Level::~Level()

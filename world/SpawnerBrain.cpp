@@ -1,7 +1,6 @@
 #include "world/SpawnerBrain.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/PhysicalDesc.h"
 #include "platform/GameRandom.h"
@@ -12,7 +11,7 @@
 SpawnerBrain::SpawnerBrain(Ship* p_owner) : m_pShip(p_owner), m_countdown(0.0f)
 {
     SetOwner(p_owner);
-    GameRandom::Seed(static_cast<unsigned>(std::time(nullptr)));
+    GameRandom::SeedFromClock();
 }
 
 int32_t SpawnerBrain::Update(int32_t, float p_dt)

@@ -42,13 +42,14 @@ std::vector<std::string> LevelsOf(const std::string& p_script)
 }
 
 // The generated missions, flown by a new pilot who does nothing: the world
-// runs without a window, as mission play runs it, with the shared random
-// sequence seeded after loading.
+// runs without a window, as mission play runs it, with the calendar the
+// game seeds its random sequence from fixed to the parameter.
 class StartSafetyTest : public ::testing::TestWithParam<unsigned>
 {
 protected:
     void SetUp() override
     {
+        GameRandom::ScriptClock([seed = GetParam()]() { return seed; });
         m_old = std::filesystem::current_path();
         std::filesystem::current_path(ZEP_DATA_DIR);
         m_saved = g_textureList;
@@ -63,6 +64,7 @@ protected:
     void TearDown() override
     {
         CampaignState::Reset();
+        GameRandom::UnscriptClock();
         g_partCatalog.reset();
         g_textureList = m_saved;
         std::filesystem::current_path(m_old);
@@ -106,7 +108,6 @@ TEST_P(StartSafetyTest, NothingReachesAnIdlePilotInTheFirstSeconds)
         g_player->SetDead(false);
         Level level;
         ASSERT_TRUE(level.Load(file.c_str(), nullptr, g_player.get()));
-        GameRandom::Seed(GetParam());
         double nearest = NearestHostile(level);
         for (double clock = 0.0; clock < QUIET_SECONDS; clock += FRAME)
         {

@@ -7,6 +7,7 @@
 #include "support/TestDisplay.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
+#include "platform/GameRandom.h"
 #include "platform/PerformanceCounter.h"
 
 namespace
@@ -60,6 +61,9 @@ GuiHarness::GuiHarness() : m_pState(std::make_unique<State>())
         state->boxes.push_back(Box{p_text, p_caption});
     });
     PerformanceCounter::Script([state]() { return state->counter; }, CLOCK_FREQUENCY);
+    // The calendar the game seeds its random sequence from keeps the
+    // scripted time too: a run repeats exactly.
+    GameRandom::ScriptClock([state]() { return static_cast<unsigned>(state->counter / CLOCK_FREQUENCY); });
     s_factory = nullptr;
     Application::SetModeFactory(CallFactory);
 }
@@ -73,6 +77,7 @@ GuiHarness::~GuiHarness()
     Application::SetModeFactory(nullptr);
     s_factory = nullptr;
     PerformanceCounter::Unscript();
+    GameRandom::UnscriptClock();
     MessageBox::ResetSink();
 }
 
