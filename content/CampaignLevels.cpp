@@ -39,9 +39,10 @@ struct LevelPlan
 constexpr int START = MARGIN + 100;
 constexpr int SAFE_DISTANCE = 2800;
 
-// The missions grow harder in this order: raiders only; a flotilla with a
-// missile bomber; a carrier's wings; the raid leader's base. Lasers, which
-// burn through any hull a new pilot can buy, stay out of the campaign.
+// The missions grow harder in this order: three raiders met one at a time;
+// a flotilla of five; a carrier's wings to outlast; the raid leader's heavy
+// gunship at its base. Lasers and missiles, which burn through any hull a
+// pilot can buy by then, stay out of the campaign.
 const std::vector<LevelPlan>& Plans()
 {
     static const std::vector<LevelPlan> PLANS = {

@@ -389,8 +389,8 @@ protected:
         const bool right = error > std::max(3.0, aimed / 2);
         const bool shoot =
             fight && target->distance < 900.0 && std::fabs(error) < std::max(4.0, aimed) && g_player->GetBullets() > 0;
-        const bool accelerate = !fight || target->distance > 600.0;
-        const bool brake = fight && target->distance < 500.0;
+        const bool accelerate = !fight || target->distance > 1200.0;
+        const bool brake = fight && target->distance < 900.0;
         // A press fires one shot: let go first, then turn, then fire, then
         // the throttle.
         if (Want(SHOOT_FORWARD, false))
