@@ -1,5 +1,6 @@
 #include "content/CampaignLevels.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 
@@ -32,41 +33,55 @@ struct LevelPlan
     int fighters;
 };
 
+// Enemies wait at least this far from the start: beyond the reach of their
+// brains (2000 units), so a pilot who has just arrived gets time to look
+// around, and each group is met on its own.
+constexpr int START = MARGIN + 100;
+constexpr int SAFE_DISTANCE = 2800;
+
+// The missions grow harder in this order: three raiders met one at a time;
+// a flotilla of five; a carrier's wings to outlast; the raid leader's heavy
+// gunship at its base. Lasers and missiles, which burn through any hull a
+// pilot can buy by then, stay out of the campaign.
 const std::vector<LevelPlan>& Plans()
 {
     static const std::vector<LevelPlan> PLANS = {
         {"test.lvl",
          "Art\\space000.bmp",
-         40,
+         80,
          11,
-         {{"beacon", "beacon.bmp", 2150, 2300}, {"outpost", "station.bmp", 2900, 2750}},
-         {{"000", "leader", 2500, 2060},
-          {"000", "", 2700, 2250},
-          {"001", "", 2950, 2150},
-          {"002", "", 2600, 3000},
-          {"003", "hive", 3050, 3050}},
+         {{"beacon", "beacon.bmp", 4600, 4600}, {"outpost", "station.bmp", 6900, 7000}},
+         {{"002", "leader", 7200, 7300}, {"000", "", 3600, 6600}, {"003", "hive", 8200, 2000}},
          0},
         {"mission01.lvl",
          "Art\\nebula000.bmp",
-         40,
+         80,
          23,
-         {{"relay", "beacon.bmp", 2600, 2600}},
-         {{"000", "", 2600, 2200}, {"000", "", 2800, 2400}, {"001", "scout", 3000, 2900}},
-         3},
+         {{"relay", "beacon.bmp", 4300, 4300}},
+         {{"000", "", 5000, 4900}, {"000", "scout", 6700, 6500}, {"000", "", 7500, 3100}},
+         0},
         {"mission02.lvl",
          "Art\\asteroid000.bmp",
          80,
          37,
          {{"depot", "station.bmp", 5000, 5000}, {"", "beacon.bmp", 3000, 6000}},
-         {{"003", "nest", 6500, 6500}, {"004", "warden", 5100, 4800}, {"002", "", 4000, 5200}},
-         12},
+         {{"003", "nest", 7600, 7600},
+          {"002", "warden", 7600, 4200},
+          {"000", "", 7800, 5800},
+          {"000", "", 6000, 7800},
+          {"000", "", 4200, 7900}},
+         0},
         {"mission03.lvl",
          "Art\\startile000.bmp",
-         40,
+         80,
          41,
          {},
-         {{"004", "flagship", 2900, 2900}, {"001", "", 2500, 2800}, {"001", "", 2800, 2500}},
-         4},
+         {{"000", "", 5000, 2600},
+          {"000", "", 2600, 5000},
+          {"000", "", 7200, 3200},
+          {"000", "", 3200, 7200},
+          {"000", "flagship", 6400, 6400}},
+         0},
     };
     return PLANS;
 }
@@ -89,11 +104,14 @@ LevelFile Build(const LevelPlan& p_plan)
     for (const Placed& placed : p_plan.enemies)
         level.m_enemies.push_back({placed.digits, placed.name, placed.x, placed.y});
     const int span = p_plan.side * TILE - 2 * MARGIN - 400;
-    for (int i = 0; i < p_plan.fighters; ++i)
+    for (int i = 0; i < p_plan.fighters;)
     {
         const int x = MARGIN + 400 + static_cast<int>(random.NextU32() % static_cast<uint32_t>(span));
         const int y = MARGIN + 400 + static_cast<int>(random.NextU32() % static_cast<uint32_t>(span));
-        level.m_enemies.push_back({i % 3 == 2 ? "001" : "000", "", x, y});
+        if (std::hypot(x - START, y - START) < SAFE_DISTANCE)
+            continue;
+        level.m_enemies.push_back({"000", "", x, y});
+        ++i;
     }
     return level;
 }

@@ -42,8 +42,8 @@ found_1=activate 2 Hunt down the raider scout that jammed the relay.
 found_2=message 5 0.04 The relay log names a raider scout. Find it before it reports back!
 Obj2=dead scout caught
 Obj2_text=
-caught_1=money 750
-caught_2=message 5 0.04 Scout down. The Directorate pays a bounty for silence.
+caught_1=money 30000
+caught_2=message 5 0.04 Scout down. The Directorate pays 30000 credits for silence.
 Win1=objectives 3 Ambush
 Lose1=dead player
 
@@ -54,10 +54,10 @@ Brief=The scout's log led us to a raider flotilla in the open dark beyond the ne
 Obj1=killed 5 x broken
 Obj1_text=Destroy five raider ships.
 broken_1=message 5 0.04 Their formation is broken. Finish them!
-broken_2=money 400
+broken_2=money 3000
 Obj2=killed * x cleared
 Obj2_text=Destroy every raider.
-cleared_1=money 1000
+cleared_1=money 12000
 Win1=objectives * HoldOut
 Lose1=dead player
 
@@ -70,7 +70,7 @@ Obj1_text=-
 halfway_1=message 5 0.04 Halfway there. The relief fleet is forty-five seconds out!
 Obj2=timepassed 90 relieved
 Obj2_text=Survive until the relief fleet arrives.
-relieved_1=money 1200
+relieved_1=money 30000
 Win1=timepassed 90 Strike
 Lose1=dead player
 
@@ -98,18 +98,18 @@ FirstMission=Duel1
 [Duel1]
 Level=training.lvl
 Shop=training.shp
-Brief=Two pilots, one drone. Each of you flies the range in turn: destroy the target drone and collect the bounty. The scoreboard keeps count.
+Brief=Two pilots, one drone. Each of you flies the range in turn: destroy the target drone and collect the bounty, then spend it well: the raiders are waiting. The scoreboard keeps count.
 Obj1=dead drone1 paid
 Obj1_text=Destroy the training drone.
-paid_1=money 500
+paid_1=money 7000
 Win1=objectives * Duel2
 Lose1=dead player
 Lose2=timepassed 120
 
 [Duel2]
-Level=mission03.lvl
-Shop=ambush.shp
-Brief=A raider flotilla for each of you. Whoever clears it with the most kills earns the bragging rights; the bounty is the same for both.
+Level=mission01.lvl
+Shop=patrol.shp
+Brief=A raider patrol for each of you. Whoever clears it with the most kills earns the bragging rights; the bounty is the same for both.
 Obj1=killed * x cleared
 Obj1_text=Destroy every raider.
 cleared_1=money 1000

@@ -125,9 +125,9 @@ HullArt::Design Gunship()
 const std::vector<EnemyType>& Types()
 {
     static const std::vector<EnemyType> TYPES = {
-        {"raider", 120, 420, 220, 150, "Machine Gun", 60, 20, 0, Fighter()},
+        {"raider", 120, 420, 220, 150, "Machine Gun", 40, 20, 0, Fighter()},
         {"lancer", 150, 520, 260, 170, "Laser", 80, 40, 0, Interceptor()},
-        {"hammer", 80, 300, 150, 90, "Missile", 160, 60, 0, Bomber()},
+        {"hammer", 80, 300, 150, 90, "Machine Gun", 160, 60, 0, Bomber()},
         {"hive", 0, 0, 0, 0, "", 600, 200, 1, Carrier()},
         {"warden", 100, 360, 180, 110, "Multi-Laser", 220, 120, 0, Gunship()},
     };

@@ -20,7 +20,7 @@ Application::RunDataHook s_freeRunData = nullptr;
 constexpr float MAX_FRAME_SECONDS = 5.0f;
 }
 
-Application::Application() : m_modeId(0), m_pFont(nullptr), m_started(false), m_failed(false)
+Application::Application() : m_modeId(0), m_pFont(nullptr), m_started(false), m_failed(false), m_drawing(true)
 {
 }
 
@@ -129,9 +129,12 @@ bool Application::RunOnePass()
         return false;
     }
 
-    GetContext()->BeginFrame();
-    m_pMode->Draw();
-    GetContext()->EndFrame();
+    if (m_drawing)
+    {
+        GetContext()->BeginFrame();
+        m_pMode->Draw();
+        GetContext()->EndFrame();
+    }
 
     if (g_soundSystem != nullptr)
         g_soundSystem->Update();
@@ -141,6 +144,11 @@ bool Application::RunOnePass()
         m_pInput->Update();
     m_pMode->HandleInput(m_pInput.get());
     return !quit && !DisplayLost();
+}
+
+void Application::SetDrawing(bool p_drawing)
+{
+    m_drawing = p_drawing;
 }
 
 // A display change (asked for by a mode's update or input) that could not

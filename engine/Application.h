@@ -46,6 +46,9 @@ public:
     void StartLoop();
     // False once the loop is to end.
     bool RunOnePass();
+    // Whether a pass draws its frame (it does unless switched off). Tests
+    // that step the world for a long time and read no pixels switch it off.
+    void SetDrawing(bool p_drawing);
 
     // Modes
     Mode* GetMode() override;
@@ -70,6 +73,7 @@ private:
     Font* m_pFont;
     bool m_started;
     bool m_failed;
+    bool m_drawing;
 };
 
 // The one application, set by Window::Init.

@@ -7,6 +7,7 @@
 #include "support/TestDisplay.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
+#include "platform/GameRandom.h"
 #include "platform/PerformanceCounter.h"
 
 namespace
@@ -45,6 +46,16 @@ Mode* CallFactory(int p_code)
     return s_factory ? s_factory(p_code) : nullptr;
 }
 
+// The scripted clock's counter while a harness lives, for the seed source,
+// which the game calls as a plain function.
+const int64_t* s_counter = nullptr;
+GameRandom::SeedSource s_previousSeedSource = nullptr;
+
+unsigned ScriptedSeconds()
+{
+    return s_counter != nullptr ? static_cast<unsigned>(*s_counter / GuiHarness::CLOCK_FREQUENCY) : 0u;
+}
+
 int64_t ToTicks(double p_seconds)
 {
     return static_cast<int64_t>(p_seconds * static_cast<double>(GuiHarness::CLOCK_FREQUENCY) + 0.5);
@@ -60,6 +71,10 @@ GuiHarness::GuiHarness() : m_pState(std::make_unique<State>())
         state->boxes.push_back(Box{p_text, p_caption});
     });
     PerformanceCounter::Script([state]() { return state->counter; }, CLOCK_FREQUENCY);
+    // The calendar the game seeds its random sequence from keeps the
+    // scripted time too: a run repeats exactly.
+    s_counter = &state->counter;
+    s_previousSeedSource = GameRandom::SetSeedSource(ScriptedSeconds);
     s_factory = nullptr;
     Application::SetModeFactory(CallFactory);
 }
@@ -73,6 +88,8 @@ GuiHarness::~GuiHarness()
     Application::SetModeFactory(nullptr);
     s_factory = nullptr;
     PerformanceCounter::Unscript();
+    GameRandom::SetSeedSource(s_previousSeedSource);
+    s_counter = nullptr;
     MessageBox::ResetSink();
 }
 

@@ -12,7 +12,8 @@
 // Brings up the real Application (window, OpenGL context, main loop) for tests
 // that need the display, and makes it deterministic: message boxes are
 // captured instead of shown, the performance counter is a scripted clock that
-// advances only when a pass runs, and input arrives as injected SDL events.
+// advances only when a pass runs (the calendar the game seeds its random
+// sequence from follows it), and input arrives as injected SDL events.
 //
 // Usage:
 //   GuiHarness harness;                          // boxes captured, clock scripted
