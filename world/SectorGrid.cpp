@@ -1,5 +1,7 @@
 #include "world/SectorGrid.h"
 
+#include <utility>
+
 #include "engine/PhysicalDesc.h"
 #include "world/Entity.h"
 #include "world/Projectile.h"
@@ -108,6 +110,11 @@ QuadNode* SectorGrid::GetCell(int32_t p_index) const
     return (p_index >= 0 && p_index < GetCellCount()) ? m_cells[p_index] : nullptr;
 }
 
+void SectorGrid::SetHitListener(HitListener p_listener)
+{
+    m_hitListener = std::move(p_listener);
+}
+
 void SectorGrid::CheckCollisions()
 {
     const int32_t count = GetCellCount();
@@ -132,6 +139,8 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
             if (shot->GetFaction() != ship->GetFaction() && CornerInside(shipShape, PlacedShape(shot)))
             {
                 ship->TakeDamage(shot->GetDamage());
+                if (m_hitListener)
+                    m_hitListener(*ship, *shot);
                 if (!shot->OutlastsHits())
                 {
                     auto* before = static_cast<Projectile*>(shot->GetPrev());

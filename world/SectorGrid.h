@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Entity;
+class Projectile;
 class QuadNode;
 
 // The leaves of the level's tree as an n x n array of cells, so that code
@@ -35,9 +37,16 @@ public:
     // the projectile unless it is a beam, a bomb or a BFG shot.
     void CollideCell(QuadNode* p_ships, QuadNode* p_projectiles);
 
+    // Watching
+    // p_listener hears of every hit as it lands (after the damage, before a
+    // spent projectile goes); an empty one hears nothing.
+    using HitListener = std::function<void(const Entity& p_ship, const Projectile& p_shot)>;
+    void SetHitListener(HitListener p_listener);
+
 private:
     std::unique_ptr<QuadNode*[]> m_cells;
     int32_t m_n;
+    HitListener m_hitListener;
 };
 
 // Whether a corner of either object's triangles lies strictly inside a
