@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/PhysicalDesc.h"
 
 class Entity;
 class Projectile;
@@ -44,9 +47,51 @@ public:
     void SetHitListener(HitListener p_listener);
 
 private:
+    // World triangles and the box around their corners: a corner strictly
+    // inside a triangle lies inside both boxes, so boxes apart never hit.
+    struct Outline
+    {
+        const PhysicalDesc::Triangle* m_pTriangles = nullptr;
+        int m_count = 0;
+        double m_left = 0.0;
+        double m_top = 0.0;
+        double m_right = 0.0;
+        double m_bottom = 0.0;
+    };
+    // A projectile of the cell being tested; its outline is taken when a
+    // ship of another faction first needs it.
+    struct Shot
+    {
+        Projectile* m_pShot;
+        Outline m_outline;
+        uint8_t m_faction;
+        bool m_outlined;
+        bool m_spent;
+    };
+    // The shots of one faction: a run of m_shots.
+    struct Side
+    {
+        uint8_t m_faction;
+        uint32_t m_first;
+        uint32_t m_end;
+    };
+
+    // The pass
+    static Outline OutlineOf(const Entity* p_object);
+    // Fills m_shots with the projectiles of p_node, grouped by faction and
+    // in list order within each group, and m_listOrder with their list order.
+    void GatherShots(QuadNode* p_node);
+    void TryHit(Entity& p_ship, const Outline& p_shipOutline, Shot& p_shot, QuadNode* p_projectiles);
+
     std::unique_ptr<QuadNode*[]> m_cells;
     int32_t m_n;
     HitListener m_hitListener;
+    // Working space of the pass, kept so that it allocates only while it grows.
+    std::vector<Shot> m_gathered;
+    std::vector<uint32_t> m_sideOf;
+    std::vector<Shot> m_shots;
+    std::vector<uint32_t> m_listOrder;
+    std::vector<Side> m_sides;
 };
 
 // Whether a corner of either object's triangles lies strictly inside a
