@@ -16,6 +16,13 @@ class QuadNode;
 // tested against each projectile of the other faction in the same leaf.
 // Pairs never span two leaves, so the cost is the sum over leaves, not the
 // square of all objects.
+//
+// The cells are not a map of the world. The leaves, collected in quadtree
+// order, fill 2 x 2 blocks four at a time, the blocks taken row by row: the
+// j-th group of four goes to cells (r, c), (r, c + 1), (r + 1, c),
+// (r + 1, c + 1) of the j-th block. Cell (row, column) lies at that place of
+// the world only up to 4 x 4 leaves; beyond, neighbouring cells may hold
+// leaves far apart. Users visit every cell and rely on no order.
 class SectorGrid
 {
 public:

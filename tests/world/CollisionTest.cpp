@@ -77,7 +77,10 @@ protected:
 TEST_F(CollisionTest, CellsHoldLeavesInTwoByTwoBlocks)
 {
     ASSERT_EQ(m_grid->GetCellCount(), 16);
-    // Cell (row, column) holds the leaf at that place of the world.
+    // With 4 x 4 leaves, cell (row, column) happens to hold the leaf at that
+    // place of the world: each group of four leaves in quadtree order fills
+    // the next 2 x 2 block, and at this size the groups are the quadrants.
+    // On larger grids the cell order is not the world's (see SectorGrid).
     for (int row = 0; row < 4; ++row)
     {
         for (int column = 0; column < 4; ++column)
