@@ -15,6 +15,7 @@
 #include "engine/PhysicalDesc.h"
 #include "engine/TextureList.h"
 #include "leveledit/LevelFile.h"
+#include "support/FightScene.h"
 #include "platform/GameRandom.h"
 #include "world/CombatBrain.h"
 #include "world/EnemyShip.h"
@@ -68,27 +69,7 @@ public:
         std::filesystem::remove_all(m_folder, error);
     }
 
-    static void WriteEnemy()
-    {
-        std::string bytes;
-        auto put = [&bytes](uint32_t p_value, int p_count) {
-            for (int i = 0; i < p_count; ++i)
-                bytes.push_back(static_cast<char>((p_value >> (8 * i)) & 0xFF));
-        };
-        const std::string image = "Art\\raider.bmp";
-        put(static_cast<uint32_t>(image.size()), 1);
-        bytes += image;
-        for (uint32_t value : {120u, 420u, 220u, 150u})
-            put(value, 2);
-        put(0, 1);
-        put(60, 4);
-        put(20, 4);
-        put(0, 1);
-        put(1, 1);
-        for (uint32_t value : {6u, 6u, 36u, 36u})
-            put(value, 2);
-        std::ofstream("Entity/air000.nme", std::ios::binary) << bytes;
-    }
+    static void WriteEnemy() { FightScene::WriteEnemy(); }
 
     // A 160 x 160 level with p_ships enemies within reach of the player's
     // ship, so that every brain attacks and fires.

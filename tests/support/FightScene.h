@@ -49,11 +49,14 @@ public:
     static void OccupiedLeaves(const Level& p_level, std::vector<QuadNode*>& p_ships,
                                std::vector<QuadNode*>& p_projectiles);
 
+    // Writes "Entity/air000.nme": the fights' enemy, a 48 x 48 hull with a
+    // 36 x 36 collision box, into the working folder.
+    static void WriteEnemy();
+
     static constexpr int SIDE = 160;
     static constexpr int TILE = 128;
 
 private:
-    static void WriteEnemy();
     void Pair(const std::vector<Entity*>& p_ships);
 
     TempFolder m_temp;
