@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "WorldFixture.h"
@@ -194,6 +196,46 @@ TEST_F(CollisionTest, SpentProjectilesLeaveTheListWhileItIsWalked)
          o = static_cast<const Entity*>(o->GetNext()))
         ++left;
     EXPECT_EQ(left, 2);
+}
+
+// Shots of three sides in one leaf: each ship meets the shots of every other
+// side in list order, and a shot spent on one ship is gone for the next.
+TEST_F(CollisionTest, ShipsMeetOtherSidesShotsInListOrder)
+{
+    ProbeLog& log = NewLog();
+    const Entity* middle = Ship(log, 300, 300, 1);
+    const Entity* last = Ship(log, 301, 301, 2);
+    for (uint8_t faction : {0, 2, 1, 0, 2, 1})
+        Fire(log, 300, 300, faction, Projectile::TYPE_BEAM, 1);
+    for (uint8_t faction : {2, 0, 1})
+        Fire(log, 301, 300, faction);
+    std::vector<const Entity*> listed;
+    for (const Entity* o = m_grid->GetCell(0)->GetList(QuadNode::PROJECTILES); o;
+         o = static_cast<const Entity*>(o->GetNext()))
+        listed.push_back(o);
+
+    std::vector<std::pair<const Entity*, const Entity*>> hits;
+    m_grid->SetHitListener(
+        [&](const Entity& p_ship, const Projectile& p_shot) { hits.emplace_back(&p_ship, &p_shot); });
+    m_grid->CheckCollisions();
+
+    // What a walk of the whole list per ship, skipping its own side, gives.
+    std::vector<std::pair<const Entity*, const Entity*>> expected;
+    std::vector<const Entity*> spent;
+    for (const Entity* ship : m_grid->GetCell(0)->GetList(QuadNode::SHIPS) == last
+                                  ? std::vector<const Entity*>{last, middle}
+                                  : std::vector<const Entity*>{middle, last})
+        for (const Entity* shot : listed)
+        {
+            const auto* projectile = static_cast<const Projectile*>(shot);
+            if (shot->GetFaction() == ship->GetFaction() || std::find(spent.begin(), spent.end(), shot) != spent.end())
+                continue;
+            expected.emplace_back(ship, shot);
+            if (!projectile->OutlastsHits())
+                spent.push_back(shot);
+        }
+    EXPECT_EQ(hits, expected);
+    EXPECT_EQ(hits.size(), 11u);
 }
 
 TEST_F(CollisionTest, PairsAcrossALeafBorderDoNotCollide)
