@@ -20,15 +20,15 @@ TextureList::~TextureList() = default;
 
 TextureList::Record* TextureList::Get(const char* p_file)
 {
-    const std::string name = p_file ? p_file : "";
+    const std::string_view name = p_file ? p_file : "";
     auto found = m_records.find(name);
     if (found != m_records.end())
     {
         return found->second.get();
     }
-    Record* record = m_records.emplace(name, std::make_unique<Record>()).first->second.get();
+    Record* record = m_records.emplace(std::string(name), std::make_unique<Record>()).first->second.get();
     record->m_fileName = name;
-    LoadBitmap(record, name.c_str(), true);
+    LoadBitmap(record, record->m_fileName.c_str(), true);
     return record;
 }
 

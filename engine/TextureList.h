@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 // The cache of bitmap textures: each bitmap file becomes one OpenGL texture,
@@ -34,8 +35,14 @@ public:
     // and the same record for the list's life. Found by hash: a level asks
     // for thousands of names.
     Record* Get(const char* p_file);
-    // Every record by its name, in no particular order.
-    using Records = std::unordered_map<std::string, std::unique_ptr<Record>>;
+    // Every record by its name, in no particular order. Names are looked up
+    // as they come, without a copy.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view p_name) const { return std::hash<std::string_view>()(p_name); }
+    };
+    using Records = std::unordered_map<std::string, std::unique_ptr<Record>, NameHash, std::equal_to<>>;
     const Records& GetRecords() const { return m_records; }
 
     // Loading
