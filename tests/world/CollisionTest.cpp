@@ -209,10 +209,20 @@ TEST_F(CollisionTest, ShipsMeetOtherSidesShotsInListOrder)
         Fire(log, 300, 300, faction, Projectile::TYPE_BEAM, 1);
     for (uint8_t faction : {2, 0, 1})
         Fire(log, 301, 300, faction);
-    std::vector<const Entity*> listed;
+    // The list as it stands before the pass (spent shots are deleted in it).
+    struct Listed
+    {
+        const Entity* shot;
+        uint8_t faction;
+        bool outlasts;
+    };
+    std::vector<Listed> listed;
     for (const Entity* o = m_grid->GetCell(0)->GetList(QuadNode::PROJECTILES); o;
          o = static_cast<const Entity*>(o->GetNext()))
-        listed.push_back(o);
+        listed.push_back({o, o->GetFaction(), static_cast<const Projectile*>(o)->OutlastsHits()});
+    const std::vector<const Entity*> ships = m_grid->GetCell(0)->GetList(QuadNode::SHIPS) == last
+                                                 ? std::vector<const Entity*>{last, middle}
+                                                 : std::vector<const Entity*>{middle, last};
 
     std::vector<std::pair<const Entity*, const Entity*>> hits;
     m_grid->SetHitListener(
@@ -222,17 +232,14 @@ TEST_F(CollisionTest, ShipsMeetOtherSidesShotsInListOrder)
     // What a walk of the whole list per ship, skipping its own side, gives.
     std::vector<std::pair<const Entity*, const Entity*>> expected;
     std::vector<const Entity*> spent;
-    for (const Entity* ship : m_grid->GetCell(0)->GetList(QuadNode::SHIPS) == last
-                                  ? std::vector<const Entity*>{last, middle}
-                                  : std::vector<const Entity*>{middle, last})
-        for (const Entity* shot : listed)
+    for (const Entity* ship : ships)
+        for (const Listed& entry : listed)
         {
-            const auto* projectile = static_cast<const Projectile*>(shot);
-            if (shot->GetFaction() == ship->GetFaction() || std::find(spent.begin(), spent.end(), shot) != spent.end())
+            if (entry.faction == ship->GetFaction() || std::find(spent.begin(), spent.end(), entry.shot) != spent.end())
                 continue;
-            expected.emplace_back(ship, shot);
-            if (!projectile->OutlastsHits())
-                spent.push_back(shot);
+            expected.emplace_back(ship, entry.shot);
+            if (!entry.outlasts)
+                spent.push_back(entry.shot);
         }
     EXPECT_EQ(hits, expected);
     EXPECT_EQ(hits.size(), 11u);
