@@ -14,6 +14,7 @@
 #include "engine/PhysicalDesc.h"
 #include "engine/TextureList.h"
 #include "leveledit/LevelFile.h"
+#include "support/FightScene.h"
 #include "platform/GameRandom.h"
 #include "world/CombatBrain.h"
 #include "world/EnemyShip.h"
@@ -24,11 +25,8 @@
 #include "world/QuadNode.h"
 #include "world/SectorGrid.h"
 
-// The fight at scale: one world frame (brains, physics, tree, collisions) of
-// a 160 x 160 level full of firing enemy ships, against the same collisions
-// found by testing every pair; and brains leading their shots at turning
-// targets (up to 1,024 intercept steps each), against the same ships
-// without brains.
+// Brains leading their shots at turning targets (up to 1,024 intercept steps
+// each), against the same ships without brains.
 
 namespace
 {
@@ -68,27 +66,7 @@ public:
         std::filesystem::remove_all(m_folder, error);
     }
 
-    static void WriteEnemy()
-    {
-        std::string bytes;
-        auto put = [&bytes](uint32_t p_value, int p_count) {
-            for (int i = 0; i < p_count; ++i)
-                bytes.push_back(static_cast<char>((p_value >> (8 * i)) & 0xFF));
-        };
-        const std::string image = "Art\\raider.bmp";
-        put(static_cast<uint32_t>(image.size()), 1);
-        bytes += image;
-        for (uint32_t value : {120u, 420u, 220u, 150u})
-            put(value, 2);
-        put(0, 1);
-        put(60, 4);
-        put(20, 4);
-        put(0, 1);
-        put(1, 1);
-        for (uint32_t value : {6u, 6u, 36u, 36u})
-            put(value, 2);
-        std::ofstream("Entity/air000.nme", std::ios::binary) << bytes;
-    }
+    static void WriteEnemy() { FightScene::WriteEnemy(); }
 
     // A 160 x 160 level with p_ships enemies within reach of the player's
     // ship, so that every brain attacks and fires.
@@ -118,85 +96,6 @@ private:
     TextureList* m_saved = nullptr;
 };
 
-// Every ship of the level gets the gun; the player sits among them.
-void Arm(QuadNode* p_node, Weapon* p_gun)
-{
-    if (p_node == nullptr)
-        return;
-    for (Entity* e = p_node->GetList(Level::SHIPS); e; e = static_cast<Entity*>(e->GetNext()))
-    {
-        if (auto* ship = dynamic_cast<EnemyShip*>(e); ship && ship != g_player.get())
-            ship->SetWeapon(0, p_gun);
-    }
-    for (int i = 0; i < 4; ++i)
-        Arm(p_node->GetChild(i), p_gun);
-}
-
-void Collect(QuadNode* p_node, int p_kind, std::vector<Entity*>& p_out)
-{
-    if (p_node == nullptr)
-        return;
-    for (Entity* e = p_node->GetList(p_kind); e; e = static_cast<Entity*>(e->GetNext()))
-        p_out.push_back(e);
-    for (int i = 0; i < 4; ++i)
-        Collect(p_node->GetChild(i), p_kind, p_out);
-}
-
-// A running fight: loaded, armed, and two seconds in, so that shots fly.
-std::unique_ptr<Level> Fight(Scene& p_scene, int p_ships)
-{
-    Scene::Plan(p_ships).Write("fight.lvl");
-    auto level = std::make_unique<Level>();
-    level->Load("fight.lvl", nullptr, g_player.get());
-    Arm(level->GetRoot(), &p_scene.m_gun);
-    for (int frame = 0; frame < 120; ++frame)
-        level->Update(1.0f / 60.0f);
-    return level;
-}
-
-void BM_FightFrame(benchmark::State& p_state)
-{
-    Scene scene;
-    std::unique_ptr<Level> level = Fight(scene, static_cast<int>(p_state.range(0)));
-    for (auto _ : p_state)
-        level->Update(1.0f / 60.0f);
-    std::vector<Entity*> shots;
-    Collect(level->GetRoot(), Level::PROJECTILES, shots);
-    p_state.counters["shots"] = static_cast<double>(shots.size());
-}
-BENCHMARK(BM_FightFrame)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-
-// The collision pass alone, leaf by leaf.
-void BM_FightLeafPass(benchmark::State& p_state)
-{
-    Scene scene;
-    std::unique_ptr<Level> level = Fight(scene, static_cast<int>(p_state.range(0)));
-    for (auto _ : p_state)
-        level->GetSectorGrid()->CheckCollisions();
-}
-BENCHMARK(BM_FightLeafPass)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-
-// The per-leaf pass's baseline: every ship against every shot of the other side.
-void BM_FightAllPairs(benchmark::State& p_state)
-{
-    Scene scene;
-    std::unique_ptr<Level> level = Fight(scene, static_cast<int>(p_state.range(0)));
-    std::vector<Entity*> ships;
-    std::vector<Entity*> shots;
-    Collect(level->GetRoot(), Level::SHIPS, ships);
-    Collect(level->GetRoot(), Level::PROJECTILES, shots);
-    for (auto _ : p_state)
-    {
-        int hits = 0;
-        for (Entity* ship : ships)
-            for (Entity* shot : shots)
-                if (shot->GetFaction() != ship->GetFaction() && TrianglesOverlap(ship, shot))
-                    ++hits;
-        benchmark::DoNotOptimize(hits);
-    }
-    p_state.counters["shots"] = static_cast<double>(shots.size());
-}
-BENCHMARK(BM_FightAllPairs)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // 50 attackers against 50 targets flying circles, with and without brains.
 void Brains(benchmark::State& p_state, bool p_withBrains)

@@ -18,7 +18,7 @@ constexpr int DEFAULT_SIZE = 100;
 
 Image::Image()
     : m_red(255), m_green(255), m_blue(255), m_alpha(255), m_width(0), m_height(0), m_pTexture(nullptr),
-      m_textured(false), m_displayList(0), m_fileName(nullptr), m_entry{this, g_imageList, nullptr}
+      m_textured(false), m_displayList(0), m_entry{this, g_imageList, nullptr}
 {
     if (g_imageList)
     {
@@ -47,13 +47,10 @@ Image::~Image()
 
 void Image::SetName(const char* p_file)
 {
-    delete[] m_fileName;
-    m_fileName = nullptr;
+    m_fileName.reset();
     if (p_file)
     {
-        const size_t length = std::strlen(p_file);
-        m_fileName = new char[length + 1];
-        std::memcpy(m_fileName, p_file, length + 1);
+        m_fileName = p_file;
     }
 }
 
@@ -248,7 +245,7 @@ void Image::ReloadAll()
         Image* image = entry->m_pImage;
         if (image->m_textured && image->m_fileName && g_textureList)
         {
-            image->m_pTexture = g_textureList->Get(image->m_fileName);
+            image->m_pTexture = g_textureList->Get(image->m_fileName->c_str());
         }
         image->BuildList();
     }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/TextureList.h"
 
@@ -55,7 +57,8 @@ public:
 
     // Inspection
     const TextureList::Record* GetTexture() const { return m_pTexture; }
-    const char* GetFileName() const { return m_fileName; }
+    // The file the image was loaded from; null when it was not.
+    const char* GetFileName() const { return m_fileName ? m_fileName->c_str() : nullptr; }
     uint32_t GetDisplayList() const { return m_displayList; }
 
     // Node of the image list; embedded in the image so that joining the list
@@ -94,7 +97,7 @@ private:
     // record was forgotten with the window that owned it.
     bool m_textured;
     uint32_t m_displayList;
-    char* m_fileName;
+    std::optional<std::string> m_fileName;
     ListEntry m_entry;
 };
 

@@ -61,8 +61,16 @@ PhysicalDesc::PhysicalDesc()
 
 PhysicalDesc::~PhysicalDesc()
 {
-    delete[] m_pModelTriangles;
-    delete[] m_pWorldTriangles;
+    FreeShape();
+}
+
+void PhysicalDesc::FreeShape()
+{
+    if (m_pModelTriangles != m_inline)
+    {
+        delete[] m_pModelTriangles;
+    }
+    m_pModelTriangles = m_pWorldTriangles = nullptr;
 }
 
 void PhysicalDesc::ReplaceShape(int p_count)
@@ -71,10 +79,9 @@ void PhysicalDesc::ReplaceShape(int p_count)
     {
         p_count = 0;
     }
-    delete[] m_pModelTriangles;
-    delete[] m_pWorldTriangles;
-    m_pModelTriangles = new Triangle[p_count];
-    m_pWorldTriangles = new Triangle[p_count];
+    FreeShape();
+    m_pModelTriangles = p_count <= INLINE_TRIANGLES ? m_inline : new Triangle[2 * static_cast<size_t>(p_count)];
+    m_pWorldTriangles = m_pModelTriangles + (p_count <= INLINE_TRIANGLES ? INLINE_TRIANGLES : p_count);
     m_triangleCount = p_count;
     m_placed = false;
 }

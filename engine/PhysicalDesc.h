@@ -88,7 +88,13 @@ public:
 
 private:
     void ReplaceShape(int p_count);
+    void FreeShape();
     void PlaceWorldTriangles(int p_tableIndex);
+
+    // A box's two triangles, model and world, live in the object itself, so
+    // that moving a ship or a shot reads one block; larger shapes take one
+    // block for both.
+    static constexpr int INLINE_TRIANGLES = 2;
 
     Triangle* m_pModelTriangles;
     double m_acceleration;
@@ -107,4 +113,5 @@ private:
     uint32_t m_boxWidth;
     uint32_t m_boxHeight;
     bool m_placed;
+    Triangle m_inline[2 * INLINE_TRIANGLES];
 };

@@ -1,7 +1,5 @@
 #include "engine/TextureList.h"
 
-#include <cstring>
-
 #include "platform/Bitmap.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
@@ -12,58 +10,25 @@ namespace
 {
 // Pure green, as 0x00RRGGBB.
 constexpr uint32_t GREEN_KEY = 0x0000FF00u;
-
-char* CopyName(const char* p_name)
-{
-    const size_t length = std::strlen(p_name);
-    char* copy = new char[length + 1];
-    std::memcpy(copy, p_name, length + 1);
-    return copy;
-}
 }
 
-TextureList::TextureList() : m_pFirst(nullptr), m_colorKey(GREEN_KEY)
+TextureList::TextureList() : m_colorKey(GREEN_KEY)
 {
 }
 
-TextureList::~TextureList()
-{
-    while (m_pFirst)
-    {
-        Record* next = m_pFirst->m_pNext;
-        delete[] m_pFirst->m_fileName;
-        delete m_pFirst;
-        m_pFirst = next;
-    }
-}
+TextureList::~TextureList() = default;
 
 TextureList::Record* TextureList::Get(const char* p_file)
 {
-    if (!p_file)
+    const std::string_view name = p_file ? p_file : "";
+    auto found = m_records.find(name);
+    if (found != m_records.end())
     {
-        p_file = "";
+        return found->second.get();
     }
-    // The records stay sorted, so the walk stops at the first name that does
-    // not sort before this one: it is either the record or the place for it.
-    Record** link = &m_pFirst;
-    while (*link)
-    {
-        const int order = std::strcmp((*link)->m_fileName, p_file);
-        if (order == 0)
-        {
-            return *link;
-        }
-        if (order > 0)
-        {
-            break;
-        }
-        link = &(*link)->m_pNext;
-    }
-    Record* record = new Record;
-    record->m_fileName = CopyName(p_file);
-    record->m_pNext = *link;
-    *link = record;
-    LoadBitmap(record, p_file, true);
+    Record* record = m_records.emplace(std::string(name), std::make_unique<Record>()).first->second.get();
+    record->m_fileName = name;
+    LoadBitmap(record, record->m_fileName.c_str(), true);
     return record;
 }
 
@@ -118,9 +83,9 @@ bool TextureList::LoadBitmap(Record* p_record, const char* p_file, bool p_applyK
 
 void TextureList::ReloadAll()
 {
-    for (Record* record = m_pFirst; record; record = record->m_pNext)
+    for (auto& [name, record] : m_records)
     {
-        LoadBitmap(record, record->m_fileName, true);
+        LoadBitmap(record.get(), name.c_str(), true);
     }
 }
 

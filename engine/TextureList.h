@@ -1,5 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 // The cache of bitmap textures: each bitmap file becomes one OpenGL texture,
 // pure green turned transparent, shared by every image drawn from that file.
@@ -15,8 +19,7 @@ public:
         int m_width = 0;
         int m_height = 0;
         uint32_t m_textureName = 0;
-        char* m_fileName = nullptr;
-        Record* m_pNext = nullptr;
+        std::string m_fileName;
     };
 
     // Construction: no records; the colour key is pure green.
@@ -28,10 +31,19 @@ public:
 
     // Lookup
     // The record of p_file (the name as given, compared case-sensitively),
-    // created and loaded on first use. Never null, even when loading fails.
+    // created and loaded on first use. Never null, even when loading fails,
+    // and the same record for the list's life. Found by hash: a level asks
+    // for thousands of names.
     Record* Get(const char* p_file);
-    // The first record; records are in ascending strcmp order of their names.
-    const Record* GetFirst() const { return m_pFirst; }
+    // Every record by its name, in no particular order. Names are looked up
+    // as they come, without a copy.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view p_name) const { return std::hash<std::string_view>()(p_name); }
+    };
+    using Records = std::unordered_map<std::string, std::unique_ptr<Record>, NameHash, std::equal_to<>>;
+    const Records& GetRecords() const { return m_records; }
 
     // Loading
     // Reads the bitmap into a new texture and fills the record's size and
@@ -45,7 +57,7 @@ public:
     void Bind(const Record* p_record) const;
 
 private:
-    Record* m_pFirst;
+    Records m_records;
     uint32_t m_colorKey;
 };
 

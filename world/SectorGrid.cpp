@@ -1,5 +1,8 @@
 #include "world/SectorGrid.h"
 
+#include <limits>
+#include <utility>
+
 #include "engine/PhysicalDesc.h"
 #include "world/Entity.h"
 #include "world/Projectile.h"
@@ -108,6 +111,11 @@ QuadNode* SectorGrid::GetCell(int32_t p_index) const
     return (p_index >= 0 && p_index < GetCellCount()) ? m_cells[p_index] : nullptr;
 }
 
+void SectorGrid::SetHitListener(HitListener p_listener)
+{
+    m_hitListener = std::move(p_listener);
+}
+
 void SectorGrid::CheckCollisions()
 {
     const int32_t count = GetCellCount();
@@ -117,31 +125,152 @@ void SectorGrid::CheckCollisions()
     }
 }
 
-void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
+SectorGrid::Outline SectorGrid::OutlineOf(const Entity* p_object)
 {
-    if (!p_ships || !p_projectiles)
+    Outline outline;
+    const Shape shape = PlacedShape(p_object);
+    outline.m_pTriangles = shape.m_pTriangles;
+    outline.m_count = shape.m_count;
+    if (shape.m_count == 0)
+    {
+        return outline;
+    }
+    // Corners that are not numbers lie inside nothing and widen no box.
+    outline.m_left = outline.m_top = std::numeric_limits<double>::infinity();
+    outline.m_right = outline.m_bottom = -std::numeric_limits<double>::infinity();
+    for (int t = 0; t < shape.m_count; ++t)
+    {
+        for (const Vector2& corner : shape.m_pTriangles[t].m_vertex)
+        {
+            outline.m_left = corner.m_x < outline.m_left ? corner.m_x : outline.m_left;
+            outline.m_right = corner.m_x > outline.m_right ? corner.m_x : outline.m_right;
+            outline.m_top = corner.m_y < outline.m_top ? corner.m_y : outline.m_top;
+            outline.m_bottom = corner.m_y > outline.m_bottom ? corner.m_y : outline.m_bottom;
+        }
+    }
+    return outline;
+}
+
+void SectorGrid::GatherShots(QuadNode* p_node)
+{
+    m_gathered.clear();
+    m_sideOf.clear();
+    m_sides.clear();
+    for (Entity* e = p_node->GetList(QuadNode::PROJECTILES); e; e = static_cast<Entity*>(e->GetNext()))
+    {
+        auto* shot = static_cast<Projectile*>(e);
+        const uint8_t faction = shot->GetFaction();
+        uint32_t side = 0;
+        while (side < m_sides.size() && m_sides[side].m_faction != faction)
+        {
+            ++side;
+        }
+        if (side == m_sides.size())
+        {
+            m_sides.push_back({faction, 0, 0});
+        }
+        ++m_sides[side].m_end;
+        m_sideOf.push_back(side);
+        m_gathered.push_back({shot, {}, faction, false, false});
+    }
+    // Runs in the order the factions first appear; m_end counts until here.
+    uint32_t first = 0;
+    for (Side& side : m_sides)
+    {
+        const uint32_t count = side.m_end;
+        side.m_first = side.m_end = first;
+        first += count;
+    }
+    m_shots.resize(m_gathered.size());
+    m_listOrder.resize(m_gathered.size());
+    for (size_t i = 0; i < m_gathered.size(); ++i)
+    {
+        const uint32_t place = m_sides[m_sideOf[i]].m_end++;
+        m_shots[place] = m_gathered[i];
+        m_listOrder[i] = place;
+    }
+}
+
+void SectorGrid::TryHit(Entity& p_ship, const Outline& p_shipOutline, Shot& p_shot, QuadNode* p_projectiles)
+{
+    if (p_shot.m_spent)
     {
         return;
     }
+    if (!p_shot.m_outlined)
+    {
+        p_shot.m_outline = OutlineOf(p_shot.m_pShot);
+        p_shot.m_outlined = true;
+    }
+    const Outline& outline = p_shot.m_outline;
+    if (outline.m_right < p_shipOutline.m_left || outline.m_left > p_shipOutline.m_right ||
+        outline.m_bottom < p_shipOutline.m_top || outline.m_top > p_shipOutline.m_bottom)
+    {
+        return;
+    }
+    if (!CornerInside({p_shipOutline.m_pTriangles, p_shipOutline.m_count}, {outline.m_pTriangles, outline.m_count}))
+    {
+        return;
+    }
+    Projectile* shot = p_shot.m_pShot;
+    p_ship.TakeDamage(shot->GetDamage());
+    if (m_hitListener)
+    {
+        m_hitListener(p_ship, *shot);
+    }
+    if (!shot->OutlastsHits())
+    {
+        p_shot.m_spent = true;
+        shot->SetDead(true);
+        p_projectiles->Remove(shot, QuadNode::PROJECTILES);
+    }
+}
+
+// Each ship meets the other factions' shots in list order, as a walk of the
+// whole list that skips its own side would; it never touches a shot of its
+// own side, which in a crowd is nearly all of them.
+void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
+{
+    if (!p_ships || !p_projectiles || !p_ships->GetList(QuadNode::SHIPS) ||
+        !p_projectiles->GetList(QuadNode::PROJECTILES))
+    {
+        return;
+    }
+    GatherShots(p_projectiles);
     for (Entity* ship = p_ships->GetList(QuadNode::SHIPS); ship; ship = static_cast<Entity*>(ship->GetNext()))
     {
-        const Shape shipShape = PlacedShape(ship);
-        auto* shot = static_cast<Projectile*>(p_projectiles->GetList(QuadNode::PROJECTILES));
-        while (shot)
+        const uint8_t faction = ship->GetFaction();
+        const Side* other = nullptr;
+        int others = 0;
+        for (const Side& side : m_sides)
         {
-            if (shot->GetFaction() != ship->GetFaction() && CornerInside(shipShape, PlacedShape(shot)))
+            if (side.m_faction != faction)
             {
-                ship->TakeDamage(shot->GetDamage());
-                if (!shot->OutlastsHits())
+                other = &side;
+                ++others;
+            }
+        }
+        const Outline shipOutline = others > 0 ? OutlineOf(ship) : Outline();
+        if (shipOutline.m_count == 0)
+        {
+            continue;
+        }
+        if (others == 1)
+        {
+            for (uint32_t i = other->m_first; i < other->m_end; ++i)
+            {
+                TryHit(*ship, shipOutline, m_shots[i], p_projectiles);
+            }
+        }
+        else if (others > 1)
+        {
+            for (uint32_t i : m_listOrder)
+            {
+                if (m_shots[i].m_faction != faction)
                 {
-                    auto* before = static_cast<Projectile*>(shot->GetPrev());
-                    shot->SetDead(true);
-                    p_projectiles->Remove(shot, QuadNode::PROJECTILES);
-                    shot = before;
+                    TryHit(*ship, shipOutline, m_shots[i], p_projectiles);
                 }
             }
-            shot = shot ? static_cast<Projectile*>(shot->GetNext())
-                        : static_cast<Projectile*>(p_projectiles->GetList(QuadNode::PROJECTILES));
         }
     }
 }

@@ -38,27 +38,30 @@ protected:
         return path;
     }
 
-    std::vector<std::string> RecordNames() const
-    {
-        std::vector<std::string> names;
-        for (const TextureList::Record* record = m_list.GetFirst(); record; record = record->m_pNext)
-        {
-            names.push_back(record->m_fileName);
-        }
-        return names;
-    }
-
     TextureList m_list;
     TextureList* m_pSavedList = nullptr;
 };
 
-TEST_F(TextureListTest, RecordsStayInByteOrderOfTheirNames)
+TEST_F(TextureListTest, EachNameHasOneRecordForTheListsLife)
 {
-    for (const char* name : {"b", "a", "c", "B", "ab", "a"})
+    std::vector<const TextureList::Record*> first;
+    for (const char* name : {"b", "a", "c", "B", "ab", ""})
     {
-        m_list.Get(name);
+        first.push_back(m_list.Get(name));
+        EXPECT_EQ(first.back()->m_fileName, name);
     }
-    EXPECT_EQ(RecordNames(), (std::vector<std::string>{"B", "a", "ab", "b", "c"}));
+    // Many more names move nothing that was handed out.
+    for (int i = 0; i < 2000; ++i)
+    {
+        m_list.Get(("tile" + std::to_string(i)).c_str());
+    }
+    int i = 0;
+    for (const char* name : {"b", "a", "c", "B", "ab", ""})
+    {
+        EXPECT_EQ(m_list.Get(name), first[i++]) << name;
+    }
+    EXPECT_EQ(m_list.Get(nullptr), m_list.Get(""));
+    EXPECT_EQ(m_list.GetRecords().size(), 2006u);
 }
 
 TEST_F(TextureListTest, ImagesOfOneFileShareOneRecord)
@@ -71,7 +74,7 @@ TEST_F(TextureListTest, ImagesOfOneFileShareOneRecord)
 
     ASSERT_NE(first.GetTexture(), nullptr);
     EXPECT_EQ(first.GetTexture(), second.GetTexture());
-    EXPECT_EQ(RecordNames().size(), 1u);
+    EXPECT_EQ(m_list.GetRecords().size(), 1u);
     EXPECT_EQ(first.GetWidth(), 12);
     EXPECT_EQ(first.GetHeight(), 7);
 }
@@ -86,7 +89,7 @@ TEST_F(TextureListTest, NameInOtherCaseMakesASecondRecord)
     const TextureList::Record* upper = m_list.Get(shouted.c_str());
 
     EXPECT_NE(lower, upper);
-    EXPECT_EQ(RecordNames().size(), 2u);
+    EXPECT_EQ(m_list.GetRecords().size(), 2u);
     EXPECT_EQ(upper->m_width, 12);
 }
 

@@ -328,7 +328,7 @@ TEST_F(ImageWindowTest, DisplayChangeRebuildsTexturesAndImages)
         m_harness.App().ChangeResolution(size.first, size.second);
         // Every file that loads has a texture of the new context (files the
         // game itself asked for may be missing here).
-        for (const TextureList::Record* record = g_textureList->GetFirst(); record; record = record->m_pNext)
+        for (const auto& [name, record] : g_textureList->GetRecords())
         {
             if (record->m_width == 0)
             {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "WorldFixture.h"
@@ -77,7 +79,10 @@ protected:
 TEST_F(CollisionTest, CellsHoldLeavesInTwoByTwoBlocks)
 {
     ASSERT_EQ(m_grid->GetCellCount(), 16);
-    // Cell (row, column) holds the leaf at that place of the world.
+    // With 4 x 4 leaves, cell (row, column) happens to hold the leaf at that
+    // place of the world: each group of four leaves in quadtree order fills
+    // the next 2 x 2 block, and at this size the groups are the quadrants.
+    // On larger grids the cell order is not the world's (see SectorGrid).
     for (int row = 0; row < 4; ++row)
     {
         for (int column = 0; column < 4; ++column)
@@ -191,6 +196,53 @@ TEST_F(CollisionTest, SpentProjectilesLeaveTheListWhileItIsWalked)
          o = static_cast<const Entity*>(o->GetNext()))
         ++left;
     EXPECT_EQ(left, 2);
+}
+
+// Shots of three sides in one leaf: each ship meets the shots of every other
+// side in list order, and a shot spent on one ship is gone for the next.
+TEST_F(CollisionTest, ShipsMeetOtherSidesShotsInListOrder)
+{
+    ProbeLog& log = NewLog();
+    const Entity* middle = Ship(log, 300, 300, 1);
+    const Entity* last = Ship(log, 301, 301, 2);
+    for (uint8_t faction : {0, 2, 1, 0, 2, 1})
+        Fire(log, 300, 300, faction, Projectile::TYPE_BEAM, 1);
+    for (uint8_t faction : {2, 0, 1})
+        Fire(log, 301, 300, faction);
+    // The list as it stands before the pass (spent shots are deleted in it).
+    struct Listed
+    {
+        const Entity* shot;
+        uint8_t faction;
+        bool outlasts;
+    };
+    std::vector<Listed> listed;
+    for (const Entity* o = m_grid->GetCell(0)->GetList(QuadNode::PROJECTILES); o;
+         o = static_cast<const Entity*>(o->GetNext()))
+        listed.push_back({o, o->GetFaction(), static_cast<const Projectile*>(o)->OutlastsHits()});
+    const std::vector<const Entity*> ships = m_grid->GetCell(0)->GetList(QuadNode::SHIPS) == last
+                                                 ? std::vector<const Entity*>{last, middle}
+                                                 : std::vector<const Entity*>{middle, last};
+
+    std::vector<std::pair<const Entity*, const Entity*>> hits;
+    m_grid->SetHitListener(
+        [&](const Entity& p_ship, const Projectile& p_shot) { hits.emplace_back(&p_ship, &p_shot); });
+    m_grid->CheckCollisions();
+
+    // What a walk of the whole list per ship, skipping its own side, gives.
+    std::vector<std::pair<const Entity*, const Entity*>> expected;
+    std::vector<const Entity*> spent;
+    for (const Entity* ship : ships)
+        for (const Listed& entry : listed)
+        {
+            if (entry.faction == ship->GetFaction() || std::find(spent.begin(), spent.end(), entry.shot) != spent.end())
+                continue;
+            expected.emplace_back(ship, entry.shot);
+            if (!entry.outlasts)
+                spent.push_back(entry.shot);
+        }
+    EXPECT_EQ(hits, expected);
+    EXPECT_EQ(hits.size(), 11u);
 }
 
 TEST_F(CollisionTest, PairsAcrossALeafBorderDoNotCollide)
