@@ -32,6 +32,8 @@ private:
     StaticBox m_frame;
     const Part* m_pPart;
     int m_kind;
-    InventoryPanel* m_pInventory;
+    // The inventory the shop gives the panel; kept for the shop's wiring,
+    // though nothing the panel does reads it.
+    [[maybe_unused]] InventoryPanel* m_pInventory;
     PartInfoPanel m_info;
 };
