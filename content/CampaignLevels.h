@@ -5,7 +5,7 @@
 
 // The levels of the default campaign, written with the level-file codec into
 // "Campaign": "test.lvl" (the default level) and the missions' levels, each
-// 40 x 40 tiles of 128 or larger, with placed beacons and stations and
+// 80 x 80 tiles of 128 pixels, with placed beacons and stations and
 // enemies from the generated enemy files.
 class CampaignLevels
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 // One panel of the shop screen (funds, inventory, details, ship display,
-// parts for sale). The screen keeps its panels in a chain, updates and draws
-// them in order and places each once; the panels that take dropped labels
+// parts for sale). The screen owns its panels, newest first, updates and
+// draws them in that order and places each once; the panels that take dropped labels
 // are drop targets as well.
 class ShopPanel
 {

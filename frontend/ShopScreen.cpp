@@ -62,7 +62,8 @@ ShopScreen::ShopScreen(const char* p_shopFile, Image* p_background, PlayerShip* 
     RegisterDropTarget(inventory.get());
     RegisterDropTarget(ship.get());
 
-    // Chain order: ship display, details, inventory, parts for sale, funds.
+    // Updated and drawn in this order: ship display, details, inventory, parts
+    // for sale, funds.
     AddWidget(std::move(funds));
     AddWidget(std::move(forSale));
     AddWidget(std::move(inventory));

@@ -38,7 +38,8 @@ public:
     QuadNode(const QuadNode&) = delete;
     QuadNode& operator=(const QuadNode&) = delete;
 
-    // Building, in this order: Build, SetCamera, SetTileSet, SetTiles
+    // Building, in this order: SetTileSet (its tile size sizes the world),
+    // Build, SetCamera, SetTiles
     // This node and its subtree down to p_depth (the root is level 1).
     void Build(QuadNode* p_parent, int32_t p_id, int32_t p_top, int32_t p_left, int32_t p_bottom, int32_t p_right,
                int32_t p_depth);
