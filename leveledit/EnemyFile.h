@@ -4,7 +4,8 @@
 
 // What the editor needs of an enemy file: its own name ("air003.nme") and
 // the picture named by its first field, the enemy's image path relative to
-// the data folder. Nothing else of the file is read.
+// the data folder. The whole record is read (through EnemyRecord); nothing
+// else of it is used.
 class EnemyFile
 {
 public:

@@ -60,7 +60,9 @@ public:
 
     // Files
     // Reads p_path into this freshly made level: the stored tile-set path,
-    // or empty when the file cannot be read, is damaged or has a sound file.
+    // or empty when the file cannot be read, the codec refuses it (a bad
+    // side, a short tile stream) or it has a sound file. A file cut inside
+    // its object lists loads what it holds and counts as modified.
     wxString Load(const wxString& p_path);
     // Writes the level to p_path without changing its own file name; false
     // (the old file whole, the level still modified) on any failure.
