@@ -6,9 +6,9 @@
 #include <vector>
 
 // The one way the game reads and writes its binary data files (enemies, ship
-// parts, weapons, levels, pilot profiles). It fixes the byte conventions all
-// those formats share: little-endian integers of 1, 2 and 4 bytes, IEEE floats
-// of 4 and 8 bytes, and strings as one length byte followed by the characters.
+// parts, weapons, levels, pilot profiles, shops). It fixes the byte conventions
+// all those formats share: little-endian integers of 1, 2 and 4 bytes, IEEE
+// floats of 4 and 8 bytes, and strings as one length byte and the characters.
 // The format readers never test their reads, so a read past the end yields
 // zeros; HadShortRead tells a reader afterwards that the file was truncated.
 class BinaryFile
