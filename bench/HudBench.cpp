@@ -12,7 +12,10 @@
 
 #include "engine/Application.h"
 #include "engine/ListNode.h"
+#include "engine/Cursor.h"
+#include "engine/Image.h"
 #include "engine/Mode.h"
+#include "frontend/ShopScreen.h"
 #include "leveledit/LevelFile.h"
 #include "platform/GL.h"
 #include "platform/GameRandom.h"
@@ -24,6 +27,7 @@
 #include "world/QuadNode.h"
 #include "world/SectorGrid.h"
 #include "world/MissionMode.h"
+#include "world/PartCatalog.h"
 #include "world/PlayerShip.h"
 
 // One frame of the heads-up display in mission play on a 160 x 160 level
@@ -32,6 +36,10 @@
 // that visits every object of the level, wherever the camera is; the world
 // draws only what is in view. Both run in the real window of the game on the
 // generated data; every draw ends in glFinish, so the renderer's work counts.
+//
+// A whole mission-play frame (update and draw) of the 500-ship level against
+// a whole frame of the shop the briefing opens, in the same window: the shop
+// should cost no more than playing.
 
 namespace
 {
@@ -92,6 +100,8 @@ public:
 
     ~HudScene()
     {
+        m_shop.reset();
+        g_partCatalog.reset();
         m_app.Shutdown();
         Application::SetModeFactory(nullptr);
         MessageBox::ResetSink();
@@ -135,7 +145,39 @@ public:
         glFinish();
     }
 
+    void PlayFrame()
+    {
+        m_pMode->Update(FRAME_SECONDS);
+        m_pMode->Draw();
+        glFinish();
+    }
+
+    // The patrol shop of the generated campaign over the briefing's
+    // picture, with the catalogue it sells from.
+    void OpenShop()
+    {
+        if (g_partCatalog == nullptr)
+            g_partCatalog = std::make_unique<PartCatalog>();
+        std::error_code error;
+        std::filesystem::copy_file(std::filesystem::path(ZEP_DATA_DIR) / "Campaign" / "patrol.shp",
+                                   "Campaign/patrol.shp", error);
+        m_shopBackground.Load("art\\planets.bmp");
+        m_shop = std::make_unique<ShopScreen>("Campaign/patrol.shp", &m_shopBackground, g_player.get(), &g_cursor);
+    }
+
+    // As the briefing runs it: the cursor moves and draws over the shop.
+    void ShopFrame()
+    {
+        g_cursor.Update(FRAME_SECONDS);
+        m_shop->Update(FRAME_SECONDS);
+        m_shop->Draw();
+        g_cursor.Draw();
+        glFinish();
+    }
+
 private:
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
     // The logos hand over to mission play at once.
     class Opening : public Mode
     {
@@ -181,11 +223,14 @@ private:
     Application m_app;
     MissionMode* m_pMode = nullptr;
     Camera m_camera;
+    Image m_shopBackground;
+    std::unique_ptr<ShopScreen> m_shop;
     std::string m_error;
 };
 
-// A scene of p_state.range(0) ships; each iteration is one p_draw.
-void Draws(benchmark::State& p_state, void (HudScene::*p_draw)())
+// A scene of p_state.range(0) ships, with the shop open if p_shop; each
+// iteration is one p_draw.
+void Draws(benchmark::State& p_state, void (HudScene::*p_draw)(), bool p_shop = false)
 {
     HudScene scene(static_cast<int>(p_state.range(0)));
     if (!scene.Error().empty())
@@ -193,6 +238,8 @@ void Draws(benchmark::State& p_state, void (HudScene::*p_draw)())
         p_state.SkipWithError(scene.Error().c_str());
         return;
     }
+    if (p_shop)
+        scene.OpenShop();
     for (auto _ : p_state)
         (scene.*p_draw)();
     p_state.counters["ships"] = scene.CountShips();
@@ -209,4 +256,17 @@ void BM_WorldDraw(benchmark::State& p_state)
     Draws(p_state, &HudScene::DrawWorld);
 }
 BENCHMARK(BM_WorldDraw)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Side by side in one run: run both filters together.
+void BM_MissionFrame(benchmark::State& p_state)
+{
+    Draws(p_state, &HudScene::PlayFrame);
+}
+BENCHMARK(BM_MissionFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopFrame(benchmark::State& p_state)
+{
+    Draws(p_state, &HudScene::ShopFrame, true);
+}
+BENCHMARK(BM_ShopFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 } // namespace
