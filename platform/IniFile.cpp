@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -41,6 +42,18 @@ std::string OneLine(std::string_view p_text)
             c = ' ';
     }
     return text;
+}
+
+// A huge file's text and lines are touched once each, page by page; large
+// pages spare most of the faults that would otherwise cost more than reading
+// the bytes. Only a hint: without it the memory is the same.
+void PreferLargePages(const void* p_data, size_t p_size)
+{
+    constexpr uintptr_t LARGE_PAGE = uintptr_t{2} << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p_data) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p_data) + p_size) & ~(LARGE_PAGE - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 long Index(size_t p_index)
@@ -112,7 +125,10 @@ bool IniFile::Load(const char* p_path)
     // over as it grows.
     struct stat info = {};
     if (::fstat(::fileno(stream), &info) == 0 && info.st_size > 0 && static_cast<uint64_t>(info.st_size) <= UINT32_MAX)
+    {
         m_text.reserve(static_cast<size_t>(info.st_size));
+        PreferLargePages(m_text.data(), m_text.capacity());
+    }
     // Lines are measured in 32 bits: a file of 4 GiB is no ini file, and is
     // not read.
     char chunk[1 << 16];
@@ -128,10 +144,9 @@ bool IniFile::Load(const char* p_path)
     }
 
     const std::string_view text(m_text);
-    size_t count = 0;
-    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
-        ++count;
+    const size_t count = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
     m_lines.reserve(count + 1);
+    PreferLargePages(m_lines.data(), m_lines.capacity() * sizeof(Line));
     size_t start = 0;
     while (start < text.size())
     {
