@@ -113,6 +113,7 @@ bool IniFile::Load(const char* p_path)
     m_text.clear();
     m_lines.clear();
     m_slots.clear();
+    m_lastKnown = false;
     m_crlf = false;
     m_path = p_path != nullptr ? PathResolver::Resolve(p_path) : std::string();
     if (m_path.empty())
@@ -194,6 +195,7 @@ size_t IniFile::HeaderOf(size_t p_line) const
 
 void IniFile::Reindex()
 {
+    m_lastKnown = false;
     m_sections.clear();
     // Room for every line up to a bound, grown beyond it as distinct names
     // arrive: a file of millions of repeated keys keeps a small table.
@@ -294,7 +296,12 @@ size_t IniFile::Probe(size_t p_owner, std::string_view p_name, std::string_view*
 
 size_t IniFile::FindSection(std::string_view p_section) const
 {
-    return Probe(NOT_FOUND, p_section);
+    if (m_lastKnown && p_section == m_lastSection)
+        return m_lastHeader;
+    m_lastHeader = Probe(NOT_FOUND, p_section);
+    m_lastSection.assign(p_section);
+    m_lastKnown = true;
+    return m_lastHeader;
 }
 
 size_t IniFile::SectionEnd(size_t p_header) const

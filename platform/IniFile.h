@@ -105,6 +105,11 @@ private:
     // Open addressing: the first section of a name and the first key of a
     // name in each section.
     std::vector<Slot> m_slots;
+    // The last section looked up: a reader asks for one section's keys one
+    // after another. Forgotten whenever the lines change.
+    mutable std::string m_lastSection;
+    mutable size_t m_lastHeader = 0;
+    mutable bool m_lastKnown = false;
     bool m_crlf = false;
     std::string m_path;
 };
