@@ -145,7 +145,9 @@ bool IniFile::Load(const char* p_path)
     }
 
     const std::string_view text(m_text);
-    const size_t count = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    size_t count = 0;
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++count;
     m_lines.reserve(count + 1);
     PreferLargePages(m_lines.data(), m_lines.capacity() * sizeof(Line));
     size_t start = 0;
