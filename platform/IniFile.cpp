@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -43,6 +44,18 @@ std::string OneLine(std::string_view p_text)
     return text;
 }
 
+// A huge file's text and lines are touched once each, page by page; large
+// pages spare most of the faults that would otherwise cost more than reading
+// the bytes. Only a hint: without it the memory is the same.
+void PreferLargePages(const void* p_data, size_t p_size)
+{
+    constexpr uintptr_t LARGE_PAGE = uintptr_t{2} << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p_data) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p_data) + p_size) & ~(LARGE_PAGE - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 long Index(size_t p_index)
 {
     return static_cast<long>(p_index);
@@ -72,14 +85,6 @@ std::string_view IniFile::Text(const Line& p_line) const
     return std::string_view(m_text).substr(p_line.start, p_line.length);
 }
 
-std::string_view IniFile::Name(const Line& p_line) const
-{
-    std::string_view name;
-    std::string_view value;
-    Parse(p_line, name, value);
-    return name;
-}
-
 IniFile::Line::Kind IniFile::Parse(const Line& p_line, std::string_view& p_name, std::string_view& p_value) const
 {
     std::string_view text = Text(p_line);
@@ -103,17 +108,12 @@ IniFile::Line::Kind IniFile::Parse(const Line& p_line, std::string_view& p_name,
     return Line::KEY;
 }
 
-size_t IniFile::HeaderOf(size_t p_line) const
-{
-    auto after = std::upper_bound(m_sections.begin(), m_sections.end(), p_line);
-    return after == m_sections.begin() ? NOT_FOUND : *(after - 1);
-}
-
 bool IniFile::Load(const char* p_path)
 {
     m_text.clear();
     m_lines.clear();
     m_slots.clear();
+    m_lastKnown = false;
     m_crlf = false;
     m_path = p_path != nullptr ? PathResolver::Resolve(p_path) : std::string();
     if (m_path.empty())
@@ -126,7 +126,10 @@ bool IniFile::Load(const char* p_path)
     // over as it grows.
     struct stat info = {};
     if (::fstat(::fileno(stream), &info) == 0 && info.st_size > 0 && static_cast<uint64_t>(info.st_size) <= UINT32_MAX)
+    {
         m_text.reserve(static_cast<size_t>(info.st_size));
+        PreferLargePages(m_text.data(), m_text.capacity());
+    }
     // Lines are measured in 32 bits: a file of 4 GiB is no ini file, and is
     // not read.
     char chunk[1 << 16];
@@ -146,6 +149,7 @@ bool IniFile::Load(const char* p_path)
     for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
         ++count;
     m_lines.reserve(count + 1);
+    PreferLargePages(m_lines.data(), m_lines.capacity() * sizeof(Line));
     size_t start = 0;
     while (start < text.size())
     {
@@ -162,9 +166,6 @@ bool IniFile::Load(const char* p_path)
             if (line.first)
                 m_crlf = true;
         }
-        std::string_view name;
-        std::string_view value;
-        line.kind = Parse(line, name, value);
         m_lines.push_back(line);
         start = end + 1;
     }
@@ -172,10 +173,10 @@ bool IniFile::Load(const char* p_path)
     return true;
 }
 
-size_t IniFile::Hash(size_t p_header, std::string_view p_name)
+uint64_t IniFile::Hash(size_t p_owner, std::string_view p_name)
 {
-    // FNV-1a over the lower-cased name, seeded with the section line.
-    uint64_t hash = 14695981039346656037ull ^ static_cast<uint64_t>(p_header);
+    // FNV-1a over the lower-cased name, seeded with the owner.
+    uint64_t hash = 14695981039346656037ull ^ static_cast<uint64_t>(p_owner);
     for (char c : p_name)
     {
         hash ^= static_cast<unsigned char>(LowerAscii(c));
@@ -185,83 +186,124 @@ size_t IniFile::Hash(size_t p_header, std::string_view p_name)
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdull;
     hash ^= hash >> 33;
-    return static_cast<size_t>(hash);
+    return hash;
+}
+
+size_t IniFile::HeaderOf(size_t p_line) const
+{
+    auto after = std::upper_bound(m_sections.begin(), m_sections.end(), p_line);
+    return after == m_sections.begin() ? NOT_FOUND : *(after - 1);
 }
 
 void IniFile::Reindex()
 {
+    m_lastKnown = false;
     m_sections.clear();
-    size_t named = 0;
-    for (size_t i = 0; i < m_lines.size(); ++i)
-    {
-        if (m_lines[i].kind == Line::SECTION)
-            m_sections.push_back(i);
-        named += m_lines[i].kind != Line::OTHER ? 1 : 0;
-    }
-    // Room for every name up to a bound, grown beyond it as distinct names
+    // Room for every line up to a bound, grown beyond it as distinct names
     // arrive: a file of millions of repeated keys keeps a small table.
     constexpr size_t PRESIZED = 1 << 16;
     size_t size = 16;
-    while (size < named * 2 && size < PRESIZED)
+    while (size < m_lines.size() * 2 && size < PRESIZED)
         size *= 2;
-    m_slots.assign(size, 0);
+    m_slots.assign(size, Slot{});
     size_t filed = 0;
     size_t header = NOT_FOUND;
-    for (size_t i = 0; i < m_lines.size(); ++i)
+    // One pass: each line is parsed once, whether it is filed or not.
+    // Slots count lines in 32 bits, as many as a readable file can hold.
+    for (size_t i = 0; i < m_lines.size() && i < UINT32_MAX; ++i)
     {
-        const Line& line = m_lines[i];
+        Line& line = m_lines[i];
+        std::string_view name;
+        std::string_view value;
+        line.kind = Parse(line, name, value);
         if (line.kind == Line::SECTION)
+        {
             header = i;
+            m_sections.push_back(i);
+        }
         // Keys before any section are never looked up.
         if (line.kind == Line::OTHER || (line.kind == Line::KEY && header == NOT_FOUND))
             continue;
-        if (File(i, header, m_slots) && ++filed * 2 > m_slots.size())
+        // Sections are filed under npos, keys under their section line.
+        const size_t owner = line.kind == Line::SECTION ? NOT_FOUND : header;
+        if (File(i, owner, name, m_slots) && ++filed * 2 > m_slots.size())
         {
-            std::vector<size_t> larger(m_slots.size() * 2, 0);
-            for (size_t entry : m_slots)
+            std::vector<Slot> larger(m_slots.size() * 2);
+            for (const Slot& slot : m_slots)
             {
-                if (entry != 0)
-                    File(entry - 1, m_lines[entry - 1].kind == Line::SECTION ? NOT_FOUND : HeaderOf(entry - 1), larger);
+                if (slot.line == 0)
+                    continue;
+                const size_t at = slot.line - 1;
+                std::string_view filedName;
+                std::string_view filedValue;
+                Parse(m_lines[at], filedName, filedValue);
+                File(at, m_lines[at].kind == Line::SECTION ? NOT_FOUND : HeaderOf(at), filedName, larger);
             }
             m_slots.swap(larger);
         }
     }
 }
 
-bool IniFile::File(size_t p_line, size_t p_header, std::vector<size_t>& p_slots) const
+bool IniFile::File(size_t p_line, size_t p_owner, std::string_view p_name, std::vector<Slot>& p_slots) const
 {
-    const Line& line = m_lines[p_line];
-    // Sections are filed under npos, keys under their section line.
-    const size_t owner = line.kind == Line::SECTION ? NOT_FOUND : p_header;
-    const std::string_view name = Name(line);
+    const uint64_t hash = Hash(p_owner, p_name);
+    const uint32_t check = static_cast<uint32_t>(hash >> 32);
     const size_t mask = p_slots.size() - 1;
-    for (size_t slot = Hash(owner, name) & mask;; slot = (slot + 1) & mask)
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask)
     {
-        if (p_slots[slot] == 0)
+        Slot& filed = p_slots[slot];
+        if (filed.line == 0)
         {
-            p_slots[slot] = p_line + 1;
+            filed.line = static_cast<uint32_t>(p_line + 1);
+            filed.check = check;
             return true;
         }
+        if (filed.check != check)
+            continue;
         // Only the first line of a name counts.
-        const size_t filed = p_slots[slot] - 1;
-        if (m_lines[filed].kind == line.kind && (line.kind == Line::SECTION || HeaderOf(filed) == owner) &&
-            PathResolver::SameName(Name(m_lines[filed]), name))
+        const size_t at = filed.line - 1;
+        std::string_view name;
+        std::string_view value;
+        if (Parse(m_lines[at], name, value) == m_lines[p_line].kind &&
+            (p_owner == NOT_FOUND || HeaderOf(at) == p_owner) && PathResolver::SameName(name, p_name))
             return false;
     }
 }
 
-size_t IniFile::FindSection(std::string_view p_section) const
+size_t IniFile::Probe(size_t p_owner, std::string_view p_name, std::string_view* p_value) const
 {
     if (m_slots.empty())
         return NOT_FOUND;
+    const uint64_t hash = Hash(p_owner, p_name);
+    const uint32_t check = static_cast<uint32_t>(hash >> 32);
     const size_t mask = m_slots.size() - 1;
-    for (size_t slot = Hash(NOT_FOUND, p_section) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
+    const Line::Kind kind = p_owner == NOT_FOUND ? Line::SECTION : Line::KEY;
+    for (size_t slot = static_cast<size_t>(hash) & mask; m_slots[slot].line != 0; slot = (slot + 1) & mask)
     {
-        const size_t i = m_slots[slot] - 1;
-        if (m_lines[i].kind == Line::SECTION && PathResolver::SameName(Name(m_lines[i]), p_section))
-            return i;
+        if (m_slots[slot].check != check)
+            continue;
+        const size_t at = m_slots[slot].line - 1;
+        std::string_view name;
+        std::string_view value;
+        if (Parse(m_lines[at], name, value) == kind && (kind == Line::SECTION || HeaderOf(at) == p_owner) &&
+            PathResolver::SameName(name, p_name))
+        {
+            if (p_value != nullptr)
+                *p_value = value;
+            return at;
+        }
     }
     return NOT_FOUND;
+}
+
+size_t IniFile::FindSection(std::string_view p_section) const
+{
+    if (m_lastKnown && p_section == m_lastSection)
+        return m_lastHeader;
+    m_lastHeader = Probe(NOT_FOUND, p_section);
+    m_lastSection.assign(p_section);
+    m_lastKnown = true;
+    return m_lastHeader;
 }
 
 size_t IniFile::SectionEnd(size_t p_header) const
@@ -274,23 +316,7 @@ size_t IniFile::SectionEnd(size_t p_header) const
 
 size_t IniFile::FindKey(size_t p_header, std::string_view p_key, std::string_view* p_value) const
 {
-    if (m_slots.empty())
-        return NOT_FOUND;
-    const size_t mask = m_slots.size() - 1;
-    for (size_t slot = Hash(p_header, p_key) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
-    {
-        const size_t i = m_slots[slot] - 1;
-        std::string_view name;
-        std::string_view value;
-        if (m_lines[i].kind == Line::KEY && Parse(m_lines[i], name, value) == Line::KEY &&
-            PathResolver::SameName(name, p_key) && HeaderOf(i) == p_header)
-        {
-            if (p_value != nullptr)
-                *p_value = value;
-            return i;
-        }
-    }
-    return NOT_FOUND;
+    return Probe(p_header, p_key, p_value);
 }
 
 bool IniFile::Find(const char* p_section, const char* p_key, std::string& p_value) const

@@ -68,19 +68,30 @@ private:
     // What the line declares, with its name and value.
     Line::Kind Parse(const Line& p_line, std::string_view& p_name, std::string_view& p_value) const;
     std::string_view Text(const Line& p_line) const;
-    std::string_view Name(const Line& p_line) const;
-    // The section line a line belongs to; npos before any section.
-    size_t HeaderOf(size_t p_line) const;
 
     // The value as it lies in the text, without its enclosing quotes.
     bool FindValue(const char* p_section, const char* p_key, std::string_view& p_value) const;
 
     // The index of first matches, rebuilt after every change of the lines
+    // A slot of the table, small so the table stays in the cache: the line
+    // index + 1 (0 for a free slot) and the hash's upper half, which rules
+    // out other names without a look at their lines.
+    struct Slot
+    {
+        uint32_t line = 0;
+        uint32_t check = 0;
+    };
+    // Classifies every line and files the first line of each name.
     void Reindex();
-    static size_t Hash(size_t p_header, std::string_view p_name);
-    // Enters a section or key line into p_slots unless a line of its name
-    // is there already; true when entered.
-    bool File(size_t p_line, size_t p_header, std::vector<size_t>& p_slots) const;
+    static uint64_t Hash(size_t p_owner, std::string_view p_name);
+    // The section line a line belongs to; npos before any section.
+    size_t HeaderOf(size_t p_line) const;
+    // Enters the line under p_owner into p_slots unless a line of its name
+    // and owner is there already; true when entered.
+    bool File(size_t p_line, size_t p_owner, std::string_view p_name, std::vector<Slot>& p_slots) const;
+    // The first line of the name and owner; npos when none. p_value gets a
+    // key's value when given.
+    size_t Probe(size_t p_owner, std::string_view p_name, std::string_view* p_value = nullptr) const;
     size_t FindSection(std::string_view p_section) const;
     size_t SectionEnd(size_t p_header) const;
     // The key's line, and its value into p_value when given.
@@ -91,9 +102,14 @@ private:
     std::vector<Line> m_lines;
     // The section lines, in order.
     std::vector<size_t> m_sections;
-    // Open addressing: line index + 1 of the first section of a name and of
-    // the first key of a name in each section; 0 for a free slot.
-    std::vector<size_t> m_slots;
+    // Open addressing: the first section of a name and the first key of a
+    // name in each section.
+    std::vector<Slot> m_slots;
+    // The last section looked up: a reader asks for one section's keys one
+    // after another. Forgotten whenever the lines change.
+    mutable std::string m_lastSection;
+    mutable size_t m_lastHeader = 0;
+    mutable bool m_lastKnown = false;
     bool m_crlf = false;
     std::string m_path;
 };

@@ -180,10 +180,11 @@ void Mission::ReadObjectives(const IniFile& p_file)
             continue;
         // Ids count the kept lines; the text goes by the key's own number.
         record->m_id = ++lastId;
-        const std::string text = ReadValue(p_file, NumberedKey("Obj", n, "_text"), "", OBJECTIVE_TEXT_SIZE);
+        std::string text = ReadValue(p_file, NumberedKey("Obj", n, "_text"), "", OBJECTIVE_TEXT_SIZE);
         record->m_active = text.empty() ? 0 : 1;
+        // Listed as an objective added while not in play, without a copy.
         if (!text.empty() && text != HIDDEN_TEXT)
-            AddObjectiveText(text.c_str(), record->m_id, false, nullptr);
+            m_objectiveTexts.emplace_back(record->m_id, std::move(text));
         record->m_completed = 0;
         m_objectives.push_front(std::move(*record));
     }

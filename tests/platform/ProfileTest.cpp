@@ -380,3 +380,43 @@ TEST_F(ProfileTest, LookupsFollowTheFirstMatchThroughEdits)
     EXPECT_EQ(value, "n2");
 }
 }
+
+namespace
+{
+// More names than the index holds at first: it grows while it is filled,
+// and every key still finds the first line of its name in its own section,
+// not a later one of another case, nor the same name in another section.
+TEST_F(ProfileTest, EveryKeyOfAFileOfManyNamesFindsItsFirstLine)
+{
+    constexpr int SECTIONS = 4;
+    constexpr int KEYS = 20000;
+    std::string content;
+    for (int section = 0; section < SECTIONS; ++section)
+    {
+        content += "[S" + std::to_string(section) + "]\n";
+        for (int key = 0; key < KEYS; ++key)
+            content += "K" + std::to_string(key) + "=" + std::to_string(section) + "/" + std::to_string(key) + "\n";
+        content += "k7=repeated\n";
+    }
+    content += "[s1]\nK5=second section of the name\nNew=only here\n";
+    MakeFile("many.ini", content);
+    IniFile file;
+    ASSERT_TRUE(file.Load("many.ini"));
+    std::string value;
+    int wrong = 0;
+    for (int section = 0; section < SECTIONS; ++section)
+    {
+        const std::string name = "s" + std::to_string(section);
+        for (int key = 0; key < KEYS; ++key)
+        {
+            const std::string expected = std::to_string(section) + "/" + std::to_string(key);
+            if (!file.Find(name.c_str(), ("k" + std::to_string(key)).c_str(), value) || value != expected)
+                ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_FALSE(file.Find("S1", "New", value));
+    EXPECT_FALSE(file.Find("S1", "K20000", value));
+    EXPECT_FALSE(file.Find("S4", "K1", value));
+}
+}
