@@ -72,7 +72,7 @@ private:
     // The value as it lies in the text, without its enclosing quotes.
     bool FindValue(const char* p_section, const char* p_key, std::string_view& p_value) const;
 
-    // The index of first matches, rebuilt after every change of the lines
+    // The index of first matches, rebuilt after every change of the lines.
     // A slot of the table, small so the table stays in the cache: the line
     // index + 1 (0 for a free slot) and the hash's upper half, which rules
     // out other names without a look at their lines.
