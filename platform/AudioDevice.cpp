@@ -63,6 +63,19 @@ bool StartsAsMidi(FILE* p_file)
     return isMidi;
 }
 
+// The mixer's sound loader leaks its source when a file ends before the
+// 12-byte header every format it plays begins with, so such a file never
+// reaches it.
+constexpr long SOUND_HEADER_SIZE = 12;
+
+bool HoldsASoundHeader(FILE* p_file)
+{
+    char header[SOUND_HEADER_SIZE];
+    const bool whole = std::fread(header, 1, sizeof(header), p_file) == sizeof(header);
+    std::rewind(p_file);
+    return whole;
+}
+
 bool MidiIsPlayable(FILE* p_file)
 {
     std::vector<uint8_t> bytes;
@@ -157,6 +170,12 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
     {
         std::fclose(file);
         DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
+        return nullptr;
+    }
+    if (!isMidi && !HoldsASoundHeader(file))
+    {
+        std::fclose(file);
+        DataErrors::Report(p_path, "not a playable sound: the file ends before its first 12 bytes");
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
