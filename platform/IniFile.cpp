@@ -65,6 +65,47 @@ char LowerAscii(char p_c)
 {
     return p_c >= 'A' && p_c <= 'Z' ? static_cast<char>(p_c - 'A' + 'a') : p_c;
 }
+
+// A value loses one pair of enclosing double quotes.
+std::string_view Unquote(std::string_view p_value)
+{
+    if (p_value.size() >= 2 && p_value.front() == '"' && p_value.back() == '"')
+        return p_value.substr(1, p_value.size() - 2);
+    return p_value;
+}
+
+// Whether the text begins with the name, in any case.
+bool StartsWithName(std::string_view p_text, std::string_view p_name)
+{
+    if (p_text.size() < p_name.size())
+        return false;
+    for (size_t i = 0; i < p_name.size(); ++i)
+    {
+        if (LowerAscii(p_text[i]) != LowerAscii(p_name[i]))
+            return false;
+    }
+    return true;
+}
+
+// The number of a numbered key, from 1, written without leading zeros;
+// p_rest gets what follows it. No number has more than nine digits.
+bool ReadKeyNumber(std::string_view p_name, uint32_t& p_number, std::string_view& p_rest)
+{
+    constexpr size_t MAX_DIGITS = 9;
+    if (p_name.empty() || p_name.front() < '1' || p_name.front() > '9')
+        return false;
+    uint32_t number = 0;
+    size_t at = 0;
+    for (; at < p_name.size() && p_name[at] >= '0' && p_name[at] <= '9'; ++at)
+    {
+        if (at == MAX_DIGITS)
+            return false;
+        number = number * 10 + static_cast<uint32_t>(p_name[at] - '0');
+    }
+    p_number = number;
+    p_rest = p_name.substr(at);
+    return true;
+}
 }
 
 IniFile::Line IniFile::AddText(std::string_view p_text, bool p_first)
@@ -338,10 +379,76 @@ bool IniFile::FindValue(const char* p_section, const char* p_key, std::string_vi
     std::string_view value;
     if (FindKey(header, Trim(p_key), &value) == NOT_FOUND)
         return false;
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
-    p_value = value;
+    p_value = Unquote(value);
     return true;
+}
+
+void IniFile::FindNumbered(const char* p_section, std::initializer_list<const char*> p_prefixes,
+                           std::initializer_list<const char*> p_suffixes, std::vector<NumberedKey>& p_keys) const
+{
+    if (p_section == nullptr)
+        return;
+    const size_t header = FindSection(Trim(p_section));
+    if (header == NOT_FOUND)
+        return;
+    // A name ends at the first '=' of its line: a prefix or suffix holding
+    // one names no key, and is left out.
+    std::vector<std::pair<std::string_view, uint16_t>> prefixes;
+    uint16_t index = 0;
+    for (const char* text : p_prefixes)
+    {
+        std::string_view prefix(text != nullptr ? text : "");
+        while (!prefix.empty() && IsBlank(prefix.front()))
+            prefix.remove_prefix(1);
+        if (prefix.find('=') == std::string_view::npos)
+            prefixes.emplace_back(prefix, index);
+        ++index;
+    }
+    std::vector<std::pair<std::string_view, uint16_t>> suffixes;
+    index = 0;
+    for (const char* text : p_suffixes)
+    {
+        std::string_view suffix(text != nullptr ? text : "");
+        while (!suffix.empty() && IsBlank(suffix.back()))
+            suffix.remove_suffix(1);
+        if (suffix.find('=') == std::string_view::npos)
+            suffixes.emplace_back(suffix, index);
+        ++index;
+    }
+    for (size_t i = header + 1; i < m_lines.size() && m_lines[i].kind != Line::SECTION; ++i)
+    {
+        const Line& line = m_lines[i];
+        if (line.kind != Line::KEY)
+            continue;
+        // A key line reads blanks, its name, blanks, '=' and its value: the
+        // name is matched in place, without taking the line apart first.
+        std::string_view text = Text(line);
+        if (line.first && text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
+        while (!text.empty() && IsBlank(text.front()))
+            text.remove_prefix(1);
+        NumberedKey key;
+        for (const auto& [prefix, prefixIndex] : prefixes)
+        {
+            std::string_view after;
+            if (!StartsWithName(text, prefix) || !ReadKeyNumber(text.substr(prefix.size()), key.number, after))
+                continue;
+            key.prefix = prefixIndex;
+            for (const auto& [suffix, suffixIndex] : suffixes)
+            {
+                if (!StartsWithName(after, suffix))
+                    continue;
+                size_t equals = suffix.size();
+                while (equals < after.size() && IsBlank(after[equals]))
+                    ++equals;
+                if (equals == after.size() || after[equals] != '=')
+                    continue;
+                key.suffix = suffixIndex;
+                key.value = Unquote(Trim(after.substr(equals + 1)));
+                p_keys.push_back(key);
+            }
+        }
+    }
 }
 
 std::string IniFile::GetString(const char* p_section, const char* p_key, const char* p_default, size_t p_size) const

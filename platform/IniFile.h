@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,29 @@ public:
     // The value read as a decimal integer the way atoi reads it, clamped to
     // the int range; p_default when the key is missing.
     int GetInt(const char* p_section, const char* p_key, int p_default) const;
+    // The value as it lies in the loaded text, not copied: valid until the
+    // lines change.
+    bool FindValue(const char* p_section, const char* p_key, std::string_view& p_value) const;
+
+    // Numbered keys
+    // A key named prefix, number, suffix ("Obj12_text"), by the indexes of
+    // its prefix and suffix in the lists asked for.
+    struct NumberedKey
+    {
+        uint16_t prefix = 0;
+        uint16_t suffix = 0;
+        uint32_t number = 0;
+        std::string_view value;
+    };
+    // Appends to p_keys, in the order of the lines, every key of the section
+    // (the one a lookup finds) named one of p_prefixes, a decimal number
+    // from 1 without leading zeros (at most nine digits) and one of
+    // p_suffixes, in any case (leading blanks of a prefix and trailing ones
+    // of a suffix are ignored, as a lookup trims them): duplicates included,
+    // each value as FindValue answers it. One pass over the section, so a
+    // reader of numbered series pays no lookup per key.
+    void FindNumbered(const char* p_section, std::initializer_list<const char*> p_prefixes,
+                      std::initializer_list<const char*> p_suffixes, std::vector<NumberedKey>& p_keys) const;
 
     // Editing in memory (answers whether anything changed)
     // Sets the key, adding section and key as needed; a null value removes
@@ -68,9 +92,6 @@ private:
     // What the line declares, with its name and value.
     Line::Kind Parse(const Line& p_line, std::string_view& p_name, std::string_view& p_value) const;
     std::string_view Text(const Line& p_line) const;
-
-    // The value as it lies in the text, without its enclosing quotes.
-    bool FindValue(const char* p_section, const char* p_key, std::string_view& p_value) const;
 
     // The index of first matches, rebuilt after every change of the lines.
     // A slot of the table, small so the table stays in the cache: the line

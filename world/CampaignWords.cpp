@@ -19,8 +19,15 @@ CampaignWords::CampaignWords(const char* p_line, size_t p_limit)
     const char* line = p_line != nullptr ? p_line : "";
     m_length = strnlen(line, p_limit);
     // The line, its terminator and the spare place of the end mark.
-    m_storage.assign(m_length + 2, TERMINATOR);
-    std::memcpy(m_storage.data(), line, m_length);
+    m_storage = m_inline;
+    if (m_length + 2 > INLINE_SIZE)
+    {
+        m_heap.resize(m_length + 2);
+        m_storage = m_heap.data();
+    }
+    std::memcpy(m_storage, line, m_length);
+    m_storage[m_length] = TERMINATOR;
+    m_storage[m_length + 1] = TERMINATOR;
 }
 
 char* CampaignWords::SplitWords()
@@ -41,7 +48,7 @@ char* CampaignWords::NextWord(char* p_word)
 {
     if (p_word == nullptr)
         return nullptr;
-    size_t at = static_cast<size_t>(p_word - m_storage.data());
+    size_t at = static_cast<size_t>(p_word - m_storage);
     while (at <= m_length && m_storage[at] != TERMINATOR)
         ++at;
     while (at <= m_length && m_storage[at] == TERMINATOR)
@@ -53,7 +60,7 @@ char* CampaignWords::RestOfLine(char* p_word)
 {
     if (p_word == nullptr)
         return nullptr;
-    const size_t from = static_cast<size_t>(p_word - m_storage.data());
+    const size_t from = static_cast<size_t>(p_word - m_storage);
     for (size_t i = from; i <= m_length; ++i)
     {
         if (m_storage[i] == TERMINATOR)

@@ -14,6 +14,9 @@ class CampaignWords
 public:
     // Copies p_line (at most p_limit characters of it) into storage of its own.
     explicit CampaignWords(const char* p_line, size_t p_limit = SIZE_MAX);
+    // The words point into the object itself.
+    CampaignWords(const CampaignWords&) = delete;
+    CampaignWords& operator=(const CampaignWords&) = delete;
 
     // The first word, or null for a line of nothing but spaces.
     char* SplitWords();
@@ -34,6 +37,11 @@ public:
     static std::optional<float> ReadReal(const char* p_word);
 
 private:
-    std::vector<char> m_storage;
+    // Lines that fit (nearly all) are kept in the object, longer ones on the
+    // heap: a campaign load splits thousands of lines.
+    static constexpr size_t INLINE_SIZE = 128;
+    char m_inline[INLINE_SIZE];
+    std::vector<char> m_heap;
+    char* m_storage;
     size_t m_length;
 };

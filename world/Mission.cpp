@@ -3,12 +3,14 @@
 #include <strings.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "engine/sound.h"
 #include "platform/IniFile.h"
 #include "world/CampaignWords.h"
 #include "world/Hud.h"
 #include "world/Level.h"
+#include "world/MissionKeys.h"
 #include "world/ObjectivesWindow.h"
 #include "world/PlayerShip.h"
 #include "world/SectorGrid.h"
@@ -77,17 +79,18 @@ bool CondObjectives(Mission& p_mission, const MissionArgument& p_first, const Mi
 constexpr MissionCondition::Test TESTS[MissionCondition::NUM_KINDS] = {CondKilled, CondTouching, CondDead,
                                                                        CondTimePassed, CondObjectives};
 
-// A value read as a text: one holding a NUL ends there.
-std::string TextOf(std::string p_value)
+// The numbered series of a mission section.
+enum Prefix : size_t
 {
-    p_value.resize(std::strlen(p_value.c_str()));
-    return p_value;
-}
-
-std::string NumberedKey(const std::string& p_prefix, int p_number, const char* p_suffix = "")
+    OBJ,
+    WIN,
+    LOSE
+};
+enum Suffix : size_t
 {
-    return p_prefix + std::to_string(p_number) + p_suffix;
-}
+    PLAIN,
+    TEXT
+};
 }
 
 Mission::Mission(const char* p_path) : m_campaignFile(p_path != nullptr ? p_path : DEFAULT_FILE)
@@ -119,13 +122,18 @@ std::string Mission::GetFirstMissionName() const
 
 std::string Mission::FirstMissionName(const IniFile& p_file)
 {
-    return TextOf(p_file.GetString("Entry", "FirstMission", DEFAULT_FIRST_MISSION, ENTRY_SIZE));
+    std::string_view value;
+    if (!p_file.FindValue("Entry", "FirstMission", value))
+        value = DEFAULT_FIRST_MISSION;
+    return std::string(MissionKeys::Cut(value, ENTRY_SIZE));
 }
 
-std::string Mission::ReadValue(const IniFile& p_file, const std::string& p_key, const char* p_default,
-                               unsigned p_size) const
+std::string Mission::ReadValue(const IniFile& p_file, const char* p_key, const char* p_default, unsigned p_size) const
 {
-    return TextOf(p_file.GetString(m_missionName.c_str(), p_key.c_str(), p_default, p_size));
+    std::string_view value;
+    if (!p_file.FindValue(m_missionName.c_str(), p_key, value))
+        value = p_default;
+    return std::string(MissionKeys::Cut(value, p_size));
 }
 
 void Mission::LoadMission(const char* p_section)
@@ -151,9 +159,10 @@ void Mission::LoadMission(const IniFile& p_file, const std::string& p_section)
     m_objectives.clear();
     m_missionName = section;
     ReadInfo(p_file);
-    ReadObjectives(p_file);
-    ReadConditions(p_file, "Win", true, m_wins);
-    ReadConditions(p_file, "Lose", false, m_loses);
+    const MissionKeys keys(p_file, m_missionName, {"Obj", "Win", "Lose"}, {"", "_text"});
+    ReadObjectives(keys);
+    ReadConditions(keys, WIN, CONDITION_SIZE, true, m_wins);
+    ReadConditions(keys, LOSE, CONDITION_SIZE, false, m_loses);
     m_nextMission.reset();
 }
 
@@ -167,40 +176,43 @@ void Mission::ReadInfo(const IniFile& p_file)
     m_shopFile = FILE_PREFIX + ReadValue(p_file, "Shop", DEFAULT_SHOP, ENTRY_SIZE - prefixLength);
 }
 
-void Mission::ReadObjectives(const IniFile& p_file)
+void Mission::ReadObjectives(const MissionKeys& p_keys)
 {
+    const std::vector<int> numbers = ReadConditions(p_keys, OBJ, OBJECTIVE_SIZE, true, m_objectives);
+    // Ids count the kept lines from the lowest number; the text goes by the
+    // key's own number.
     int32_t lastId = 0;
-    for (int n = 1;; ++n)
+    m_objectiveTexts.reserve(m_objectives.size());
+    for (size_t i = m_objectives.size(); i-- > 0;)
     {
-        const std::string line = ReadValue(p_file, NumberedKey("Obj", n), "", OBJECTIVE_SIZE);
-        if (line.empty())
-            break;
-        std::optional<MissionCondition> record = ParseCondition(line.c_str(), true);
-        if (!record)
-            continue;
-        // Ids count the kept lines; the text goes by the key's own number.
-        record->m_id = ++lastId;
-        std::string text = ReadValue(p_file, NumberedKey("Obj", n, "_text"), "", OBJECTIVE_TEXT_SIZE);
-        record->m_active = text.empty() ? 0 : 1;
-        // Listed as an objective added while not in play, without a copy.
+        MissionCondition& record = m_objectives[i];
+        const std::string_view text = p_keys.Get(OBJ, TEXT, numbers[i], OBJECTIVE_TEXT_SIZE);
+        record.m_id = ++lastId;
+        record.m_active = text.empty() ? 0 : 1;
+        record.m_completed = 0;
+        // Listed as an objective added while not in play.
         if (!text.empty() && text != HIDDEN_TEXT)
-            m_objectiveTexts.emplace_back(record->m_id, std::move(text));
-        record->m_completed = 0;
-        m_objectives.push_front(std::move(*record));
+            m_objectiveTexts.emplace_back(record.m_id, std::string(text));
     }
 }
 
-void Mission::ReadConditions(const IniFile& p_file, const char* p_prefix, bool p_withTail, ConditionList& p_list)
+std::vector<int> Mission::ReadConditions(const MissionKeys& p_keys, size_t p_prefix, unsigned p_size, bool p_withTail,
+                                         ConditionList& p_list)
 {
-    for (int n = 1;; ++n)
+    const std::vector<std::string_view> lines = p_keys.ReadSeries(p_prefix, PLAIN, p_size);
+    std::vector<int> numbers;
+    p_list.reserve(lines.size());
+    numbers.reserve(lines.size());
+    // Read from the highest number down, the order they are kept in.
+    for (size_t n = lines.size(); n >= 1; --n)
     {
-        const std::string line = ReadValue(p_file, NumberedKey(p_prefix, n), "", CONDITION_SIZE);
-        if (line.empty())
-            break;
-        std::optional<MissionCondition> record = ParseCondition(line.c_str(), p_withTail);
-        if (record)
-            p_list.push_front(std::move(*record));
+        std::optional<MissionCondition> record = ParseCondition(lines[n - 1], p_withTail);
+        if (!record)
+            continue;
+        p_list.push_back(std::move(*record));
+        numbers.push_back(static_cast<int>(n));
     }
+    return numbers;
 }
 
 bool Mission::Advance()
@@ -310,7 +322,7 @@ bool Mission::ObjectivesDone(uint32_t p_mask) const
     return p_mask == 0;
 }
 
-std::optional<MissionCondition> Mission::ParseCondition(const char* p_line, bool p_withTail)
+std::optional<MissionCondition> Mission::ParseCondition(std::string_view p_line, bool p_withTail)
 {
     std::optional<MissionCondition> record = MissionCondition::Parse(p_line, p_withTail);
     if (record)
@@ -331,14 +343,9 @@ std::vector<std::string> Mission::ReadActions(const char* p_list) const
         return lines;
     IniFile file;
     file.Load(m_campaignFile.c_str());
-    const std::string prefix = std::string(p_list) + "_";
-    for (int n = 1;; ++n)
-    {
-        std::string line = ReadValue(file, NumberedKey(prefix, n), "", ACTION_SIZE);
-        if (line.empty())
-            break;
-        lines.push_back(std::move(line));
-    }
+    const MissionKeys keys(file, m_missionName, {(std::string(p_list) + "_").c_str()}, {""});
+    for (std::string_view line : keys.ReadSeries(0, PLAIN, ACTION_SIZE))
+        lines.emplace_back(line);
     return lines;
 }
 

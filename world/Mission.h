@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <list>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +12,7 @@
 
 class Entity;
 class IniFile;
+class MissionKeys;
 class ObjectivesWindow;
 
 // The campaign: a script of missions in an ini file. It knows the current
@@ -34,7 +35,7 @@ public:
     // Names of the level's objects, ordered by name.
     using Registry = std::map<std::string, Entity*>;
     // Records in evaluation order: the highest key number (or id) first.
-    using ConditionList = std::list<MissionCondition>;
+    using ConditionList = std::vector<MissionCondition>;
     // (objective id, text) in the order of addition.
     using ObjectiveTexts = std::vector<std::pair<int32_t, std::string>>;
 
@@ -99,7 +100,7 @@ public:
 
     // Lines of the script
     // A record with its test, or nothing when the line is dropped.
-    static std::optional<MissionCondition> ParseCondition(const char* p_line, bool p_withTail);
+    static std::optional<MissionCondition> ParseCondition(std::string_view p_line, bool p_withTail);
     // Runs the action list of that name from the current mission's section;
     // null and "-" run nothing.
     void RunActions(const char* p_list, const MissionPlay* p_play = MissionPlay::Current());
@@ -118,10 +119,12 @@ private:
     static std::string FirstMissionName(const IniFile& p_file);
     void LoadMission(const IniFile& p_file, const std::string& p_section);
     void ReadInfo(const IniFile& p_file);
-    void ReadObjectives(const IniFile& p_file);
-    void ReadConditions(const IniFile& p_file, const char* p_prefix, bool p_withTail, ConditionList& p_list);
-    std::string ReadValue(const IniFile& p_file, const std::string& p_key, const char* p_default,
-                          unsigned p_size) const;
+    void ReadObjectives(const MissionKeys& p_keys);
+    // Appends the records of a numbered series, highest number first, and
+    // answers their keys' numbers in the same order.
+    std::vector<int> ReadConditions(const MissionKeys& p_keys, size_t p_prefix, unsigned p_size, bool p_withTail,
+                                    ConditionList& p_list);
+    std::string ReadValue(const IniFile& p_file, const char* p_key, const char* p_default, unsigned p_size) const;
 
     // Play
     void UpdateObjectives(const MissionPlay* p_play);

@@ -1,16 +1,15 @@
 #include "world/MissionCondition.h"
 
-#include <strings.h>
-
 #include <string_view>
 
+#include "platform/PathResolver.h"
 #include "world/CampaignWords.h"
 
 namespace
 {
 // The keywords, in the order of their kinds.
-constexpr const char* KEYWORDS[MissionCondition::NUM_KINDS] = {"killed", "touching", "dead", "timepassed",
-                                                               "objectives"};
+constexpr std::string_view KEYWORDS[MissionCondition::NUM_KINDS] = {"killed", "touching", "dead", "timepassed",
+                                                                    "objectives"};
 
 // A count or a mask: "*" or a decimal integer.
 bool ReadCountOrAny(const char* p_word, MissionArgument& p_argument)
@@ -35,15 +34,16 @@ void SetText(const char* p_word, MissionArgument& p_argument)
 }
 }
 
-std::optional<MissionCondition> MissionCondition::Parse(const char* p_line, bool p_withTail)
+std::optional<MissionCondition> MissionCondition::Parse(std::string_view p_line, bool p_withTail)
 {
-    CampaignWords words(p_line);
+    CampaignWords words(p_line.data(), p_line.size());
     char* word = words.SplitWords();
     if (word == nullptr)
         return std::nullopt;
     MissionCondition record;
     int32_t kind = 0;
-    while (kind < NUM_KINDS && strcasecmp(word, KEYWORDS[kind]) != 0)
+    const std::string_view keyword(word);
+    while (kind < NUM_KINDS && !PathResolver::SameName(keyword, KEYWORDS[kind]))
         ++kind;
     if (kind == NUM_KINDS)
         return std::nullopt;

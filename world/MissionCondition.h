@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Mission;
 struct MissionPlay;
@@ -44,8 +45,8 @@ struct MissionCondition
 
     // Reads one line; nothing when the line is dropped (unknown keyword, too
     // few words, a number word that holds no decimal number). Words after
-    // the last one a kind takes are ignored.
-    static std::optional<MissionCondition> Parse(const char* p_line, bool p_withTail);
+    // the last one a kind takes are ignored. The line ends at its first NUL.
+    static std::optional<MissionCondition> Parse(std::string_view p_line, bool p_withTail);
 
     int32_t m_id = 0;
     int32_t m_kind = KILLED;
