@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -75,13 +76,13 @@ std::string_view Unquote(std::string_view p_value)
 }
 
 // Whether the text begins with the name, in any case.
-bool StartsWithName(std::string_view p_text, std::string_view p_name)
+inline bool StartsWithName(std::string_view p_text, std::string_view p_name)
 {
     if (p_text.size() < p_name.size())
         return false;
     for (size_t i = 0; i < p_name.size(); ++i)
     {
-        if (LowerAscii(p_text[i]) != LowerAscii(p_name[i]))
+        if (p_text[i] != p_name[i] && LowerAscii(p_text[i]) != LowerAscii(p_name[i]))
             return false;
     }
     return true;
@@ -415,18 +416,34 @@ void IniFile::FindNumbered(const char* p_section, std::initializer_list<const ch
             suffixes.emplace_back(suffix, index);
         ++index;
     }
-    for (size_t i = header + 1; i < m_lines.size() && m_lines[i].kind != Line::SECTION; ++i)
+    // Most keys are ruled out by their first character: these are the
+    // characters a prefix may begin with, in any case.
+    std::array<bool, 256> firsts = {};
+    for (size_t c = 0; c < firsts.size(); ++c)
+    {
+        for (const auto& entry : prefixes)
+        {
+            const std::string_view prefix = entry.first;
+            firsts[c] = firsts[c] || prefix.empty() || LowerAscii(static_cast<char>(c)) == LowerAscii(prefix.front());
+        }
+    }
+    const size_t end = SectionEnd(header);
+    // A key belongs to one series at most unless the lists repeat names.
+    p_keys.reserve(p_keys.size() + end - header - 1);
+    for (size_t i = header + 1; i < end; ++i)
     {
         const Line& line = m_lines[i];
         if (line.kind != Line::KEY)
             continue;
         // A key line reads blanks, its name, blanks, '=' and its value: the
         // name is matched in place, without taking the line apart first.
-        std::string_view text = Text(line);
+        std::string_view text(m_text.data() + line.start, line.length);
         if (line.first && text.substr(0, 3) == "\xEF\xBB\xBF")
             text.remove_prefix(3);
         while (!text.empty() && IsBlank(text.front()))
             text.remove_prefix(1);
+        if (text.empty() || !firsts[static_cast<unsigned char>(text.front())])
+            continue;
         NumberedKey key;
         for (const auto& [prefix, prefixIndex] : prefixes)
         {

@@ -19,15 +19,8 @@ CampaignWords::CampaignWords(const char* p_line, size_t p_limit)
     const char* line = p_line != nullptr ? p_line : "";
     m_length = strnlen(line, p_limit);
     // The line, its terminator and the spare place of the end mark.
-    m_storage = m_inline;
-    if (m_length + 2 > INLINE_SIZE)
-    {
-        m_heap.resize(m_length + 2);
-        m_storage = m_heap.data();
-    }
-    std::memcpy(m_storage, line, m_length);
-    m_storage[m_length] = TERMINATOR;
-    m_storage[m_length + 1] = TERMINATOR;
+    m_storage.assign(m_length + 2, TERMINATOR);
+    std::memcpy(m_storage.data(), line, m_length);
 }
 
 char* CampaignWords::SplitWords()
@@ -48,7 +41,7 @@ char* CampaignWords::NextWord(char* p_word)
 {
     if (p_word == nullptr)
         return nullptr;
-    size_t at = static_cast<size_t>(p_word - m_storage);
+    size_t at = static_cast<size_t>(p_word - m_storage.data());
     while (at <= m_length && m_storage[at] != TERMINATOR)
         ++at;
     while (at <= m_length && m_storage[at] == TERMINATOR)
@@ -60,7 +53,7 @@ char* CampaignWords::RestOfLine(char* p_word)
 {
     if (p_word == nullptr)
         return nullptr;
-    const size_t from = static_cast<size_t>(p_word - m_storage);
+    const size_t from = static_cast<size_t>(p_word - m_storage.data());
     for (size_t i = from; i <= m_length; ++i)
     {
         if (m_storage[i] == TERMINATOR)
@@ -68,6 +61,16 @@ char* CampaignWords::RestOfLine(char* p_word)
     }
     m_storage[m_length + 1] = TERMINATOR;
     return p_word;
+}
+
+std::string_view CampaignWords::NextWord(std::string_view p_line, size_t& p_at)
+{
+    while (p_at < p_line.size() && p_line[p_at] == BLANK)
+        ++p_at;
+    const size_t start = p_at;
+    while (p_at < p_line.size() && p_line[p_at] != BLANK)
+        ++p_at;
+    return p_line.substr(start, p_at - start);
 }
 
 std::optional<int32_t> CampaignWords::ReadInteger(const char* p_word)

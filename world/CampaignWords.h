@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The word splitter of campaign lines. It works in place in the line's own
@@ -14,9 +15,6 @@ class CampaignWords
 public:
     // Copies p_line (at most p_limit characters of it) into storage of its own.
     explicit CampaignWords(const char* p_line, size_t p_limit = SIZE_MAX);
-    // The words point into the object itself.
-    CampaignWords(const CampaignWords&) = delete;
-    CampaignWords& operator=(const CampaignWords&) = delete;
 
     // The first word, or null for a line of nothing but spaces.
     char* SplitWords();
@@ -28,6 +26,12 @@ public:
     // joined back into it.
     char* RestOfLine(char* p_word);
 
+    // Reading in place
+    // The next word of p_line from p_at on (several spaces count as one),
+    // with p_at moved past it; empty at the end. The words are those
+    // SplitWords and NextWord give, without a copy of the line.
+    static std::string_view NextWord(std::string_view p_line, size_t& p_at);
+
     // Number words
     // A decimal integer read from the start of the word (as "12" of "12ab"),
     // saturated to 32 bits; nothing when no digit starts it.
@@ -37,11 +41,6 @@ public:
     static std::optional<float> ReadReal(const char* p_word);
 
 private:
-    // Lines that fit (nearly all) are kept in the object, longer ones on the
-    // heap: a campaign load splits thousands of lines.
-    static constexpr size_t INLINE_SIZE = 128;
-    char m_inline[INLINE_SIZE];
-    std::vector<char> m_heap;
-    char* m_storage;
+    std::vector<char> m_storage;
     size_t m_length;
 };

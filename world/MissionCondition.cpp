@@ -12,22 +12,22 @@ constexpr std::string_view KEYWORDS[MissionCondition::NUM_KINDS] = {"killed", "t
                                                                     "objectives"};
 
 // A count or a mask: "*" or a decimal integer.
-bool ReadCountOrAny(const char* p_word, MissionArgument& p_argument)
+bool ReadCountOrAny(const std::string& p_word, MissionArgument& p_argument)
 {
     p_argument.m_type = MissionArgument::INTEGER;
-    if (std::string_view(p_word) == "*")
+    if (p_word == "*")
     {
         p_argument.m_integer = MissionCondition::ANY;
         return true;
     }
-    const std::optional<int32_t> value = CampaignWords::ReadInteger(p_word);
+    const std::optional<int32_t> value = CampaignWords::ReadInteger(p_word.c_str());
     if (!value)
         return false;
     p_argument.m_integer = *value;
     return true;
 }
 
-void SetText(const char* p_word, MissionArgument& p_argument)
+void SetText(std::string_view p_word, MissionArgument& p_argument)
 {
     p_argument.m_type = MissionArgument::TEXT;
     p_argument.m_text = p_word;
@@ -36,27 +36,26 @@ void SetText(const char* p_word, MissionArgument& p_argument)
 
 std::optional<MissionCondition> MissionCondition::Parse(std::string_view p_line, bool p_withTail)
 {
-    CampaignWords words(p_line.data(), p_line.size());
-    char* word = words.SplitWords();
-    if (word == nullptr)
-        return std::nullopt;
-    MissionCondition record;
+    const std::string_view line = p_line.substr(0, p_line.find('\0'));
+    size_t at = 0;
+    std::string_view word = CampaignWords::NextWord(line, at);
     int32_t kind = 0;
-    const std::string_view keyword(word);
-    while (kind < NUM_KINDS && !PathResolver::SameName(keyword, KEYWORDS[kind]))
+    while (kind < NUM_KINDS && (word.size() != KEYWORDS[kind].size() || !PathResolver::SameName(word, KEYWORDS[kind])))
         ++kind;
     if (kind == NUM_KINDS)
         return std::nullopt;
+    MissionCondition record;
     record.m_kind = kind;
 
-    word = words.NextWord(word);
-    if (word == nullptr)
+    word = CampaignWords::NextWord(line, at);
+    if (word.empty())
         return std::nullopt;
     switch (kind)
     {
     case KILLED:
     case OBJECTIVES:
-        if (!ReadCountOrAny(word, record.m_first))
+        // Numbers are read from a text of their own, which ends with the word.
+        if (!ReadCountOrAny(std::string(word), record.m_first))
             return std::nullopt;
         break;
     case TOUCHING:
@@ -65,7 +64,7 @@ std::optional<MissionCondition> MissionCondition::Parse(std::string_view p_line,
         break;
     default:
     {
-        const std::optional<float> seconds = CampaignWords::ReadReal(word);
+        const std::optional<float> seconds = CampaignWords::ReadReal(std::string(word).c_str());
         if (!seconds)
             return std::nullopt;
         record.m_first.m_type = MissionArgument::REAL;
@@ -76,16 +75,16 @@ std::optional<MissionCondition> MissionCondition::Parse(std::string_view p_line,
 
     if (kind == KILLED || kind == TOUCHING)
     {
-        word = words.NextWord(word);
-        if (word == nullptr)
+        word = CampaignWords::NextWord(line, at);
+        if (word.empty())
             return std::nullopt;
         SetText(word, record.m_second);
     }
 
     if (p_withTail)
     {
-        word = words.NextWord(word);
-        if (word == nullptr)
+        word = CampaignWords::NextWord(line, at);
+        if (word.empty())
             return std::nullopt;
         record.m_tail = word;
     }
