@@ -15,7 +15,8 @@
 // functions finds, the way the campaign has always been read: for the
 // generated campaigns and for files that lean on every rule of the ini
 // format (duplicate sections and keys, case, blanks, quotes, comments,
-// missing keys and values, cut values).
+// missing keys and values, cut values, numbered keys out of order or written
+// in other ways).
 namespace
 {
 std::string Argument(const MissionArgument& p_argument)
@@ -193,6 +194,33 @@ std::string OddCampaign()
            "Obj1 =killed * ships list\n"
            "Obj1_text=Spaced\n"
            "list_1=activate 1 Again\n"
+           // Numbered keys out of order, numbers written other ways, names
+           // that only begin like a numbered key, a list name that lookups
+           // trim or that no key name can hold.
+           "[Sparse]\n"
+           "Obj3_text=third, written first\n"
+           "Obj1=dead one -\n"
+           "Obj2=dead two \tlist\n"
+           "Obj3=dead three a=b\n"
+           "Obj03=dead leading zero -\n"
+           "Obj0=dead zero -\n"
+           "Obj4x=dead letter after -\n"
+           "Obj 4=dead blank inside -\n"
+           "  Obj4 =dead four list\n"
+           "obj4=dead shadowed -\n"
+           "OBJ4_Text =Four\n"
+           "Obj4_text_more=never\n"
+           "Obj99999999999=dead far -\n"
+           "Obj5_text=beyond the last\n"
+           "list_01=never\n"
+           "List_1=money 1\n"
+           "list_1=shadowed\n"
+           "list_2 = message 1 1 two\n"
+           "a=b_1=money 7\n"
+           "Win01=dead never -\n"
+           "Win1=dead one end\n"
+           "lose2=dead y\n"
+           "Lose1=dead x\n"
            "[Blank]\n"
            "Level=\n"
            "Brief=\n"
@@ -276,6 +304,17 @@ TEST_F(CampaignReadTest, OddFileAnswersAreTheIniRules)
     EXPECT_EQ(mission.ReadActions("Reward"), (std::vector<std::string>{"money 100", "message 5 0.05 Well   done"}));
     ASSERT_EQ(mission.GetWinConditions().size(), 3u);
     EXPECT_EQ(mission.GetWinConditions().front().m_tail, "Later");
+    EXPECT_EQ(mission.GetLoseConditions().size(), 2u);
+    mission.LoadMission("Sparse");
+    objectives.clear();
+    for (const MissionCondition& record : mission.GetObjectives())
+        objectives += std::to_string(record.m_id) + (record.m_active ? "a" : "-") + record.m_tail.value_or("") + " ";
+    EXPECT_EQ(objectives, "4alist 3aa=b 2-\tlist 1-- ");
+    ASSERT_EQ(mission.GetObjectiveTexts().size(), 2u);
+    EXPECT_EQ(mission.GetObjectiveTexts().back().second, "Four");
+    EXPECT_EQ(mission.ReadActions("\tlist"), (std::vector<std::string>{"money 1", "message 1 1 two"}));
+    EXPECT_TRUE(mission.ReadActions("a=b").empty());
+    EXPECT_EQ(mission.GetWinConditions().size(), 1u);
     EXPECT_EQ(mission.GetLoseConditions().size(), 2u);
     mission.LoadMission("spaced name");
     ASSERT_EQ(mission.GetObjectives().size(), 1u);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/CampaignWords.h"
@@ -11,12 +12,19 @@
 
 namespace
 {
+// The words as split in place; reading them in place must find the same.
 std::vector<std::string> Words(const char* p_line)
 {
     CampaignWords words(p_line);
     std::vector<std::string> out;
     for (char* word = words.SplitWords(); word != nullptr; word = words.NextWord(word))
         out.emplace_back(word);
+    std::vector<std::string> read;
+    size_t at = 0;
+    for (std::string_view word = CampaignWords::NextWord(p_line, at); !word.empty();
+         word = CampaignWords::NextWord(p_line, at))
+        read.emplace_back(word);
+    EXPECT_EQ(read, out) << p_line;
     return out;
 }
 
