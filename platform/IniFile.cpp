@@ -88,6 +88,30 @@ inline bool StartsWithName(std::string_view p_text, std::string_view p_name)
     return true;
 }
 
+// A prefix or suffix of a numbered key's name, with its place in its list.
+using NamePart = std::pair<std::string_view, uint16_t>;
+
+// The parts without the blanks a lookup trims (before a prefix, after a
+// suffix). A name ends at the first '=' of its line: a part holding one
+// names no key, and is left out.
+std::vector<NamePart> NameParts(std::initializer_list<const char*> p_parts, bool p_prefixes)
+{
+    std::vector<NamePart> parts;
+    uint16_t index = 0;
+    for (const char* text : p_parts)
+    {
+        std::string_view part(text != nullptr ? text : "");
+        while (p_prefixes && !part.empty() && IsBlank(part.front()))
+            part.remove_prefix(1);
+        while (!p_prefixes && !part.empty() && IsBlank(part.back()))
+            part.remove_suffix(1);
+        if (part.find('=') == std::string_view::npos)
+            parts.emplace_back(part, index);
+        ++index;
+    }
+    return parts;
+}
+
 // The number of a numbered key, from 1, written without leading zeros;
 // p_rest gets what follows it. No number has more than nine digits.
 bool ReadKeyNumber(std::string_view p_name, uint32_t& p_number, std::string_view& p_rest)
@@ -392,30 +416,8 @@ void IniFile::FindNumbered(const char* p_section, std::initializer_list<const ch
     const size_t header = FindSection(Trim(p_section));
     if (header == NOT_FOUND)
         return;
-    // A name ends at the first '=' of its line: a prefix or suffix holding
-    // one names no key, and is left out.
-    std::vector<std::pair<std::string_view, uint16_t>> prefixes;
-    uint16_t index = 0;
-    for (const char* text : p_prefixes)
-    {
-        std::string_view prefix(text != nullptr ? text : "");
-        while (!prefix.empty() && IsBlank(prefix.front()))
-            prefix.remove_prefix(1);
-        if (prefix.find('=') == std::string_view::npos)
-            prefixes.emplace_back(prefix, index);
-        ++index;
-    }
-    std::vector<std::pair<std::string_view, uint16_t>> suffixes;
-    index = 0;
-    for (const char* text : p_suffixes)
-    {
-        std::string_view suffix(text != nullptr ? text : "");
-        while (!suffix.empty() && IsBlank(suffix.back()))
-            suffix.remove_suffix(1);
-        if (suffix.find('=') == std::string_view::npos)
-            suffixes.emplace_back(suffix, index);
-        ++index;
-    }
+    const std::vector<NamePart> prefixes = NameParts(p_prefixes, true);
+    const std::vector<NamePart> suffixes = NameParts(p_suffixes, false);
     // Most keys are ruled out by their first character: these are the
     // characters a prefix may begin with, in any case.
     std::array<bool, 256> firsts = {};
