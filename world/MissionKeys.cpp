@@ -41,6 +41,9 @@ std::string_view MissionKeys::Get(size_t p_prefix, size_t p_suffix, int p_number
 std::vector<std::string_view> MissionKeys::ReadSeries(size_t p_prefix, size_t p_suffix, unsigned p_size) const
 {
     std::vector<std::string_view> values;
+    const size_t series = p_prefix * m_suffixes + p_suffix;
+    if (series + 1 < m_begin.size())
+        values.reserve(m_begin[series + 1] - m_begin[series]);
     for (int n = 1;; ++n)
     {
         const std::string_view value = Get(p_prefix, p_suffix, n, p_size);
