@@ -26,9 +26,11 @@ class ObjectivesWindow;
 // object), so the script sees it as gone.
 //
 // The file is read once for every mission load and once for every action
-// list run, and its keys are looked up in memory: a script edited between
-// missions, or before an objective is completed, takes effect, and one list
-// never mixes lines of two versions of the file.
+// list run, and its keys are looked up in memory (numbered ones, as
+// objectives, conditions and action lines, in one pass over the mission's
+// section): a script edited between missions, or before an objective is
+// completed, takes effect, and one list never mixes lines of two versions of
+// the file.
 class Mission
 {
 public:
