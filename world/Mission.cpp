@@ -79,6 +79,11 @@ bool CondObjectives(Mission& p_mission, const MissionArgument& p_first, const Mi
 constexpr MissionCondition::Test TESTS[MissionCondition::NUM_KINDS] = {CondKilled, CondTouching, CondDead,
                                                                        CondTimePassed, CondObjectives};
 
+void AttachTest(MissionCondition& p_record)
+{
+    p_record.m_test = TESTS[p_record.m_kind];
+}
+
 // The numbered series of a mission section.
 enum Prefix : size_t
 {
@@ -206,10 +211,13 @@ std::vector<int> Mission::ReadConditions(const MissionKeys& p_keys, size_t p_pre
     // Read from the highest number down, the order they are kept in.
     for (size_t n = lines.size(); n >= 1; --n)
     {
-        std::optional<MissionCondition> record = ParseCondition(lines[n - 1], p_withTail);
-        if (!record)
+        MissionCondition& record = p_list.emplace_back();
+        if (!MissionCondition::Parse(lines[n - 1], p_withTail, record))
+        {
+            p_list.pop_back();
             continue;
-        p_list.push_back(std::move(*record));
+        }
+        AttachTest(record);
         numbers.push_back(static_cast<int>(n));
     }
     return numbers;
@@ -326,7 +334,7 @@ std::optional<MissionCondition> Mission::ParseCondition(std::string_view p_line,
 {
     std::optional<MissionCondition> record = MissionCondition::Parse(p_line, p_withTail);
     if (record)
-        record->m_test = TESTS[record->m_kind];
+        AttachTest(*record);
     return record;
 }
 

@@ -36,6 +36,14 @@ void SetText(std::string_view p_word, MissionArgument& p_argument)
 
 std::optional<MissionCondition> MissionCondition::Parse(std::string_view p_line, bool p_withTail)
 {
+    MissionCondition record;
+    if (!Parse(p_line, p_withTail, record))
+        return std::nullopt;
+    return record;
+}
+
+bool MissionCondition::Parse(std::string_view p_line, bool p_withTail, MissionCondition& p_record)
+{
     const std::string_view line = p_line.substr(0, p_line.find('\0'));
     size_t at = 0;
     std::string_view word = CampaignWords::NextWord(line, at);
@@ -43,32 +51,31 @@ std::optional<MissionCondition> MissionCondition::Parse(std::string_view p_line,
     while (kind < NUM_KINDS && (word.size() != KEYWORDS[kind].size() || !PathResolver::SameName(word, KEYWORDS[kind])))
         ++kind;
     if (kind == NUM_KINDS)
-        return std::nullopt;
-    MissionCondition record;
-    record.m_kind = kind;
+        return false;
+    p_record.m_kind = kind;
 
     word = CampaignWords::NextWord(line, at);
     if (word.empty())
-        return std::nullopt;
+        return false;
     switch (kind)
     {
     case KILLED:
     case OBJECTIVES:
         // Numbers are read from a text of their own, which ends with the word.
-        if (!ReadCountOrAny(std::string(word), record.m_first))
-            return std::nullopt;
+        if (!ReadCountOrAny(std::string(word), p_record.m_first))
+            return false;
         break;
     case TOUCHING:
     case DEAD:
-        SetText(word, record.m_first);
+        SetText(word, p_record.m_first);
         break;
     default:
     {
         const std::optional<float> seconds = CampaignWords::ReadReal(std::string(word).c_str());
         if (!seconds)
-            return std::nullopt;
-        record.m_first.m_type = MissionArgument::REAL;
-        record.m_first.m_real = *seconds;
+            return false;
+        p_record.m_first.m_type = MissionArgument::REAL;
+        p_record.m_first.m_real = *seconds;
         break;
     }
     }
@@ -77,16 +84,16 @@ std::optional<MissionCondition> MissionCondition::Parse(std::string_view p_line,
     {
         word = CampaignWords::NextWord(line, at);
         if (word.empty())
-            return std::nullopt;
-        SetText(word, record.m_second);
+            return false;
+        SetText(word, p_record.m_second);
     }
 
     if (p_withTail)
     {
         word = CampaignWords::NextWord(line, at);
         if (word.empty())
-            return std::nullopt;
-        record.m_tail = word;
+            return false;
+        p_record.m_tail = word;
     }
-    return record;
+    return true;
 }

@@ -43,10 +43,17 @@ struct MissionCondition
     using Test = bool (*)(Mission& p_mission, const MissionArgument& p_first, const MissionArgument& p_second,
                           const MissionPlay* p_play);
 
+    // Reading
     // Reads one line; nothing when the line is dropped (unknown keyword, too
     // few words, a number word that holds no decimal number). Words after
     // the last one a kind takes are ignored. The line ends at its first NUL.
     static std::optional<MissionCondition> Parse(std::string_view p_line, bool p_withTail);
+    // The same into a new record made in place; false when dropped.
+    static bool Parse(std::string_view p_line, bool p_withTail, MissionCondition& p_record);
+
+    // Written out so that a record made in place (a campaign load makes
+    // thousands) is built member by member, not first cleared byte by byte.
+    MissionCondition() {}
 
     int32_t m_id = 0;
     int32_t m_kind = KILLED;
