@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +50,8 @@ public:
     };
     // Appends to p_keys, in the order of the lines, every key of the section
     // (the one a lookup finds) named one of p_prefixes, a decimal number
-    // from 1 without leading zeros (at most nine digits) and one of
+    // from 1 without leading zeros (at most nine digits: a series read from
+    // 1 never gets further in a file of less than 4 GiB) and one of
     // p_suffixes, in any case (leading blanks of a prefix and trailing ones
     // of a suffix are ignored, as a lookup trims them): duplicates included,
     // each value as FindValue answers it. One pass over the section, so a
