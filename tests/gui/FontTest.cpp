@@ -89,7 +89,9 @@ std::vector<unsigned char> ReadFrame(int p_width, int p_height)
     return pixels;
 }
 
-// A background of many colours and alphas, so that blending shows.
+// A background of many colours and alphas, so that blending shows: blocks
+// of one colour each (a colour interpolated across a shape may be rounded
+// differently by the renderer from one frame to the next).
 void DrawBackground()
 {
     glDisable(GL_TEXTURE_2D);
@@ -97,14 +99,19 @@ void DrawBackground()
     glClearColor(0.1f, 0.2f, 0.3f, 0.4f);
     glClear(GL_COLOR_BUFFER_BIT);
     glBegin(GL_QUADS);
-    glColor4f(1.0f, 0.0f, 0.5f, 1.0f);
-    glVertex2i(0, 0);
-    glColor4f(0.0f, 1.0f, 0.2f, 0.3f);
-    glVertex2i(1024, 0);
-    glColor4f(0.3f, 0.3f, 1.0f, 0.0f);
-    glVertex2i(1024, 384);
-    glColor4f(0.9f, 0.8f, 0.1f, 0.6f);
-    glVertex2i(0, 384);
+    for (int y = 0; y < 768; y += 16)
+    {
+        for (int x = 0; x < 1024; x += 16)
+        {
+            const int shade = (x * 7 + y * 13) / 16;
+            glColor4ub(static_cast<GLubyte>(shade * 37), static_cast<GLubyte>(shade * 11),
+                       static_cast<GLubyte>(255 - shade * 5), static_cast<GLubyte>(shade * 23));
+            glVertex2i(x, y);
+            glVertex2i(x + 16, y);
+            glVertex2i(x + 16, y + 16);
+            glVertex2i(x, y + 16);
+        }
+    }
     glEnd();
 }
 
@@ -343,7 +350,7 @@ TEST_F(FontDrawTest, GlyphsLandOnTheSamePixelsAsBitmaps)
     for (const Face& face : faces)
     {
         Font* font = g_fontList.Get(face.face, face.size, face.flags);
-        ASSERT_TRUE(font->HasLists()) << face.face;
+        ASSERT_TRUE(font->HasGlyphs()) << face.face;
         const BitmapText reference(face.face, face.size, face.flags, height);
         for (const Place& place : places)
         {
@@ -446,7 +453,7 @@ TEST_F(FontWindowTest, StartUpFontsAreBuiltInTheContext)
     for (const char* face : faces)
     {
         Font* font = g_fontList.Get(face, 12, 0);
-        EXPECT_TRUE(font->HasLists()) << face;
+        EXPECT_TRUE(font->HasGlyphs()) << face;
         EXPECT_EQ(font->GetHeight(), 16) << face;
         g_fontList.Release(font);
     }
@@ -462,7 +469,7 @@ TEST_F(FontWindowTest, FontsAreRebuiltAfterADisplayChange)
     // The same font object, with lists in the new context.
     EXPECT_EQ(g_fontList.Get("tahoma", 24, Font::BOLD), before);
     g_fontList.Release(before);
-    ASSERT_TRUE(m_pFont->HasLists());
+    ASSERT_TRUE(m_pFont->HasGlyphs());
     EXPECT_EQ(m_pFont->GetHeight(), 32);
 
     // Glyphs sized for the display the change gave (the test display may
