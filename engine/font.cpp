@@ -57,7 +57,7 @@ int NextPowerOfTwo(int p_value)
 }
 } // namespace
 
-Font::Font() : m_texture(0), m_textureWidth(0), m_textureHeight(0), m_height(0), m_charWidths{}
+Font::Font() : m_texture(0), m_height(0), m_charWidths{}, m_glyphs{}
 {
 }
 
@@ -113,6 +113,8 @@ bool Font::BuildTexture(const std::vector<FontRasterizer::Glyph>& p_glyphs)
 
     // Rows of glyphs left to right, in a texture as wide as it needs to be
     // no taller than wide.
+    std::vector<int> columns(CHARACTER_COUNT);
+    std::vector<int> rows(CHARACTER_COUNT);
     int width = NextPowerOfTwo(std::max(widest, MIN_TEXTURE_SIDE));
     int height = 0;
     for (;;)
@@ -129,14 +131,8 @@ bool Font::BuildTexture(const std::vector<FontRasterizer::Glyph>& p_glyphs)
                 y += rowHeight;
                 rowHeight = 0;
             }
-            GlyphBox& box = m_glyphs[code];
-            box.x = x;
-            box.y = y;
-            box.width = glyph.width;
-            box.height = glyph.height;
-            box.originX = glyph.originX;
-            box.originY = glyph.originY;
-            box.advance = glyph.advance;
+            columns[code] = x;
+            rows[code] = y;
             x += glyph.width + GLYPH_GAP;
             rowHeight = std::max(rowHeight, glyph.height + GLYPH_GAP);
         }
@@ -153,12 +149,23 @@ bool Font::BuildTexture(const std::vector<FontRasterizer::Glyph>& p_glyphs)
     }
 
     // Rows bottom-up like the bitmaps, so a glyph's lowest row is its
-    // lowest texel row.
+    // lowest texel row. A side that is a power of two makes every texel
+    // edge an exact texture coordinate.
     std::vector<unsigned char> texels(static_cast<size_t>(width) * height, 0);
     for (int code = 0; code < CHARACTER_COUNT; ++code)
     {
         const FontRasterizer::Glyph& glyph = p_glyphs[code];
-        const GlyphBox& box = m_glyphs[code];
+        const float w = static_cast<float>(width);
+        const float h = static_cast<float>(height);
+        m_glyphs[code] = {static_cast<float>(columns[code]) / w,
+                          static_cast<float>(rows[code]) / h,
+                          static_cast<float>(columns[code] + glyph.width) / w,
+                          static_cast<float>(rows[code] + glyph.height) / h,
+                          static_cast<float>(glyph.originX),
+                          static_cast<float>(glyph.originY),
+                          static_cast<float>(glyph.width),
+                          static_cast<float>(glyph.height),
+                          static_cast<float>(glyph.advance)};
         const size_t rowBytes = static_cast<size_t>(glyph.width + 7) / 8;
         if (glyph.bits.size() < rowBytes * glyph.height)
         {
@@ -171,7 +178,7 @@ bool Font::BuildTexture(const std::vector<FontRasterizer::Glyph>& p_glyphs)
                 const unsigned char byte = glyph.bits[row * rowBytes + column / 8];
                 if ((byte & (0x80 >> (column % 8))) != 0)
                 {
-                    texels[static_cast<size_t>(box.y + row) * width + box.x + column] = INK;
+                    texels[static_cast<size_t>(rows[code] + row) * width + columns[code] + column] = INK;
                 }
             }
         }
@@ -194,8 +201,6 @@ bool Font::BuildTexture(const std::vector<FontRasterizer::Glyph>& p_glyphs)
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 
     m_texture = texture;
-    m_textureWidth = width;
-    m_textureHeight = height;
     return true;
 }
 
@@ -340,34 +345,26 @@ bool Font::DrawBuffer(int p_x, int p_y, size_t p_length)
 
 float Font::DrawGlyphs(float p_penX, float p_baseline, size_t p_length) const
 {
-    const float texelWidth = 1.0f / static_cast<float>(m_textureWidth);
-    const float texelHeight = 1.0f / static_cast<float>(m_textureHeight);
     float penX = p_penX;
     glBegin(GL_QUADS);
     for (size_t i = 0; i < p_length; ++i)
     {
         const GlyphBox& box = m_glyphs[static_cast<unsigned char>(s_text[i])];
-        if (box.width > 0 && box.height > 0)
+        if (box.width > 0.0f && box.height > 0.0f)
         {
             // The corner glBitmap picks: rounded down after the epsilon.
-            const float left = std::floor(penX + BITMAP_EPSILON - static_cast<float>(box.originX));
-            const float bottom = std::floor(p_baseline + BITMAP_EPSILON - static_cast<float>(box.originY));
-            const float right = left + static_cast<float>(box.width);
-            const float top = bottom + static_cast<float>(box.height);
-            const float s0 = static_cast<float>(box.x) * texelWidth;
-            const float t0 = static_cast<float>(box.y) * texelHeight;
-            const float s1 = static_cast<float>(box.x + box.width) * texelWidth;
-            const float t1 = static_cast<float>(box.y + box.height) * texelHeight;
-            glTexCoord2f(s0, t0);
+            const float left = std::floor(penX + BITMAP_EPSILON - box.originX);
+            const float bottom = std::floor(p_baseline + BITMAP_EPSILON - box.originY);
+            glTexCoord2f(box.left, box.bottom);
             glVertex2f(left, bottom);
-            glTexCoord2f(s1, t0);
-            glVertex2f(right, bottom);
-            glTexCoord2f(s1, t1);
-            glVertex2f(right, top);
-            glTexCoord2f(s0, t1);
-            glVertex2f(left, top);
+            glTexCoord2f(box.right, box.bottom);
+            glVertex2f(left + box.width, bottom);
+            glTexCoord2f(box.right, box.top);
+            glVertex2f(left + box.width, bottom + box.height);
+            glTexCoord2f(box.left, box.top);
+            glVertex2f(left, bottom + box.height);
         }
-        penX += static_cast<float>(box.advance);
+        penX += box.advance;
     }
     glEnd();
     return penX - p_penX;

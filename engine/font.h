@@ -84,18 +84,13 @@ public:
     static size_t PrepareLiteral(const char* p_text, char* p_out, size_t p_outSize);
 
 private:
-    // Where a character's glyph lies in the texture, in texels, and how
-    // glBitmap would place it: lower-left corner at (pen x - originX,
-    // baseline - originY), the pen then on by advance pixels.
+    // A character's glyph: its texels as texture coordinates, and how
+    // glBitmap would place it (lower-left corner at pen x - originX, baseline
+    // - originY; the pen then on by advance pixels).
     struct GlyphBox
     {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-        int originX = 0;
-        int originY = 0;
-        int advance = 0;
+        float left, bottom, right, top;
+        float originX, originY, width, height, advance;
     };
 
     // Building
@@ -111,8 +106,6 @@ private:
     float DrawGlyphs(float p_penX, float p_baseline, size_t p_length) const;
 
     unsigned int m_texture;
-    int m_textureWidth;
-    int m_textureHeight;
     int m_height;
     float m_charWidths[256];
     GlyphBox m_glyphs[256];
