@@ -13,7 +13,8 @@ const char* const SIXTY_CHARACTERS = "Destroy the pirate base and return to the 
 
 void BM_GetTextWidth(benchmark::State& p_state)
 {
-    // Built without a window: the widths are there, the lists are not needed.
+    // Built without a window: the widths are there, the glyph texture is not
+    // needed.
     static Font s_font("Tahoma", 12, 0);
     for (auto _ : p_state)
     {

@@ -1,6 +1,8 @@
 #include "engine/font.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,9 +20,15 @@ constexpr int CHARACTER_COUNT = 256;
 constexpr int DOTS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
 
-// What an inkless character (a space) hands glBitmap: some drivers drop a
-// bitmap call without data from a display list, and the pen with it.
-const GLubyte NO_INK = 0;
+// glBitmap puts a bitmap's corner this far past the raster position before
+// it rounds down, so that positions a hair short of a pixel land on it.
+constexpr float BITMAP_EPSILON = 0.0001f;
+
+// Glyphs lie in rows this many texels apart, so that no sample can reach a
+// neighbour.
+constexpr int GLYPH_GAP = 1;
+constexpr int MIN_TEXTURE_SIDE = 64;
+constexpr unsigned char INK = 255;
 
 // One text buffer for every font: drawing allocates nothing per frame.
 char s_text[Font::MAX_TEXT_LENGTH + 1];
@@ -37,9 +45,19 @@ void GetDisplaySize(int& p_width, int& p_height)
         p_height = g_app->GetHeight();
     }
 }
+
+int NextPowerOfTwo(int p_value)
+{
+    int power = 1;
+    while (power < p_value)
+    {
+        power *= 2;
+    }
+    return power;
+}
 } // namespace
 
-Font::Font() : m_listBase(0), m_height(0), m_charWidths{}
+Font::Font() : m_texture(0), m_height(0), m_charWidths{}, m_glyphs{}
 {
 }
 
@@ -72,61 +90,141 @@ bool Font::Create(const char* p_typeFace, int p_size, int p_flags)
     m_height = height;
 
     // The widths are wanted even without a context (layout is measured
-    // before the first frame), so they are taken while the lists are built.
-    const GLuint listBase = GLState::IsAlive() ? glGenLists(CHARACTER_COUNT) : 0;
-    if (listBase != 0)
-    {
-        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-        glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    }
-    FontRasterizer::Glyph glyph;
+    // before the first frame).
+    std::vector<FontRasterizer::Glyph> glyphs(CHARACTER_COUNT);
     for (int code = 0; code < CHARACTER_COUNT; ++code)
     {
-        rasterizer.Render(static_cast<unsigned char>(code), glyph);
-        m_charWidths[code] = LogicalWidth(glyph.advance, displayWidth);
-        if (listBase != 0)
-        {
-            glNewList(listBase + code, GL_COMPILE);
-            glBitmap(glyph.width, glyph.height, static_cast<GLfloat>(glyph.originX),
-                     static_cast<GLfloat>(glyph.originY), static_cast<GLfloat>(glyph.advance), 0.0f,
-                     glyph.bits.empty() ? &NO_INK : glyph.bits.data());
-            glEndList();
-        }
+        rasterizer.Render(static_cast<unsigned char>(code), glyphs[code]);
+        m_charWidths[code] = LogicalWidth(glyphs[code].advance, displayWidth);
     }
-    if (listBase == 0)
+    Destroy();
+    return GLState::IsAlive() && BuildTexture(glyphs);
+}
+
+bool Font::BuildTexture(const std::vector<FontRasterizer::Glyph>& p_glyphs)
+{
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    int widest = 0;
+    for (const FontRasterizer::Glyph& glyph : p_glyphs)
+    {
+        widest = std::max(widest, glyph.width + GLYPH_GAP);
+    }
+
+    // Rows of glyphs left to right, in a texture as wide as it needs to be
+    // no taller than wide.
+    std::vector<int> columns(CHARACTER_COUNT);
+    std::vector<int> rows(CHARACTER_COUNT);
+    int width = NextPowerOfTwo(std::max(widest, MIN_TEXTURE_SIDE));
+    int height = 0;
+    for (;;)
+    {
+        int x = 0;
+        int y = 0;
+        int rowHeight = 0;
+        for (int code = 0; code < CHARACTER_COUNT; ++code)
+        {
+            const FontRasterizer::Glyph& glyph = p_glyphs[code];
+            if (x + glyph.width + GLYPH_GAP > width)
+            {
+                x = 0;
+                y += rowHeight;
+                rowHeight = 0;
+            }
+            columns[code] = x;
+            rows[code] = y;
+            x += glyph.width + GLYPH_GAP;
+            rowHeight = std::max(rowHeight, glyph.height + GLYPH_GAP);
+        }
+        height = NextPowerOfTwo(std::max(y + rowHeight, 1));
+        if (height <= width || width >= maxSide)
+        {
+            break;
+        }
+        width *= 2;
+    }
+    if (width > maxSide || height > maxSide)
     {
         return false;
     }
-    glPopClientAttrib();
 
-    Destroy();
-    m_listBase = listBase;
+    // Rows bottom-up like the bitmaps, so a glyph's lowest row is its
+    // lowest texel row. A side that is a power of two makes every texel
+    // edge an exact texture coordinate.
+    std::vector<unsigned char> texels(static_cast<size_t>(width) * height, 0);
+    for (int code = 0; code < CHARACTER_COUNT; ++code)
+    {
+        const FontRasterizer::Glyph& glyph = p_glyphs[code];
+        const float w = static_cast<float>(width);
+        const float h = static_cast<float>(height);
+        m_glyphs[code] = {static_cast<float>(columns[code]) / w,
+                          static_cast<float>(rows[code]) / h,
+                          static_cast<float>(columns[code] + glyph.width) / w,
+                          static_cast<float>(rows[code] + glyph.height) / h,
+                          static_cast<float>(glyph.originX),
+                          static_cast<float>(glyph.originY),
+                          static_cast<float>(glyph.width),
+                          static_cast<float>(glyph.height),
+                          static_cast<float>(glyph.advance)};
+        const size_t rowBytes = static_cast<size_t>(glyph.width + 7) / 8;
+        if (glyph.bits.size() < rowBytes * glyph.height)
+        {
+            continue;
+        }
+        for (int row = 0; row < glyph.height; ++row)
+        {
+            for (int column = 0; column < glyph.width; ++column)
+            {
+                const unsigned char byte = glyph.bits[row * rowBytes + column / 8];
+                if ((byte & (0x80 >> (column % 8))) != 0)
+                {
+                    texels[static_cast<size_t>(rows[code] + row) * width + columns[code] + column] = INK;
+                }
+            }
+        }
+    }
+
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels.data());
+    glPopClientAttrib();
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+
+    m_texture = texture;
     return true;
 }
 
 void Font::Destroy()
 {
-    // Lists die with their context; after it is gone there is nothing to free.
-    if (m_listBase != 0 && GLState::IsAlive())
+    // Textures die with their context; after it is gone there is nothing to
+    // free.
+    if (m_texture != 0 && GLState::IsAlive())
     {
-        glDeleteLists(m_listBase, CHARACTER_COUNT);
+        const GLuint texture = m_texture;
+        glDeleteTextures(1, &texture);
     }
-    m_listBase = 0;
+    m_texture = 0;
 }
 
-bool Font::HasLists() const
+bool Font::HasGlyphs() const
 {
-    // Lists of a context that is gone are not there to call.
-    return m_listBase != 0 && GLState::IsAlive();
+    // A texture of a context that is gone is not there to draw from.
+    return m_texture != 0 && GLState::IsAlive();
 }
 
 bool Font::Print(int p_x, int p_y, const char* p_text)
 {
-    if (!HasLists() || p_text == nullptr)
+    if (!HasGlyphs() || p_text == nullptr)
     {
         return false;
     }
@@ -144,7 +242,7 @@ bool Font::PrintFormatted(int p_x, int p_y, const char* p_format, ...)
 
 bool Font::PrintV(int p_x, int p_y, const char* p_format, va_list p_arguments)
 {
-    if (!HasLists() || p_format == nullptr)
+    if (!HasGlyphs() || p_format == nullptr)
     {
         return false;
     }
@@ -183,7 +281,7 @@ bool Font::PrintColoredFormatted(double p_red, double p_green, double p_blue, do
 
 bool Font::SetRasterPos(int p_x, int p_y)
 {
-    if (!HasLists())
+    if (!HasGlyphs())
     {
         return false;
     }
@@ -193,18 +291,83 @@ bool Font::SetRasterPos(int p_x, int p_y)
 
 bool Font::DrawBuffer(int p_x, int p_y, size_t p_length)
 {
+    // The raster position says where the baseline starts in the window and
+    // whether the text is drawn at all, by the rules glBitmap follows.
     SetRasterPos(p_x, p_y);
-    glPushAttrib(GL_ENABLE_BIT | GL_LIST_BIT);
-    glDisable(GL_TEXTURE_2D);
+    GLint valid = GL_FALSE;
+    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    if (valid == GL_FALSE || p_length == 0)
+    {
+        return true;
+    }
+    GLfloat pen[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLint matrixMode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLint environment = GL_MODULATE;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+
+    // Window pixels as the coordinates; the current colour tints the ink.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(viewport[0], viewport[0] + viewport[2], viewport[1], viewport[1] + viewport[3], -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glPushAttrib(GL_ENABLE_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glListBase(m_listBase);
-    glCallLists(static_cast<GLsizei>(p_length), GL_UNSIGNED_BYTE, s_text);
+
+    const float move = DrawGlyphs(pen[0], pen[1], p_length);
+
     // The blend function is not part of the saved state; everything else
     // draws with blending off, which this factor pair stands for.
     glBlendFunc(GL_ONE, GL_ZERO);
     glPopAttrib();
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, environment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(matrixMode));
+    // The pen ends where the characters' bitmaps would have left it.
+    glBitmap(0, 0, 0.0f, 0.0f, move, 0.0f, nullptr);
     return true;
+}
+
+float Font::DrawGlyphs(float p_penX, float p_baseline, size_t p_length) const
+{
+    float penX = p_penX;
+    glBegin(GL_QUADS);
+    for (size_t i = 0; i < p_length; ++i)
+    {
+        const GlyphBox& box = m_glyphs[static_cast<unsigned char>(s_text[i])];
+        if (box.width > 0.0f && box.height > 0.0f)
+        {
+            // The corner glBitmap picks: rounded down after the epsilon.
+            const float left = std::floor(penX + BITMAP_EPSILON - box.originX);
+            const float bottom = std::floor(p_baseline + BITMAP_EPSILON - box.originY);
+            glTexCoord2f(box.left, box.bottom);
+            glVertex2f(left, bottom);
+            glTexCoord2f(box.right, box.bottom);
+            glVertex2f(left + box.width, bottom);
+            glTexCoord2f(box.right, box.top);
+            glVertex2f(left + box.width, bottom + box.height);
+            glTexCoord2f(box.left, box.top);
+            glVertex2f(left, bottom + box.height);
+        }
+        penX += box.advance;
+    }
+    glEnd();
+    return penX - p_penX;
 }
 
 int Font::GetHeight() const

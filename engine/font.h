@@ -1,13 +1,18 @@
 #pragma once
 #include <cstdarg>
 #include <cstddef>
+#include <vector>
 
-// A bitmap font: one OpenGL display list per character code 0 to 255, drawn
-// at the display's real pixel size, and the width of every character in the
+#include "platform/FontRasterizer.h"
+
+// A bitmap font: the glyphs of character codes 0 to 255 at the display's real
+// pixel size in one OpenGL texture, and the width of every character in the
 // game's logical 1024 x 768 units so that widgets measure and centre text the
-// same way at any resolution. Fonts are shared through the FontList and
-// rebuilt by it after a display change; a font that could not be built keeps
-// no lists and draws nothing.
+// same way at any resolution. A text is one batch of textured quads that puts
+// every glyph on the pixels glBitmap would, from the raster position of its
+// baseline (a text whose start is off the window draws nothing). Fonts are
+// shared through the FontList and rebuilt by it after a display change; a
+// font that could not be built keeps no texture and draws nothing.
 //
 // Print draws a text exactly as it is stored: texts from data files (names,
 // briefings) are never read as a format. "%%" still shows as one "%", so
@@ -33,13 +38,14 @@ public:
     Font& operator=(const Font&) = delete;
 
     // Building
-    // Builds the widths and lists for the current display size (p_size in
-    // points); also rebuilds after a display change. Without a GL context the
-    // height and widths are still set, and the result is false (no lists).
+    // Builds the widths and the glyph texture for the current display size
+    // (p_size in points); also rebuilds after a display change. Without a GL
+    // context the height and widths are still set, and the result is false
+    // (no texture).
     bool Create(const char* p_typeFace, int p_size, int p_flags);
-    // Deletes the lists; no GL call once the context is gone.
+    // Deletes the texture; no GL call once the context is gone.
     void Destroy();
-    bool HasLists() const;
+    bool HasGlyphs() const;
 
     // Drawing, (p_x, p_y) the top-left corner in logical units
     bool Print(int p_x, int p_y, const char* p_text);
@@ -51,7 +57,7 @@ public:
     bool PrintColoredFormatted(double p_red, double p_green, double p_blue, double p_alpha, int p_x, int p_y,
                                const char* p_format, ...) __attribute__((format(printf, 8, 9)));
     // Raster position at the baseline of a text whose top-left is (p_x, p_y);
-    // false when the font has no lists.
+    // false when the font has no texture.
     bool SetRasterPos(int p_x, int p_y);
 
     // Measuring, in logical units
@@ -78,10 +84,29 @@ public:
     static size_t PrepareLiteral(const char* p_text, char* p_out, size_t p_outSize);
 
 private:
+    // A character's glyph: its texels as texture coordinates, and how
+    // glBitmap would place it (lower-left corner at pen x - originX, baseline
+    // - originY; the pen then on by advance pixels).
+    struct GlyphBox
+    {
+        float left, bottom, right, top;
+        float originX, originY, width, height, advance;
+    };
+
+    // Building
+    // Packs the glyphs of codes 0 to 255 into rows of one texture and
+    // uploads it; false when the context cannot hold it.
+    bool BuildTexture(const std::vector<FontRasterizer::Glyph>& p_glyphs);
+
+    // Drawing
     // Draws the first p_length characters of the shared text buffer.
     bool DrawBuffer(int p_x, int p_y, size_t p_length);
+    // The quads of the first p_length characters, starting at the window
+    // position (p_penX, p_baseline); returns the pen's move.
+    float DrawGlyphs(float p_penX, float p_baseline, size_t p_length) const;
 
-    unsigned int m_listBase;
+    unsigned int m_texture;
     int m_height;
     float m_charWidths[256];
+    GlyphBox m_glyphs[256];
 };

@@ -28,7 +28,7 @@ public:
     int GetReferenceCount(const Font* p_font) const;
 
     // Display changes
-    // Drops every font's lists while the old context is still current.
+    // Drops every font's glyph texture while the old context is still current.
     void DestroyAll();
     // Rebuilds every font for the new display size.
     void RecreateAll();

@@ -2,8 +2,9 @@
 #include <string>
 #include <vector>
 
-// Turns the characters of a system font into the 1-bit bitmaps that OpenGL's
-// glBitmap draws. A font is asked for by face name the way the game's texts
+// Turns the characters of a system font into 1-bit bitmaps in the layout
+// OpenGL's glBitmap takes (a font draws them from one texture, on the pixels
+// glBitmap would give them). A font is asked for by face name the way the game's texts
 // name them ("Arial", "Tahoma", "MS Sans Serif"); the system's font
 // configuration picks the installed face that stands in for the name, and any
 // installed font stands in when nothing matches, so the game always has text.

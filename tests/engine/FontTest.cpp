@@ -140,7 +140,7 @@ TEST(FontTest, AFontNeverBuiltMeasuresNothingAndDrawsNothing)
 {
     Font font;
     EXPECT_EQ(font.GetHeight(), 0);
-    EXPECT_FALSE(font.HasLists());
+    EXPECT_FALSE(font.HasGlyphs());
     EXPECT_FLOAT_EQ(font.GetTextWidth("Anything at all"), 0.0f);
     EXPECT_FALSE(font.Print(10, 10, "text"));
     EXPECT_FALSE(font.PrintFormatted(10, 10, "$%d", 5));
@@ -159,7 +159,7 @@ TEST_F(FontWithoutContextTest, MeasuresButHasNoLists)
     // Without a window the display is taken as 1024 x 768, where one pixel is
     // one logical unit.
     Font font("Arial", 12, 0);
-    EXPECT_FALSE(font.HasLists());
+    EXPECT_FALSE(font.HasGlyphs());
     EXPECT_EQ(font.GetHeight(), 16);
     EXPECT_FALSE(font.Print(0, 0, "no lists"));
 
