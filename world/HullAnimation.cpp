@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/PathResolver.h"
@@ -28,12 +29,27 @@ bool Exists(const std::string& p_path)
 }
 
 // The base name followed by a suffix and a four-digit number; the base is
-// copied as it stands, never read as a format.
+// copied as it stands, never read as a format. A level builds thousands of
+// these names, so the usual four digits are written without the printf
+// machinery; other numbers take it ("%04d").
 std::string Numbered(const std::string& p_base, const char* p_suffix, int32_t p_number)
 {
+    constexpr int32_t FOUR_DIGITS = 10000;
     char digits[16];
-    std::snprintf(digits, sizeof(digits), "%04d.bmp", static_cast<int>(p_number));
-    return p_base + p_suffix + digits;
+    if (p_number >= 0 && p_number < FOUR_DIGITS)
+    {
+        int32_t rest = p_number;
+        for (int i = 3; i >= 0; --i, rest /= 10)
+            digits[i] = static_cast<char>('0' + rest % 10);
+        std::memcpy(digits + 4, ".bmp", sizeof(".bmp"));
+    }
+    else
+    {
+        std::snprintf(digits, sizeof(digits), "%04d.bmp", static_cast<int>(p_number));
+    }
+    std::string name;
+    name.reserve(p_base.size() + std::strlen(p_suffix) + std::strlen(digits));
+    return name.append(p_base).append(p_suffix).append(digits);
 }
 } // namespace
 

@@ -24,6 +24,12 @@ protected:
         MakeFile("GOB/Parts/hull000.hul");
         std::filesystem::create_directories("Saves");
     }
+
+    void TearDown() override
+    {
+        PathResolver::SetSettleTime(PathResolver::SETTLE_TIME);
+        ScratchFolder::TearDown();
+    }
 };
 
 struct ResolveCase
@@ -166,6 +172,29 @@ TEST_F(PathResolverTest, AListedFolderChangedWithinOneTickIsNeverAnsweredStale)
     // A folder swapped for one of another case.
     ChangeBehindTheBack(".", [] { std::filesystem::rename("Art", "ART"); });
     ExpectResolves({{"art\\cursor.bmp", "ART/Cursor.bmp"}});
+}
+
+TEST_F(PathResolverTest, ASettledListingIsReadAgainWhenItsFolderChanged)
+{
+    // Every listing counts as settled here, so only the folder's identity and
+    // times can send a miss back to it. Absolute names: no other test's
+    // listing of a folder of the same relative name can answer.
+    PathResolver::SetSettleTime(-3'600'000'000'000);
+    const std::string art = PathOf("Art");
+    auto expectMiss = [&art](const char* p_name, const std::string& p_expected) {
+        EXPECT_EQ(PathResolver::Resolve((art + "/" + p_name).c_str()), art + "/" + p_expected) << p_name;
+    };
+    expectMiss("new.bmp", "new.bmp");
+    // A file added, and the modification time set to one it never had.
+    MakeFile("Art/New.bmp");
+    const timespec old[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "Art", old, 0), 0);
+    expectMiss("new.bmp", "New.bmp");
+    // The folder swapped for another of the same name.
+    std::filesystem::rename("Art", "Old");
+    MakeFile("Art/Other.bmp");
+    ASSERT_EQ(::utimensat(AT_FDCWD, "Art", old, 0), 0);
+    expectMiss("OTHER.BMP", "Other.bmp");
 }
 
 TEST_F(PathResolverTest, LooksInEveryFolderThatDiffersOnlyInCase)
