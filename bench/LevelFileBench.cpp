@@ -119,6 +119,14 @@ public:
         g_partCatalog = std::make_unique<PartCatalog>();
         g_player = std::make_unique<PlayerShip>();
         m_saved = g_textureList;
+        // The game shows its opening slides before any mission: their
+        // full-screen bitmaps pass through the heap first, which sets the
+        // allocator's thresholds for what follows as in the game.
+        {
+            TextureList slides;
+            slides.Get("art\\menu\\oakhurst_logo.bmp");
+            slides.Get("art\\menu\\tallow_forge.bmp");
+        }
 
         LevelFile level;
         level.m_tileSet = "Art\\nebula000.bmp";

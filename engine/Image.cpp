@@ -47,10 +47,17 @@ Image::~Image()
 
 void Image::SetName(const char* p_file)
 {
-    m_fileName.reset();
-    if (p_file)
+    if (!p_file)
     {
-        m_fileName = p_file;
+        m_fileName.reset();
+    }
+    else if (m_pTexture && m_pTexture->m_fileName && *m_pTexture->m_fileName == p_file)
+    {
+        m_fileName = m_pTexture->m_fileName;
+    }
+    else
+    {
+        m_fileName = std::make_shared<const std::string>(p_file);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "engine/TextureList.h"
@@ -97,7 +97,9 @@ private:
     // record was forgotten with the window that owned it.
     bool m_textured;
     uint32_t m_displayList;
-    std::optional<std::string> m_fileName;
+    // Shared with the texture record (and so with every image of the file)
+    // where there is one; kept when the record goes with its window.
+    std::shared_ptr<const std::string> m_fileName;
     ListEntry m_entry;
 };
 

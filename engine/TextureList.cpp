@@ -27,8 +27,8 @@ TextureList::Record* TextureList::Get(const char* p_file)
         return found->second.get();
     }
     Record* record = m_records.emplace(std::string(name), std::make_unique<Record>()).first->second.get();
-    record->m_fileName = name;
-    LoadBitmap(record, record->m_fileName.c_str(), true);
+    record->m_fileName = std::make_shared<const std::string>(name);
+    LoadBitmap(record, record->m_fileName->c_str(), true);
     return record;
 }
 

@@ -19,7 +19,8 @@ public:
         int m_width = 0;
         int m_height = 0;
         uint32_t m_textureName = 0;
-        std::string m_fileName;
+        // The name as asked for; images of the file share it.
+        std::shared_ptr<const std::string> m_fileName;
     };
 
     // Construction: no records; the colour key is pure green.

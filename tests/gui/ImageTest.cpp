@@ -334,8 +334,8 @@ TEST_F(ImageWindowTest, DisplayChangeRebuildsTexturesAndImages)
             {
                 continue;
             }
-            EXPECT_NE(record->m_textureName, 0u) << record->m_fileName;
-            EXPECT_EQ(glIsTexture(record->m_textureName), GL_TRUE) << record->m_fileName;
+            EXPECT_NE(record->m_textureName, 0u) << *record->m_fileName;
+            EXPECT_EQ(glIsTexture(record->m_textureName), GL_TRUE) << *record->m_fileName;
         }
         for (const Image* image : {&ship, &big, &box, &never})
         {
