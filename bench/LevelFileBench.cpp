@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/TextureList.h"
+#include "platform/GL.h"
 #include "leveledit/LevelFile.h"
 #include "world/EnemyRecord.h"
 #include "world/HullAnimation.h"
@@ -110,7 +112,7 @@ constexpr int ENEMY_TYPES = 5;
 class GeneratedScene
 {
 public:
-    GeneratedScene()
+    explicit GeneratedScene(int p_enemies = LOAD_ENEMIES)
     {
         m_old = std::filesystem::current_path();
         m_level = (std::filesystem::temp_directory_path() / ("zep-loadbench-" + std::to_string(::getpid()) + ".lvl"))
@@ -133,7 +135,7 @@ public:
         level.m_side = LOAD_SIDE;
         level.m_tiles.assign(static_cast<size_t>(LOAD_SIDE) * LOAD_SIDE, 0);
         const int world = LOAD_SIDE * 128;
-        for (int i = 0; i < LOAD_ENEMIES; ++i)
+        for (int i = 0; i < p_enemies; ++i)
             level.m_enemies.push_back({LevelFile::EnemyDigits(i % ENEMY_TYPES), "", 2000 + i * 37 % (world - 4000),
                                        2000 + i * 53 % (world - 4000)});
         if (!level.Write(m_level.c_str()))
@@ -249,4 +251,32 @@ void BM_LevelLoadFiles(benchmark::State& p_state)
     p_state.counters["files"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_LevelLoadFiles)->Unit(benchmark::kMillisecond);
+
+// The same load in the game's window: every image also builds its display
+// list, and the first load makes the textures, which the window keeps from
+// load to load as the game does. 5,000 enemies should cost about ten times
+// 500. Needs a display (scripts/test-display.sh).
+void BM_LevelLoadGL(benchmark::State& p_state)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    GeneratedScene scene(static_cast<int>(p_state.range(0)));
+    Application app;
+    if (!app.Init(1024, 768, 32))
+    {
+        p_state.SkipWithError("no display for the game's window");
+        return;
+    }
+    for (auto _ : p_state)
+    {
+        auto level = std::make_unique<Level>();
+        benchmark::DoNotOptimize(level->Load(scene.LevelName(), nullptr, g_player.get()));
+        glFinish();
+        p_state.PauseTiming();
+        level.reset();
+        glFinish();
+        p_state.ResumeTiming();
+    }
+    app.Shutdown();
+}
+BENCHMARK(BM_LevelLoadGL)->ArgName("enemies")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 } // namespace
