@@ -289,13 +289,14 @@ TEST_F(ImageTest, ImagesOfOneTextureAndSizeShareOneList)
     red->LoadColored(255, 0, 0, 255, path.c_str());
     auto blue = std::make_unique<Image>();
     blue->LoadColored(0, 0, 255, 255, path.c_str());
-    Image wide;
-    wide.Load(path.c_str());
-    wide.SetSize(16, 8);
+    // Another size, and no texture at the same size.
     Image box;
     box.Reset();
-    box.SetColor(0, 255, 0, 255);
     box.SetSize(8, 8);
+    box.SetColor(0, 255, 0, 255);
+    Image wide;
+    wide.Load(path.c_str());
+    wide.SetWidth(16);
     const uint32_t shared = blue->GetDisplayList();
     ASSERT_NE(shared, 0u);
     EXPECT_EQ(red->GetDisplayList(), shared);
