@@ -217,6 +217,26 @@ void FindDeepest(const std::string& p_folder, const std::vector<std::string_view
     }
 }
 
+// Every folder p_components name below p_folder, each component matched
+// exactly or in another case, as the lookup tries them.
+void CollectFolders(const std::string& p_folder, const std::vector<std::string_view>& p_components, size_t p_index,
+                    std::vector<std::string>& p_folders)
+{
+    if (p_index == p_components.size())
+    {
+        p_folders.push_back(p_folder);
+        return;
+    }
+    std::string_view component = p_components[p_index];
+    const std::string exact = Join(p_folder, component);
+    if (Exists(exact))
+        CollectFolders(exact, p_components, p_index + 1, p_folders);
+    if (component == "..")
+        return;
+    for (const std::string& candidate : OtherCaseEntries(p_folder, component))
+        CollectFolders(Join(p_folder, candidate), p_components, p_index + 1, p_folders);
+}
+
 bool IsReadMode(const char* p_mode)
 {
     return p_mode[0] == 'r';
@@ -308,6 +328,25 @@ bool PathResolver::IsTaken(const char* p_path)
     const std::string resolved = Resolve(p_path);
     struct stat info;
     return !resolved.empty() && ::lstat(resolved.c_str(), &info) == 0;
+}
+
+std::vector<std::string> PathResolver::NamesBeside(const char* p_path)
+{
+    std::vector<std::string> names;
+    if (p_path == nullptr || *p_path == '\0')
+        return names;
+    std::vector<std::string_view> components = SplitComponents(p_path);
+    if (components.empty())
+        return names;
+    components.pop_back();
+    std::vector<std::string> folders;
+    CollectFolders(IsSeparator(p_path[0]) ? "/" : "", components, 0, folders);
+    for (const std::string& folder : folders)
+    {
+        if (const std::vector<std::string>* listed = ListFolder(folder, false))
+            names.insert(names.end(), listed->begin(), listed->end());
+    }
+    return names;
 }
 
 bool PathResolver::MakeFolder(const char* p_path)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The game names its files the way its data was authored: backslashes, forward
 // slashes and any mix of letter case ("art\cursor.bmp" for Art/Cursor.bmp).
@@ -46,6 +47,12 @@ public:
 
     // Whether anything (file or folder, readable or not) has that name.
     static bool IsTaken(const char* p_path);
+    // The names of the entries beside p_path: those of every folder its
+    // folder may resolve to (each one that differs only in case), as fresh
+    // as a miss would see them. A name that none of them holds in any case
+    // is not taken, so a caller that asks about many names of one folder
+    // looks up only those it finds here.
+    static std::vector<std::string> NamesBeside(const char* p_path);
 
     // Folders
     // Makes the folder p_path when no folder of that name (in any case)

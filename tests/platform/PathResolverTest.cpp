@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -221,6 +223,27 @@ TEST_F(PathResolverTest, LooksInEveryFolderThatDiffersOnlyInCase)
         {"art\\new.bmp", "art/new.bmp"},
     });
 }
+}
+
+TEST_F(PathResolverTest, NamesBesideComeFromEveryFolderOfThatNameAsItIsNow)
+{
+    MakeFile("art/tiles.bmp");
+    MakeFile("Art/Deep/one.bmp");
+    auto beside = [](const char* p_path) {
+        std::vector<std::string> names;
+        for (const std::string& name : PathResolver::NamesBeside(p_path))
+        {
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(beside("ART\\whatever.bmp"), (std::vector<std::string>{"Deep", "cursor.bmp", "tiles.bmp"}));
+    EXPECT_EQ(beside("art\\DEEP\\x"), std::vector<std::string>{"one.bmp"});
+    EXPECT_TRUE(beside("missing\\x.bmp").empty());
+    MakeFile("Art/new.bmp");
+    EXPECT_EQ(beside("art\\x"), (std::vector<std::string>{"Deep", "cursor.bmp", "new.bmp", "tiles.bmp"}));
 }
 
 TEST_F(PathResolverTest, MakeFolderUsesAFolderOfAnyCaseAndNeverAFile)
