@@ -7,9 +7,10 @@
 
 // A drawable quad in the logical 1024 x 768 space: a texture from the
 // TextureList (or none), a size, a colour tint and a display list that draws
-// it, shared with every image of the same texture and size. Every object and widget draws through one. All images are kept on one
-// list so that a display change can rebuild their display lists; images may
-// outlive the window, and then make no OpenGL call.
+// it, shared with every image of the same texture and size. Every object and
+// widget draws through one. All images are kept on one list so that a
+// display change can rebuild their display lists; images may outlive the
+// window, and then make no OpenGL call.
 class Image
 {
 public:

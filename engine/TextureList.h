@@ -56,9 +56,9 @@ public:
 
     // Drawing
     void Bind(const Record* p_record) const;
-    // Issues the quad of p_width x p_height with p_record's texture (white
-    // and untextured without one), top-left corner at the origin; images
-    // compile it into their display lists.
+    // Issues the quad of p_width x p_height with p_record's texture
+    // (untextured, in the current colour, without one), top-left corner at
+    // the origin; images compile it into their display lists.
     static void DrawQuad(const Record* p_record, int p_width, int p_height);
 
     // Display lists of quads, one per texture and size in this context and
