@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/TextureList.h"
+#include "platform/GL.h"
 #include "leveledit/LevelFile.h"
 #include "world/EnemyRecord.h"
 #include "world/HullAnimation.h"
@@ -105,31 +107,38 @@ constexpr int LOAD_SIDE = 160;
 constexpr int LOAD_ENEMIES = 500;
 constexpr int ENEMY_TYPES = 5;
 
-// A scratch working folder that sees the generated art and enemy files.
+// The generated data folder as the working folder, as the game runs, and the
+// level in a scratch file beside it, so the data folder stays as generated.
 class GeneratedScene
 {
 public:
-    GeneratedScene()
+    explicit GeneratedScene(int p_enemies = LOAD_ENEMIES)
     {
         m_old = std::filesystem::current_path();
-        m_folder = std::filesystem::temp_directory_path() / ("zep-loadbench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        for (const char* folder : {"Art", "Entity"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(ZEP_DATA_DIR) / folder, m_folder / folder);
-        std::filesystem::current_path(m_folder);
+        m_level = (std::filesystem::temp_directory_path() / ("zep-loadbench-" + std::to_string(::getpid()) + ".lvl"))
+                      .string();
+        std::filesystem::current_path(ZEP_DATA_DIR);
         g_partCatalog = std::make_unique<PartCatalog>();
         g_player = std::make_unique<PlayerShip>();
         m_saved = g_textureList;
+        // The game shows its opening slides before any mission: their
+        // full-screen bitmaps pass through the heap first, which sets the
+        // allocator's thresholds for what follows as in the game.
+        {
+            TextureList slides;
+            slides.Get("art\\menu\\oakhurst_logo.bmp");
+            slides.Get("art\\menu\\tallow_forge.bmp");
+        }
 
         LevelFile level;
         level.m_tileSet = "Art\\nebula000.bmp";
         level.m_side = LOAD_SIDE;
         level.m_tiles.assign(static_cast<size_t>(LOAD_SIDE) * LOAD_SIDE, 0);
         const int world = LOAD_SIDE * 128;
-        for (int i = 0; i < LOAD_ENEMIES; ++i)
+        for (int i = 0; i < p_enemies; ++i)
             level.m_enemies.push_back({LevelFile::EnemyDigits(i % ENEMY_TYPES), "", 2000 + i * 37 % (world - 4000),
                                        2000 + i * 53 % (world - 4000)});
-        if (!level.Write("big.lvl"))
+        if (!level.Write(m_level.c_str()))
             std::fprintf(stderr, "cannot write the level\n");
     }
 
@@ -140,13 +149,15 @@ public:
         g_partCatalog.reset();
         std::filesystem::current_path(m_old);
         std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
+        std::filesystem::remove(m_level, error);
     }
 
+    const char* LevelName() const { return m_level.c_str(); }
+
     // Every file a load of the level reads, each once.
-    static std::vector<std::string> Files()
+    std::vector<std::string> Files() const
     {
-        std::vector<std::string> files = {"big.lvl"};
+        std::vector<std::string> files = {m_level};
         // The tile series: the load tries 200 names, and reads those that exist.
         for (int i = 0; i < Level::SERIES_TILES; ++i)
         {
@@ -181,7 +192,7 @@ public:
 
 private:
     std::filesystem::path m_old;
-    std::filesystem::path m_folder;
+    std::string m_level;
     TextureList* m_saved = nullptr;
 };
 
@@ -198,7 +209,7 @@ void LoadLevel(benchmark::State& p_state, bool p_keepTextures)
         TextureList fresh;
         g_textureList = p_keepTextures ? &kept : &fresh;
         auto level = std::make_unique<Level>();
-        benchmark::DoNotOptimize(level->Load("big.lvl", nullptr, g_player.get()));
+        benchmark::DoNotOptimize(level->Load(scene.LevelName(), nullptr, g_player.get()));
         p_state.PauseTiming();
         level.reset();
         g_textureList = nullptr;
@@ -222,7 +233,7 @@ BENCHMARK(BM_LevelLoadEmptyTextureCache)->Unit(benchmark::kMillisecond);
 void BM_LevelLoadFiles(benchmark::State& p_state)
 {
     GeneratedScene scene;
-    const std::vector<std::string> files = GeneratedScene::Files();
+    const std::vector<std::string> files = scene.Files();
     std::vector<char> bytes(1 << 20);
     for (auto _ : p_state)
     {
@@ -240,4 +251,32 @@ void BM_LevelLoadFiles(benchmark::State& p_state)
     p_state.counters["files"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_LevelLoadFiles)->Unit(benchmark::kMillisecond);
+
+// The same load in the game's window: every image also builds its display
+// list, and the first load makes the textures, which the window keeps from
+// load to load as the game does. 5,000 enemies should cost about ten times
+// 500. Needs a display (scripts/test-display.sh).
+void BM_LevelLoadGL(benchmark::State& p_state)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    GeneratedScene scene(static_cast<int>(p_state.range(0)));
+    Application app;
+    if (!app.Init(1024, 768, 32))
+    {
+        p_state.SkipWithError("no display for the game's window");
+        return;
+    }
+    for (auto _ : p_state)
+    {
+        auto level = std::make_unique<Level>();
+        benchmark::DoNotOptimize(level->Load(scene.LevelName(), nullptr, g_player.get()));
+        glFinish();
+        p_state.PauseTiming();
+        level.reset();
+        glFinish();
+        p_state.ResumeTiming();
+    }
+    app.Shutdown();
+}
+BENCHMARK(BM_LevelLoadGL)->ArgName("enemies")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -18,7 +18,7 @@ constexpr int DEFAULT_SIZE = 100;
 
 Image::Image()
     : m_red(255), m_green(255), m_blue(255), m_alpha(255), m_width(0), m_height(0), m_pTexture(nullptr),
-      m_textured(false), m_displayList(0), m_entry{this, g_imageList, nullptr}
+      m_textured(false), m_displayList(0), m_sharedList(false), m_entry{this, g_imageList, nullptr}
 {
     if (g_imageList)
     {
@@ -47,10 +47,17 @@ Image::~Image()
 
 void Image::SetName(const char* p_file)
 {
-    m_fileName.reset();
-    if (p_file)
+    if (!p_file)
     {
-        m_fileName = p_file;
+        m_fileName.reset();
+    }
+    else if (m_pTexture && m_pTexture->m_fileName && *m_pTexture->m_fileName == p_file)
+    {
+        m_fileName = m_pTexture->m_fileName;
+    }
+    else
+    {
+        m_fileName = std::make_shared<const std::string>(p_file);
     }
 }
 
@@ -128,11 +135,22 @@ void Image::SetColor(uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_a
 
 void Image::DeleteList()
 {
-    if (m_displayList != 0 && GLState::IsAlive())
+    if (m_displayList != 0)
     {
-        glDeleteLists(m_displayList, 1);
+        if (m_sharedList)
+        {
+            if (g_textureList)
+            {
+                g_textureList->GiveBackQuadList(m_displayList);
+            }
+        }
+        else if (GLState::IsAlive())
+        {
+            glDeleteLists(m_displayList, 1);
+        }
     }
     m_displayList = 0;
+    m_sharedList = false;
 }
 
 void Image::BuildList()
@@ -142,48 +160,21 @@ void Image::BuildList()
     {
         return;
     }
+    // Images of one texture and size share the texture list's quad; without
+    // a texture list the image compiles a list of its own.
+    if (g_textureList)
+    {
+        m_displayList = g_textureList->TakeQuadList(m_pTexture, m_width, m_height);
+        m_sharedList = m_displayList != 0;
+        return;
+    }
     m_displayList = glGenLists(1);
     if (m_displayList == 0)
     {
         return;
     }
-    const double width = m_width;
-    const double height = m_height;
     glNewList(m_displayList, GL_COMPILE);
-    if (m_pTexture)
-    {
-        // The texture holds the bitmap bottom row first, so the top edge of
-        // the quad takes the top of the texture and the picture stands upright.
-        // The wrap belongs to the texture, so it is set once it is bound;
-        // clamping to the edge keeps a stretched image's border opaque.
-        if (g_textureList)
-        {
-            g_textureList->Bind(m_pTexture);
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBegin(GL_QUADS);
-        glTexCoord2d(0, 1);
-        glVertex2d(0, 0);
-        glTexCoord2d(0, 0);
-        glVertex2d(0, height);
-        glTexCoord2d(1, 0);
-        glVertex2d(width, height);
-        glTexCoord2d(1, 1);
-        glVertex2d(width, 0);
-        glEnd();
-    }
-    else
-    {
-        glDisable(GL_TEXTURE_2D);
-        glBegin(GL_QUADS);
-        glVertex2d(0, 0);
-        glVertex2d(0, height);
-        glVertex2d(width, height);
-        glVertex2d(width, 0);
-        glEnd();
-        glEnable(GL_TEXTURE_2D);
-    }
+    TextureList::DrawQuad(m_pTexture, m_width, m_height);
     glEndList();
 }
 

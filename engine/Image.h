@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "engine/TextureList.h"
 
 // A drawable quad in the logical 1024 x 768 space: a texture from the
 // TextureList (or none), a size, a colour tint and a display list that draws
-// it. Every object and widget draws through one. All images are kept on one
-// list so that a display change can rebuild their display lists; images may
-// outlive the window, and then make no OpenGL call.
+// it, shared with every image of the same texture and size. Every object and
+// widget draws through one. All images are kept on one list so that a
+// display change can rebuild their display lists; images may outlive the
+// window, and then make no OpenGL call.
 class Image
 {
 public:
@@ -97,7 +98,12 @@ private:
     // record was forgotten with the window that owned it.
     bool m_textured;
     uint32_t m_displayList;
-    std::optional<std::string> m_fileName;
+    // The list is the texture list's shared quad, given back rather than
+    // deleted.
+    bool m_sharedList;
+    // Shared with the texture record (and so with every image of the file)
+    // where there is one; kept when the record goes with its window.
+    std::shared_ptr<const std::string> m_fileName;
     ListEntry m_entry;
 };
 

@@ -27,8 +27,8 @@ TextureList::Record* TextureList::Get(const char* p_file)
         return found->second.get();
     }
     Record* record = m_records.emplace(std::string(name), std::make_unique<Record>()).first->second.get();
-    record->m_fileName = name;
-    LoadBitmap(record, record->m_fileName.c_str(), true);
+    record->m_fileName = std::make_shared<const std::string>(name);
+    LoadBitmap(record, record->m_fileName->c_str(), true);
     return record;
 }
 
@@ -95,4 +95,90 @@ void TextureList::Bind(const Record* p_record) const
     {
         glBindTexture(GL_TEXTURE_2D, p_record->m_textureName);
     }
+}
+
+void TextureList::DrawQuad(const Record* p_record, int p_width, int p_height)
+{
+    const double width = p_width;
+    const double height = p_height;
+    if (p_record)
+    {
+        // The texture holds the bitmap bottom row first, so the top edge of
+        // the quad takes the top of the texture and the picture stands upright.
+        // The wrap belongs to the texture, so it is set once it is bound;
+        // clamping to the edge keeps a stretched image's border opaque.
+        glBindTexture(GL_TEXTURE_2D, p_record->m_textureName);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBegin(GL_QUADS);
+        glTexCoord2d(0, 1);
+        glVertex2d(0, 0);
+        glTexCoord2d(0, 0);
+        glVertex2d(0, height);
+        glTexCoord2d(1, 0);
+        glVertex2d(width, height);
+        glTexCoord2d(1, 1);
+        glVertex2d(width, 0);
+        glEnd();
+    }
+    else
+    {
+        glDisable(GL_TEXTURE_2D);
+        glBegin(GL_QUADS);
+        glVertex2d(0, 0);
+        glVertex2d(0, height);
+        glVertex2d(width, height);
+        glVertex2d(width, 0);
+        glEnd();
+        glEnable(GL_TEXTURE_2D);
+    }
+}
+
+size_t TextureList::QuadKeyHash::operator()(const QuadKey& p_key) const
+{
+    const size_t record = std::hash<const Record*>()(p_key.m_pRecord);
+    const size_t size = std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(p_key.m_width)) << 32) |
+                                              static_cast<uint32_t>(p_key.m_height));
+    return record ^ (size + 0x9e3779b97f4a7c15ull + (record << 6) + (record >> 2));
+}
+
+uint32_t TextureList::TakeQuadList(const Record* p_record, int p_width, int p_height)
+{
+    if (!GLState::IsAlive())
+    {
+        return 0;
+    }
+    const QuadKey key{p_record, p_width, p_height};
+    auto found = m_quadLists.find(key);
+    if (found != m_quadLists.end())
+    {
+        ++m_quadUsers[found->second].m_users;
+        return found->second;
+    }
+    const uint32_t list = glGenLists(1);
+    if (list == 0)
+    {
+        return 0;
+    }
+    glNewList(list, GL_COMPILE);
+    DrawQuad(p_record, p_width, p_height);
+    glEndList();
+    m_quadLists.emplace(key, list);
+    m_quadUsers.emplace(list, QuadList{key, 1});
+    return list;
+}
+
+void TextureList::GiveBackQuadList(uint32_t p_list)
+{
+    auto found = m_quadUsers.find(p_list);
+    if (found == m_quadUsers.end() || --found->second.m_users > 0)
+    {
+        return;
+    }
+    if (GLState::IsAlive())
+    {
+        glDeleteLists(p_list, 1);
+    }
+    m_quadLists.erase(found->second.m_key);
+    m_quadUsers.erase(found);
 }

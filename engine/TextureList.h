@@ -19,7 +19,8 @@ public:
         int m_width = 0;
         int m_height = 0;
         uint32_t m_textureName = 0;
-        std::string m_fileName;
+        // The name as asked for; images of the file share it.
+        std::shared_ptr<const std::string> m_fileName;
     };
 
     // Construction: no records; the colour key is pure green.
@@ -55,10 +56,42 @@ public:
 
     // Drawing
     void Bind(const Record* p_record) const;
+    // Issues the quad of p_width x p_height with p_record's texture
+    // (untextured, in the current colour, without one), top-left corner at
+    // the origin; images compile it into their display lists.
+    static void DrawQuad(const Record* p_record, int p_width, int p_height);
+
+    // Display lists of quads, one per texture and size in this context and
+    // shared by every image that draws it (tints are set outside the list).
+    // A level has thousands of images but few textures and sizes.
+    // The list of that quad, compiled on first use; each take is matched by
+    // one give back. 0 without an OpenGL context.
+    uint32_t TakeQuadList(const Record* p_record, int p_width, int p_height);
+    // The list is deleted when its last user gives it back.
+    void GiveBackQuadList(uint32_t p_list);
 
 private:
+    struct QuadKey
+    {
+        const Record* m_pRecord;
+        int m_width;
+        int m_height;
+        bool operator==(const QuadKey&) const = default;
+    };
+    struct QuadKeyHash
+    {
+        size_t operator()(const QuadKey& p_key) const;
+    };
+    struct QuadList
+    {
+        QuadKey m_key;
+        uint32_t m_users;
+    };
+
     Records m_records;
     uint32_t m_colorKey;
+    std::unordered_map<QuadKey, uint32_t, QuadKeyHash> m_quadLists;
+    std::unordered_map<uint32_t, QuadList> m_quadUsers;
 };
 
 // The one texture cache, created by Window::Init and deleted by Window::Shutdown.

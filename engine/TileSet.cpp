@@ -1,7 +1,9 @@
 #include "engine/TileSet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Picture.h"
@@ -73,9 +75,19 @@ bool TileSet::Load(const char* p_baseFile, uint8_t p_count)
         }
     }
     // A series may end before the count asked for: the numbers past its last
-    // file are not a data error. A gap inside the series still is.
+    // file are not a data error. A gap inside the series still is. One look
+    // at the series' folder rules out the numbers it does not hold, so only
+    // the last it may hold is looked up.
+    const std::vector<std::string> beside =
+        names.size() > 1 ? PathResolver::NamesBeside(names.back().c_str()) : std::vector<std::string>();
+    auto mayBeTaken = [&beside](const std::string& p_name) {
+        const size_t slash = p_name.find_last_of("/\\");
+        const std::string_view file = std::string_view(p_name).substr(slash == std::string::npos ? 0 : slash + 1);
+        return std::any_of(beside.begin(), beside.end(),
+                           [file](const std::string& p_entry) { return PathResolver::SameName(p_entry, file); });
+    };
     size_t end = names.size();
-    while (end > 1 && !PathResolver::IsTaken(names[end - 1].c_str()))
+    while (end > 1 && !(mayBeTaken(names[end - 1]) && PathResolver::IsTaken(names[end - 1].c_str())))
         --end;
     for (size_t i = end; i < names.size(); ++i)
         DataErrors::Expect(names[i]);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,13 +56,19 @@ bool Exists(const std::string& p_path)
     return ::stat(p_path.c_str(), &info) == 0;
 }
 
-// The names in one folder as last read, with the folder's change time then.
-// A listing is only ever a hint: a name taken from it is confirmed on disk,
-// and a name it lacks sends the lookup back to the folder, because a change
-// time from the kernel's coarse clock can hide several changes in one tick.
+// The names in one folder as last read, with what identified the folder and
+// its last change then. A listing answers a miss only once it has settled:
+// the folder's last change lay clearly before the listing was read, so any
+// later change must show as another change time. A change time comes from a
+// coarse clock (one tick, or two seconds on FAT) and several changes in one
+// tick look alike; a folder changed that recently is read again on every miss.
 struct Listing
 {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
     timespec changed{};
+    bool settled = false;
     std::vector<std::string> names;
 };
 
@@ -72,26 +79,55 @@ std::map<std::string, Listing>& Listings()
     return s_listings;
 }
 
+// How long before its listing is read a folder's last change must lie for
+// the listing to answer misses; longer than any file system's time step.
+int64_t& SettleNanoseconds()
+{
+    static int64_t s_settle = PathResolver::SETTLE_TIME;
+    return s_settle;
+}
+
+int64_t Nanoseconds(const timespec& p_time)
+{
+    return static_cast<int64_t>(p_time.tv_sec) * 1'000'000'000 + p_time.tv_nsec;
+}
+
 bool SameTime(const timespec& p_a, const timespec& p_b)
 {
     return p_a.tv_sec == p_b.tv_sec && p_a.tv_nsec == p_b.tv_nsec;
 }
 
-// The folder's names; p_fresh reads them from disk whatever the cache holds.
+bool SameFolder(const Listing& p_listing, const struct stat& p_info)
+{
+    return p_listing.device == p_info.st_dev && p_listing.inode == p_info.st_ino &&
+           SameTime(p_listing.modified, p_info.st_mtim) && SameTime(p_listing.changed, p_info.st_ctim);
+}
+
+// The folder's names, read again unless a settled listing of the very same
+// folder, unchanged since, is kept; p_fresh reads them whatever is kept.
 const std::vector<std::string>* ListFolder(const std::string& p_folder, bool p_fresh)
 {
     const std::string folder = p_folder.empty() ? "." : p_folder;
+    // The clock is read before the folder, so a change after this moment
+    // can never carry a time the listing counts as settled.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return nullptr;
     auto found = Listings().find(folder);
-    if (!p_fresh && found != Listings().end() && SameTime(found->second.changed, info.st_mtim))
+    if (!p_fresh && found != Listings().end() && found->second.settled && SameFolder(found->second, info))
         return &found->second.names;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return nullptr;
     Listing listing;
-    listing.changed = info.st_mtim;
+    listing.device = info.st_dev;
+    listing.inode = info.st_ino;
+    listing.modified = info.st_mtim;
+    listing.changed = info.st_ctim;
+    const int64_t latest = std::max(Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim));
+    listing.settled = latest < Nanoseconds(now) - SettleNanoseconds();
     while (const dirent* entry = ::readdir(dir))
         listing.names.emplace_back(entry->d_name);
     ::closedir(dir);
@@ -114,44 +150,24 @@ std::vector<std::string> CaseVariants(const std::vector<std::string>& p_names, s
     return variants;
 }
 
-// The names in p_folder other than p_name that equal it but for case, read
-// from the folder itself, in byte order.
-std::vector<std::string> ScanFolder(const std::string& p_folder, std::string_view p_name)
-{
-    std::vector<std::string> variants;
-    DIR* dir = ::opendir(p_folder.empty() ? "." : p_folder.c_str());
-    if (dir == nullptr)
-        return variants;
-    while (const dirent* entry = ::readdir(dir))
-    {
-        std::string_view name(entry->d_name);
-        if (name != p_name && PathResolver::SameName(name, p_name))
-            variants.emplace_back(name);
-    }
-    ::closedir(dir);
-    std::sort(variants.begin(), variants.end());
-    return variants;
-}
-
 // The entries of p_folder other than p_name itself that p_name may mean,
-// each confirmed to exist now. A listing that names one no longer there, or
-// none at all, is not trusted: the folder is read again, and the listing
-// kept is renewed when it was wrong.
+// each confirmed to exist now. A listing that names one no longer there is
+// not trusted: the folder is read again.
 std::vector<std::string> OtherCaseEntries(const std::string& p_folder, std::string_view p_name)
 {
     const std::vector<std::string>* names = ListFolder(p_folder, false);
     if (names == nullptr)
         return {};
     std::vector<std::string> variants = CaseVariants(*names, p_name);
-    bool confirmed = !variants.empty();
     for (const std::string& variant : variants)
-        confirmed = confirmed && Exists(Join(p_folder, variant));
-    if (confirmed)
-        return variants;
-    const std::vector<std::string> found = ScanFolder(p_folder, p_name);
-    if (found != variants)
-        ListFolder(p_folder, true);
-    return found;
+    {
+        if (!Exists(Join(p_folder, variant)))
+        {
+            names = ListFolder(p_folder, true);
+            return names == nullptr ? std::vector<std::string>() : CaseVariants(*names, p_name);
+        }
+    }
+    return variants;
 }
 
 // The deepest match of p_components below p_folder: each component tries
@@ -199,6 +215,26 @@ void FindDeepest(const std::string& p_folder, const std::vector<std::string_view
         if (p_best.full)
             return;
     }
+}
+
+// Every folder p_components name below p_folder, each component matched
+// exactly or in another case, as the lookup tries them.
+void CollectFolders(const std::string& p_folder, const std::vector<std::string_view>& p_components, size_t p_index,
+                    std::vector<std::string>& p_folders)
+{
+    if (p_index == p_components.size())
+    {
+        p_folders.push_back(p_folder);
+        return;
+    }
+    std::string_view component = p_components[p_index];
+    const std::string exact = Join(p_folder, component);
+    if (Exists(exact))
+        CollectFolders(exact, p_components, p_index + 1, p_folders);
+    if (component == "..")
+        return;
+    for (const std::string& candidate : OtherCaseEntries(p_folder, component))
+        CollectFolders(Join(p_folder, candidate), p_components, p_index + 1, p_folders);
 }
 
 bool IsReadMode(const char* p_mode)
@@ -282,11 +318,35 @@ void PathResolver::ForgetFolderOf(const std::string& p_realPath)
     Listings().erase(folder);
 }
 
+void PathResolver::SetSettleTime(int64_t p_nanoseconds)
+{
+    SettleNanoseconds() = p_nanoseconds;
+}
+
 bool PathResolver::IsTaken(const char* p_path)
 {
     const std::string resolved = Resolve(p_path);
     struct stat info;
     return !resolved.empty() && ::lstat(resolved.c_str(), &info) == 0;
+}
+
+std::vector<std::string> PathResolver::NamesBeside(const char* p_path)
+{
+    std::vector<std::string> names;
+    if (p_path == nullptr || *p_path == '\0')
+        return names;
+    std::vector<std::string_view> components = SplitComponents(p_path);
+    if (components.empty())
+        return names;
+    components.pop_back();
+    std::vector<std::string> folders;
+    CollectFolders(IsSeparator(p_path[0]) ? "/" : "", components, 0, folders);
+    for (const std::string& folder : folders)
+    {
+        if (const std::vector<std::string>* listed = ListFolder(folder, false))
+            names.insert(names.end(), listed->begin(), listed->end());
+    }
+    return names;
 }
 
 bool PathResolver::MakeFolder(const char* p_path)

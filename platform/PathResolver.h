@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The game names its files the way its data was authored: backslashes, forward
 // slashes and any mix of letter case ("art\cursor.bmp" for Art/Cursor.bmp).
@@ -28,16 +30,29 @@ public:
     static FILE* OpenReal(const std::string& p_realPath, const char* p_mode);
 
     // Folder listings
-    // Listings read for the case-insensitive lookup are kept as hints: a name
-    // found in one is confirmed on disk, and a name missing from one (or
-    // gone from disk) reads the folder again, so no answer is ever stale
-    // whatever the folder's change time says. Every write through the
-    // platform layer forgets the listing of the folder it wrote into
-    // (p_realPath is the file written).
+    // Listings read for the case-insensitive lookup are kept: a name found in
+    // one is confirmed on disk. A name missing from one is missing only while
+    // the folder is the same folder with the same change and modification
+    // times, and only once the listing has settled: the folder's last change
+    // lay at least the settle time before the listing was read. A folder
+    // changed more recently is read again on every miss, so no answer is
+    // ever stale, even when several changes fall in one tick of the file
+    // system's clock. Every write through the platform layer forgets the
+    // listing of the folder it wrote into (p_realPath is the file written).
     static void ForgetFolderOf(const std::string& p_realPath);
+    // The settle time, SETTLE_TIME unless set (longer than any file
+    // system's time step); tests set it to trust folders they just made.
+    static constexpr int64_t SETTLE_TIME = 2'000'000'000;
+    static void SetSettleTime(int64_t p_nanoseconds);
 
     // Whether anything (file or folder, readable or not) has that name.
     static bool IsTaken(const char* p_path);
+    // The names of the entries beside p_path: those of every folder its
+    // folder may resolve to (each one that differs only in case), as fresh
+    // as a miss would see them. A name that none of them holds in any case
+    // is not taken, so a caller that asks about many names of one folder
+    // looks up only those it finds here.
+    static std::vector<std::string> NamesBeside(const char* p_path);
 
     // Folders
     // Makes the folder p_path when no folder of that name (in any case)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/PathResolver.h"
@@ -28,12 +29,27 @@ bool Exists(const std::string& p_path)
 }
 
 // The base name followed by a suffix and a four-digit number; the base is
-// copied as it stands, never read as a format.
+// copied as it stands, never read as a format. A level builds thousands of
+// these names, so the usual four digits are written without the printf
+// machinery; other numbers take it ("%04d").
 std::string Numbered(const std::string& p_base, const char* p_suffix, int32_t p_number)
 {
+    constexpr int32_t FOUR_DIGITS = 10000;
     char digits[16];
-    std::snprintf(digits, sizeof(digits), "%04d.bmp", static_cast<int>(p_number));
-    return p_base + p_suffix + digits;
+    if (p_number >= 0 && p_number < FOUR_DIGITS)
+    {
+        int32_t rest = p_number;
+        for (int i = 3; i >= 0; --i, rest /= 10)
+            digits[i] = static_cast<char>('0' + rest % 10);
+        std::memcpy(digits + 4, ".bmp", sizeof(".bmp"));
+    }
+    else
+    {
+        std::snprintf(digits, sizeof(digits), "%04d.bmp", static_cast<int>(p_number));
+    }
+    std::string name;
+    name.reserve(p_base.size() + std::strlen(p_suffix) + std::strlen(digits));
+    return name.append(p_base).append(p_suffix).append(digits);
 }
 } // namespace
 
@@ -50,14 +66,32 @@ HullAnimation::Frames HullAnimation::Probe(const char* p_base)
     // folder loads nothing, like a missing picture.
     frames.base = PathResolver::InsideOnly(p_base ? p_base : "");
     const std::string& base = frames.base;
-    frames.shortStill = Exists(Numbered(base, "_short_still", 0));
+    std::vector<std::string>& files = frames.files;
+    files.push_back(Numbered(base, "_short_still", 0));
+    frames.shortStill = Exists(files.back());
     if (!frames.shortStill)
-        return frames;
-    frames.longStill = Exists(Numbered(base, "_long_still", 0));
-    while (
-        Exists(Numbered(base, "_short_left", frames.grades)) && Exists(Numbered(base, "_long_left", frames.grades)) &&
-        Exists(Numbered(base, "_short_right", frames.grades)) && Exists(Numbered(base, "_long_right", frames.grades)))
     {
+        files.back() = base;
+        return frames;
+    }
+    files.push_back(Numbered(base, "_long_still", 0));
+    frames.longStill = Exists(files.back());
+    if (!frames.longStill)
+        files.pop_back();
+    for (;;)
+    {
+        const size_t grade = files.size();
+        bool whole = true;
+        for (const char* suffix : {"_short_left", "_long_left", "_short_right", "_long_right"})
+        {
+            files.push_back(Numbered(base, suffix, frames.grades));
+            whole = whole && Exists(files.back());
+        }
+        if (!whole)
+        {
+            files.resize(grade);
+            break;
+        }
         ++frames.grades;
     }
     return frames;
@@ -73,19 +107,22 @@ void HullAnimation::Load(const Frames& p_frames)
     m_left.reset();
     m_right.reset();
     m_n = 0;
-    const std::string& base = p_frames.base;
+    const std::vector<std::string>& files = p_frames.files;
+    size_t next = 0;
+    auto add = [&files, &next](Animation& p_animation) {
+        p_animation.AddFrame(next < files.size() ? files[next].c_str() : "");
+        ++next;
+    };
     if (!p_frames.shortStill)
     {
         Setup(1, STILL_FRAME_TIME, 1);
-        AddFrame(base.c_str());
+        add(*this);
         return;
     }
     Setup(p_frames.longStill ? 2 : 1, STILL_FRAME_TIME, 1);
-    AddFrame(Numbered(base, "_short_still", 0).c_str());
+    add(*this);
     if (p_frames.longStill)
-    {
-        AddFrame(Numbered(base, "_long_still", 0).c_str());
-    }
+        add(*this);
 
     const int32_t grades = p_frames.grades;
     if (grades > 0)
@@ -95,11 +132,11 @@ void HullAnimation::Load(const Frames& p_frames)
         for (int32_t k = 0; k < grades; ++k)
         {
             m_left[k].Setup(2, STILL_FRAME_TIME, 1);
-            m_left[k].AddFrame(Numbered(base, "_short_left", k).c_str());
-            m_left[k].AddFrame(Numbered(base, "_long_left", k).c_str());
+            add(m_left[k]);
+            add(m_left[k]);
             m_right[k].Setup(2, STILL_FRAME_TIME, 1);
-            m_right[k].AddFrame(Numbered(base, "_short_right", k).c_str());
-            m_right[k].AddFrame(Numbered(base, "_long_right", k).c_str());
+            add(m_right[k]);
+            add(m_right[k]);
         }
     }
     m_n = grades;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "world/animation.h"
 
@@ -17,13 +18,17 @@ public:
     ~HullAnimation() override;
 
     // Which frame files of a base name exist. Probing opens every candidate
-    // file, so ships of one hull share one probe where they can.
+    // file, so ships of one hull share one probe where they can; the probe
+    // also names the frames once for every ship that loads from it.
     struct Frames
     {
         std::string base;
         bool shortStill = false;
         bool longStill = false;
         int32_t grades = 0;
+        // The frame files in the order a load adds them: the still frames,
+        // then per grade short and long left, short and long right.
+        std::vector<std::string> files;
     };
 
     // Loading

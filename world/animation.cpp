@@ -26,7 +26,7 @@ bool Animation::Setup(uint32_t p_capacity, float p_frameTime, uint8_t p_loop)
 {
     FreeFrames();
     m_CurrentImage = -1;
-    m_frames = std::make_unique<std::unique_ptr<Image>[]>(p_capacity);
+    m_frames = std::make_unique<Image[]>(p_capacity);
     m_capacity = p_capacity;
     m_frameTime = p_frameTime;
     m_loop = p_loop;
@@ -40,9 +40,7 @@ bool Animation::AddFrame(const char* p_file)
     {
         return false;
     }
-    auto image = std::make_unique<Image>();
-    image->Load(p_file);
-    m_frames[m_NumImages] = std::move(image);
+    m_frames[m_NumImages].Load(p_file);
     if (m_CurrentImage == -1)
     {
         m_CurrentImage = 0;
@@ -116,22 +114,22 @@ bool Animation::DrawAt(double p_x, double p_y, double p_angle)
         return false;
     }
     ZEP_ASSERT(m_CurrentImage < m_NumImages);
-    if (m_CurrentImage >= m_NumImages || !m_frames[m_CurrentImage])
+    if (m_CurrentImage >= m_NumImages)
     {
         return false;
     }
-    m_frames[m_CurrentImage]->DrawAt(p_x, p_y, p_angle, true);
+    m_frames[m_CurrentImage].DrawAt(p_x, p_y, p_angle, true);
     return true;
 }
 
 uint32_t Animation::GetWidth() const
 {
-    return (m_frames && m_NumImages > 0) ? static_cast<uint32_t>(m_frames[0]->GetWidth()) : 0;
+    return (m_frames && m_NumImages > 0) ? static_cast<uint32_t>(m_frames[0].GetWidth()) : 0;
 }
 
 uint32_t Animation::GetHeight() const
 {
-    return (m_frames && m_NumImages > 0) ? static_cast<uint32_t>(m_frames[0]->GetHeight()) : 0;
+    return (m_frames && m_NumImages > 0) ? static_cast<uint32_t>(m_frames[0].GetHeight()) : 0;
 }
 
 void Animation::SetDead(bool)

@@ -55,7 +55,8 @@ public:
     static std::unique_ptr<Animation> MakeExplosion(float p_x, float p_y, double p_heading);
 
 private:
-    std::unique_ptr<std::unique_ptr<Image>[]> m_frames;
+    // The slots in one block: a level builds thousands of hull frames.
+    std::unique_ptr<Image[]> m_frames;
     uint32_t m_capacity;
     int32_t m_NumImages;
     int32_t m_CurrentImage;

@@ -48,7 +48,7 @@ TEST_F(TextureListTest, EachNameHasOneRecordForTheListsLife)
     for (const char* name : {"b", "a", "c", "B", "ab", ""})
     {
         first.push_back(m_list.Get(name));
-        EXPECT_EQ(first.back()->m_fileName, name);
+        EXPECT_EQ(*first.back()->m_fileName, name);
     }
     // Many more names move nothing that was handed out.
     for (int i = 0; i < 2000; ++i)

@@ -279,6 +279,56 @@ TEST_F(ImageTest, TileSetDrawsItsNumberedTiles)
     EXPECT_EQ(PixelAt(104, 454), colours[2]);
 }
 
+// Images of one texture and size draw through one display list; the tint
+// stays each image's own, and the list lives while any image uses it.
+TEST_F(ImageTest, ImagesOfOneTextureAndSizeShareOneList)
+{
+    const Rgb white = {255, 255, 255};
+    const std::string path = Write("white.bmp", RgbImage(8, 8, white));
+    auto red = std::make_unique<Image>();
+    red->LoadColored(255, 0, 0, 255, path.c_str());
+    auto blue = std::make_unique<Image>();
+    blue->LoadColored(0, 0, 255, 255, path.c_str());
+    // Another size, and no texture at the same size.
+    Image box;
+    box.Reset();
+    box.SetSize(8, 8);
+    box.SetColor(0, 255, 0, 255);
+    Image wide;
+    wide.Load(path.c_str());
+    wide.SetWidth(16);
+    const uint32_t shared = blue->GetDisplayList();
+    ASSERT_NE(shared, 0u);
+    EXPECT_EQ(red->GetDisplayList(), shared);
+    EXPECT_NE(wide.GetDisplayList(), shared);
+    EXPECT_NE(box.GetDisplayList(), shared);
+
+    // One user gone: the others still draw with the list, and a new image
+    // of that texture and size takes it too.
+    red.reset();
+    auto green = std::make_unique<Image>();
+    green->LoadColored(0, 255, 0, 255, path.c_str());
+    EXPECT_EQ(green->GetDisplayList(), shared);
+    Frame([&] {
+        blue->DrawAt(100, 100, 0, false);
+        green->DrawAt(120, 100, 0, false);
+        wide.DrawAt(140, 100, 0, false);
+        box.DrawAt(180, 100, 0, false);
+    });
+    EXPECT_EQ(PixelAt(104, 104), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAt(124, 104), (Rgb{0, 255, 0}));
+    EXPECT_EQ(PixelAt(154, 104), white);
+    EXPECT_EQ(PixelAt(157, 104), (Rgb{0, 0, 0}));
+    EXPECT_EQ(PixelAt(184, 104), (Rgb{0, 255, 0}));
+    EXPECT_EQ(PixelAt(189, 104), (Rgb{0, 0, 0}));
+
+    // The last user gone, the list is deleted.
+    blue.reset();
+    EXPECT_EQ(glIsList(shared), GL_TRUE);
+    green.reset();
+    EXPECT_EQ(glIsList(shared), GL_FALSE);
+}
+
 // After a display change every texture and display list is rebuilt without
 // its owner's help, and the same frame draws the same picture.
 TEST_F(ImageWindowTest, DisplayChangeRebuildsTexturesAndImages)
@@ -334,8 +384,8 @@ TEST_F(ImageWindowTest, DisplayChangeRebuildsTexturesAndImages)
             {
                 continue;
             }
-            EXPECT_NE(record->m_textureName, 0u) << record->m_fileName;
-            EXPECT_EQ(glIsTexture(record->m_textureName), GL_TRUE) << record->m_fileName;
+            EXPECT_NE(record->m_textureName, 0u) << *record->m_fileName;
+            EXPECT_EQ(glIsTexture(record->m_textureName), GL_TRUE) << *record->m_fileName;
         }
         for (const Image* image : {&ship, &big, &box, &never})
         {

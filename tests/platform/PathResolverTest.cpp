@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -23,6 +25,12 @@ protected:
         MakeFile("Campaign/zephrane.ini", "[Entry]\n");
         MakeFile("GOB/Parts/hull000.hul");
         std::filesystem::create_directories("Saves");
+    }
+
+    void TearDown() override
+    {
+        PathResolver::SetSettleTime(PathResolver::SETTLE_TIME);
+        ScratchFolder::TearDown();
     }
 };
 
@@ -168,6 +176,29 @@ TEST_F(PathResolverTest, AListedFolderChangedWithinOneTickIsNeverAnsweredStale)
     ExpectResolves({{"art\\cursor.bmp", "ART/Cursor.bmp"}});
 }
 
+TEST_F(PathResolverTest, ASettledListingIsReadAgainWhenItsFolderChanged)
+{
+    // Every listing counts as settled here, so only the folder's identity and
+    // times can send a miss back to it. Absolute names: no other test's
+    // listing of a folder of the same relative name can answer.
+    PathResolver::SetSettleTime(-3'600'000'000'000);
+    const std::string art = PathOf("Art");
+    auto expectMiss = [&art](const char* p_name, const std::string& p_expected) {
+        EXPECT_EQ(PathResolver::Resolve((art + "/" + p_name).c_str()), art + "/" + p_expected) << p_name;
+    };
+    expectMiss("new.bmp", "new.bmp");
+    // A file added, and the modification time set to one it never had.
+    MakeFile("Art/New.bmp");
+    const timespec old[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "Art", old, 0), 0);
+    expectMiss("new.bmp", "New.bmp");
+    // The folder swapped for another of the same name.
+    std::filesystem::rename("Art", "Old");
+    MakeFile("Art/Other.bmp");
+    ASSERT_EQ(::utimensat(AT_FDCWD, "Art", old, 0), 0);
+    expectMiss("OTHER.BMP", "Other.bmp");
+}
+
 TEST_F(PathResolverTest, LooksInEveryFolderThatDiffersOnlyInCase)
 {
     // "Art" and "art" side by side, as a level maker's copy of a folder leaves them.
@@ -192,6 +223,27 @@ TEST_F(PathResolverTest, LooksInEveryFolderThatDiffersOnlyInCase)
         {"art\\new.bmp", "art/new.bmp"},
     });
 }
+}
+
+TEST_F(PathResolverTest, NamesBesideComeFromEveryFolderOfThatNameAsItIsNow)
+{
+    MakeFile("art/tiles.bmp");
+    MakeFile("Art/Deep/one.bmp");
+    auto beside = [](const char* p_path) {
+        std::vector<std::string> names;
+        for (const std::string& name : PathResolver::NamesBeside(p_path))
+        {
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(beside("ART\\whatever.bmp"), (std::vector<std::string>{"Deep", "cursor.bmp", "tiles.bmp"}));
+    EXPECT_EQ(beside("art\\DEEP\\x"), std::vector<std::string>{"one.bmp"});
+    EXPECT_TRUE(beside("missing\\x.bmp").empty());
+    MakeFile("Art/new.bmp");
+    EXPECT_EQ(beside("art\\x"), (std::vector<std::string>{"Deep", "cursor.bmp", "new.bmp", "tiles.bmp"}));
 }
 
 TEST_F(PathResolverTest, MakeFolderUsesAFolderOfAnyCaseAndNeverAFile)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "WorldFixture.h"
 #include "engine/Image.h"
@@ -152,6 +155,34 @@ TEST_F(AnimationTest, HullGradesCountWhileAllFourFramesExist)
     EXPECT_EQ(hull.GetGradeCount(), 0);
     EXPECT_EQ(hull.GetNumImages(), 1);
     EXPECT_EQ(hull.GetWidth(), 16u);
+}
+
+TEST_F(AnimationTest, HullFramesAreNamedByTheirGrade)
+{
+    // Twelve grades: numbers of two digits are written as four too.
+    WriteHull("art/hull", 12);
+    HullAnimation hull;
+    hull.Load("art\\hull");
+    ASSERT_EQ(hull.GetGradeCount(), 12);
+    std::vector<std::string> expected = {"art\\hull_short_still0000.bmp", "art\\hull_long_still0000.bmp"};
+    for (int k = 0; k < 12; ++k)
+    {
+        char number[16];
+        std::snprintf(number, sizeof(number), "%04d", k);
+        for (const char* side : {"_short_left", "_long_left", "_short_right", "_long_right"})
+            expected.push_back(std::string("art\\hull") + side + number + ".bmp");
+    }
+    std::vector<std::string> named;
+    for (const Image::ListEntry* entry = g_imageList; entry; entry = entry->m_pNext)
+    {
+        const char* name = entry->m_pImage->GetFileName();
+        if (name != nullptr && std::string_view(name).starts_with("art\\hull"))
+            named.push_back(name);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(hull.GetRight(11)->GetWidth(), 30u);
 }
 
 TEST_F(AnimationTest, TurnPicksTheGradeAfterSmoothing)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <filesystem>
 #include <vector>
 
 #include "engine/TextureList.h"
@@ -93,22 +94,38 @@ TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
 }
 
 // A tile series may end before the count the level asks for: the numbers past
-// its last file are not told, a gap inside it is.
+// its last file are not told, a gap inside it is. Its last file may lie in a
+// folder that differs only in case.
 TEST_F(DataErrorTest, ATileSeriesEndsWithoutAnErrorButAGapInItIsTold)
 {
-    MakeFile("Art/s000.bmp", "x");
-    MakeFile("Art/s002.bmp", "x");
-    // Images take their textures from the window's list.
-    TextureList textures;
-    g_textureList = &textures;
-    TileSet tiles;
-    tiles.Load("Art\\s000.bmp", 6);
-    g_textureList = nullptr;
-    const std::vector<std::string> expected = {
-        "Art\\s000.bmp: not a Windows bitmap (no complete BM header)",
-        "Art\\s001.bmp: No such file or directory",
-        "Art\\s002.bmp: not a Windows bitmap (no complete BM header)",
+    const std::string notBitmap = ": not a Windows bitmap (no complete BM header)";
+    const std::string missing = ": No such file or directory";
+    const struct
+    {
+        std::vector<const char*> files;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"Art/s000.bmp", "Art/s002.bmp"},
+         {"Art\\s000.bmp" + notBitmap, "Art\\s001.bmp" + missing, "Art\\s002.bmp" + notBitmap}},
+        {{"Art/s000.bmp", "art/S003.BMP"},
+         {"Art\\s000.bmp" + notBitmap, "Art\\s001.bmp" + missing, "Art\\s002.bmp" + missing,
+          "Art\\s003.bmp" + notBitmap}},
     };
-    EXPECT_EQ(DataErrors::GetLines(), expected);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.files.back());
+        std::filesystem::remove_all("Art");
+        std::filesystem::remove_all("art");
+        DataErrors::Clear();
+        for (const char* file : c.files)
+            MakeFile(file, "x");
+        // Images take their textures from the window's list.
+        TextureList textures;
+        g_textureList = &textures;
+        TileSet tiles;
+        tiles.Load("Art\\s000.bmp", 6);
+        g_textureList = nullptr;
+        EXPECT_EQ(DataErrors::GetLines(), c.expected);
+    }
 }
 }
