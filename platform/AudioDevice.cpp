@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +19,13 @@
 struct AudioDevice::Clip
 {
     Mix_Chunk* m_pChunk = nullptr;
+    // Music keeps its file; its synthesiser is built from it when it plays.
+    std::vector<uint8_t> m_midi;
     Mix_Music* m_pMusic = nullptr;
+    std::string m_path;
     bool m_isLooping = false;
+
+    bool IsMusic() const { return m_pChunk == nullptr; }
 };
 
 namespace
@@ -76,15 +82,14 @@ bool HoldsASoundHeader(FILE* p_file)
     return whole;
 }
 
-bool MidiIsPlayable(FILE* p_file)
+std::vector<uint8_t> ReadAll(FILE* p_file)
 {
     std::vector<uint8_t> bytes;
     uint8_t block[4096];
     size_t got = 0;
     while ((got = std::fread(block, 1, sizeof(block), p_file)) > 0)
         bytes.insert(bytes.end(), block, block + got);
-    std::rewind(p_file);
-    return MidiCheck::IsPlayable(bytes.data(), bytes.size());
+    return bytes;
 }
 
 int LoopCount(const AudioDevice::Clip* p_clip)
@@ -92,7 +97,7 @@ int LoopCount(const AudioDevice::Clip* p_clip)
     // Music always plays once: looping music is started again by Update, never
     // left to the mixer's endless loop (a synthesizer stuck on a file would
     // then hold the mixer forever). Chunks count extra repeats, -1 endless.
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
         return 1;
     return p_clip->m_isLooping ? -1 : 0;
 }
@@ -103,7 +108,8 @@ bool IsChannelPlaying(int p_channel, const Mix_Chunk* p_chunk)
 }
 }
 
-AudioDevice::AudioDevice() : m_isOpen(false), m_mixerVolume(MIXER_MAX_VOLUME), m_pMusicClip(nullptr)
+AudioDevice::AudioDevice()
+    : m_isOpen(false), m_mixerVolume(MIXER_MAX_VOLUME), m_pMusicClip(nullptr), m_pSynthClip(nullptr)
 {
 }
 
@@ -142,7 +148,7 @@ void AudioDevice::Close()
     if (!m_isOpen)
         return;
     StopAll();
-    m_pMusicClip = nullptr;
+    FreeSynth();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -165,14 +171,21 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, DataErrors::SystemReason(errno));
         return nullptr;
     }
-    bool isMidi = StartsAsMidi(file);
-    if (isMidi && !MidiIsPlayable(file))
+    if (StartsAsMidi(file))
     {
+        Clip* clip = new Clip;
+        clip->m_midi = ReadAll(file);
+        clip->m_path = p_path;
         std::fclose(file);
-        DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
-        return nullptr;
+        if (!MidiCheck::IsPlayable(clip->m_midi.data(), clip->m_midi.size()))
+        {
+            delete clip;
+            DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
+            return nullptr;
+        }
+        return clip;
     }
-    if (!isMidi && !HoldsASoundHeader(file))
+    if (!HoldsASoundHeader(file))
     {
         std::fclose(file);
         DataErrors::Report(p_path, "not a playable sound: the file ends before its first 12 bytes");
@@ -185,19 +198,15 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, std::string("cannot be read: ") + SDL_GetError());
         return nullptr;
     }
-    Clip* clip = new Clip;
-    // Both loaders close the source whether or not they succeed.
-    if (isMidi)
-        clip->m_pMusic = Mix_LoadMUSType_RW(source, MUS_MID, 1);
-    else
-        clip->m_pChunk = Mix_LoadWAV_RW(source, 1);
-    if (clip->m_pMusic == nullptr && clip->m_pChunk == nullptr)
+    // The loader closes the source whether or not it succeeds.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    if (chunk == nullptr)
     {
-        delete clip;
-        DataErrors::Report(p_path,
-                           std::string(isMidi ? "not playable music: " : "not a playable sound: ") + Mix_GetError());
+        DataErrors::Report(p_path, std::string("not a playable sound: ") + Mix_GetError());
         return nullptr;
     }
+    Clip* clip = new Clip;
+    clip->m_pChunk = chunk;
     return clip;
 }
 
@@ -208,10 +217,10 @@ void AudioDevice::Free(Clip* p_clip)
     Stop(p_clip);
     if (p_clip == m_pMusicClip)
         m_pMusicClip = nullptr;
+    if (p_clip == m_pSynthClip)
+        FreeSynth();
     if (p_clip->m_pChunk != nullptr)
         Mix_FreeChunk(p_clip->m_pChunk);
-    if (p_clip->m_pMusic != nullptr)
-        Mix_FreeMusic(p_clip->m_pMusic);
     delete p_clip;
 }
 
@@ -219,9 +228,9 @@ bool AudioDevice::Play(Clip* p_clip)
 {
     if (!m_isOpen || p_clip == nullptr)
         return false;
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
     {
-        if (Mix_PlayMusic(p_clip->m_pMusic, LoopCount(p_clip)) != 0)
+        if (!BuildSynth(p_clip) || Mix_PlayMusic(p_clip->m_pMusic, LoopCount(p_clip)) != 0)
             return false;
         m_pMusicClip = p_clip;
         return true;
@@ -236,7 +245,7 @@ void AudioDevice::Stop(Clip* p_clip)
 {
     if (!m_isOpen || p_clip == nullptr)
         return;
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
     {
         if (IsCurrentMusic(p_clip))
         {
@@ -265,7 +274,8 @@ void AudioDevice::Update()
 {
     if (!m_isOpen || m_pMusicClip == nullptr || Mix_PlayingMusic() != 0)
         return;
-    if (!m_pMusicClip->m_isLooping || Mix_PlayMusic(m_pMusicClip->m_pMusic, 1) != 0)
+    if (!m_pMusicClip->m_isLooping || m_pMusicClip->m_pMusic == nullptr ||
+        Mix_PlayMusic(m_pMusicClip->m_pMusic, 1) != 0)
         m_pMusicClip = nullptr;
 }
 
@@ -279,7 +289,7 @@ void AudioDevice::SetLooping(Clip* p_clip)
     // Music is started again by Update when it ends. The mixer fixes a
     // chunk's repeat count when its play starts, so a play under way is
     // started again as an endless one.
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
         return;
     for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
     {
@@ -292,7 +302,7 @@ bool AudioDevice::IsPlaying(const Clip* p_clip) const
 {
     if (!m_isOpen || p_clip == nullptr)
         return false;
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
         return IsCurrentMusic(p_clip);
     for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
     {
@@ -309,7 +319,7 @@ bool AudioDevice::IsLooping(const Clip* p_clip) const
 
 bool AudioDevice::IsMusic(const Clip* p_clip) const
 {
-    return p_clip != nullptr && p_clip->m_pMusic != nullptr;
+    return p_clip != nullptr && p_clip->IsMusic();
 }
 
 void AudioDevice::SetVolume(long p_hundredthsOfDecibel)
@@ -335,4 +345,39 @@ bool AudioDevice::IsCurrentMusic(const Clip* p_clip) const
 {
     // Looping music between its end and the next Update still counts as playing.
     return p_clip == m_pMusicClip && (Mix_PlayingMusic() != 0 || p_clip->m_isLooping);
+}
+
+bool AudioDevice::BuildSynth(Clip* p_clip)
+{
+    if (p_clip->m_pMusic != nullptr)
+        return true;
+    // The mixer's synthesiser holds a whole General MIDI sound font per piece
+    // of music: only the piece that plays has one, and the last one goes
+    // before the next is built, so there is never more than one in memory.
+    FreeSynth();
+    SDL_RWops* source = p_clip->m_midi.size() <= static_cast<size_t>(INT_MAX)
+                            ? SDL_RWFromConstMem(p_clip->m_midi.data(), static_cast<int>(p_clip->m_midi.size()))
+                            : nullptr;
+    p_clip->m_pMusic = source != nullptr ? Mix_LoadMUSType_RW(source, MUS_MID, 1) : nullptr;
+    if (p_clip->m_pMusic == nullptr)
+    {
+        DataErrors::Report(p_clip->m_path, std::string("not playable music: ") + Mix_GetError());
+        return false;
+    }
+    m_pSynthClip = p_clip;
+    return true;
+}
+
+void AudioDevice::FreeSynth()
+{
+    if (m_pSynthClip == nullptr)
+        return;
+    if (m_pMusicClip == m_pSynthClip)
+    {
+        Mix_HaltMusic();
+        m_pMusicClip = nullptr;
+    }
+    Mix_FreeMusic(m_pSynthClip->m_pMusic);
+    m_pSynthClip->m_pMusic = nullptr;
+    m_pSynthClip = nullptr;
 }

@@ -334,6 +334,31 @@ TEST_F(SoundSystemTest, SetLoopingOnPlayingMusicKeepsItPlaying)
     EXPECT_TRUE(m_sound.IsLooping(MUSIC));
 }
 
+// Only the piece that plays holds a synthesiser: pieces take turns on the one
+// stream, each starting again from its own file, and unloading a piece that
+// does not play leaves the playing one alone.
+TEST_F(SoundSystemTest, PiecesOfMusicTakeTurnsOnTheOneStream)
+{
+    constexpr int OTHER_MUSIC = 5;
+    MakeFile("sound/title_screen.mid", Text(MINUTE_OF_MUSIC));
+    ASSERT_TRUE(m_sound.Init());
+    ASSERT_TRUE(m_sound.Load(OTHER_MUSIC));
+    for (int playing : {MUSIC, OTHER_MUSIC, MUSIC})
+    {
+        SCOPED_TRACE(playing);
+        const int other = playing == MUSIC ? OTHER_MUSIC : MUSIC;
+        ASSERT_TRUE(m_sound.Play(playing));
+        EXPECT_TRUE(m_sound.IsPlaying(playing));
+        EXPECT_FALSE(m_sound.IsPlaying(other));
+        EXPECT_NE(Mix_PlayingMusic(), 0);
+    }
+    EXPECT_TRUE(m_sound.Unload(OTHER_MUSIC));
+    EXPECT_TRUE(m_sound.IsPlaying(MUSIC));
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(m_sound.Unload(MUSIC));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 // Looping music is started again by the game's frame, never by the mixer's
 // endless loop, which a synthesizer stuck on a file would hold forever.
 TEST_F(SoundSystemTest, LoopingMusicStartsAgainFromTheFrameWhenItEnds)
