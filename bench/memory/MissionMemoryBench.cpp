@@ -16,13 +16,13 @@
 // through the main menu (its title music), a new pilot and the briefing into
 // the first mission (its music), as a player gets there. Each side is read
 // from /proc after it has run for a while: resident now, the peak since
-// start, and the resident anonymous memory (the heap and the driver's
-// buffers; the rest is mapped files, chiefly the OpenGL driver's libraries).
+// start, the resident anonymous memory (the heap and the driver's buffers;
+// the rest is mapped files, chiefly the OpenGL driver's libraries) and, of
+// that, the main heap.
 //
-// The sound is SDL's silent driver, which still opens the mixer: music
-// loads and is synthesised as with a sound card. The game's music comes
-// through the MIDI synthesiser, which the benchmark checks is in the game's
-// memory.
+// The sound is SDL's silent driver, which still runs the mixer: music loads
+// and is synthesised as with a sound card. A run in which the game tells a
+// music file it could not load, or has no MIDI synthesiser, is refused.
 
 namespace
 {
@@ -35,6 +35,7 @@ struct Memory
     double m_resident = 0.0;
     double m_peak = 0.0;
     double m_anonymous = 0.0;
+    double m_heap = 0.0;
 };
 
 // Megabytes of one "Name:   1234 kB" line of /proc/<pid>/status.
@@ -57,6 +58,27 @@ std::string ProcFile(pid_t p_pid, const char* p_name)
     return text.str();
 }
 
+// Megabytes resident of the mappings /proc/<pid>/smaps names p_name.
+double MappingMegabytes(const std::string& p_smaps, const std::string& p_name)
+{
+    std::istringstream lines(p_smaps);
+    std::string line;
+    bool inside = false;
+    double kilobytes = 0.0;
+    while (std::getline(lines, line))
+    {
+        // A mapping's line starts with its address range; its fields follow
+        // as "Name: value" lines.
+        const std::string first = line.substr(0, line.find(' '));
+        if (first.find('-') != std::string::npos && first.back() != ':')
+            inside =
+                line.size() >= p_name.size() && line.compare(line.size() - p_name.size(), p_name.size(), p_name) == 0;
+        else if (inside && line.rfind("Rss:", 0) == 0)
+            kilobytes += std::stod(line.substr(4));
+    }
+    return kilobytes / 1024.0;
+}
+
 Memory ReadMemory(pid_t p_pid)
 {
     const std::string status = ProcFile(p_pid, "status");
@@ -64,6 +86,7 @@ Memory ReadMemory(pid_t p_pid)
     memory.m_resident = StatusMegabytes(status, "VmRSS");
     memory.m_peak = StatusMegabytes(status, "VmHWM");
     memory.m_anonymous = StatusMegabytes(status, "RssAnon");
+    memory.m_heap = MappingMegabytes(ProcFile(p_pid, "smaps"), "[heap]");
     return memory;
 }
 
@@ -88,6 +111,7 @@ void SetCounters(benchmark::State& p_state, const char* p_prefix, const Memory& 
     p_state.counters[prefix + "rss_MB"] = p_memory.m_resident;
     p_state.counters[prefix + "peak_MB"] = p_memory.m_peak;
     p_state.counters[prefix + "anon_MB"] = p_memory.m_anonymous;
+    p_state.counters[prefix + "heap_MB"] = p_memory.m_heap;
 }
 
 void BM_MissionMemory(benchmark::State& p_state)
