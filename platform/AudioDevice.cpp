@@ -159,8 +159,8 @@ bool AudioDevice::Open()
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    // MIDI support is optional: without it music files simply fail to load.
-    Mix_Init(MIX_INIT_MID);
+    // The mixer's own MIDI support goes unused: the device drives its own
+    // synthesiser (below).
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0)
     {
         Mix_Quit();
