@@ -10,3 +10,19 @@ if(ZEP_BENCH_SOURCES)
   # The HUD's benchmark plays on the generated data.
   target_compile_definitions(zephrane_bench PRIVATE ZEP_DATA_DIR="${ZEP_DATA_DIR}")
 endif()
+
+# The memory benchmark runs the real game and an empty SDL2 + OpenGL window as
+# programs of their own and drives the game at the X server as the smoke
+# tests do, so it is built with the tests' support.
+if(TARGET zephrane_test_support)
+  add_executable(zephrane_empty_window ${CMAKE_SOURCE_DIR}/bench/window/EmptyWindow.cpp)
+  target_link_libraries(zephrane_empty_window PRIVATE PkgConfig::SDL2 zephrane_gl)
+  add_executable(zephrane_memory_bench ${CMAKE_SOURCE_DIR}/bench/memory/MissionMemoryBench.cpp
+                                       ${CMAKE_SOURCE_DIR}/tests/smoke/FrontEndHand.cpp
+                                       ${CMAKE_SOURCE_DIR}/tests/smoke/GameProcess.cpp)
+  target_link_libraries(zephrane_memory_bench PRIVATE zephrane_test_support benchmark::benchmark
+                                                      benchmark::benchmark_main)
+  target_compile_definitions(zephrane_memory_bench PRIVATE
+                             ZEP_EMPTY_WINDOW_BINARY="$<TARGET_FILE:zephrane_empty_window>")
+  add_dependencies(zephrane_memory_bench Zephrane zephrane_empty_window content)
+endif()

@@ -1,12 +1,15 @@
 #include "engine/Application.h"
 
 #include <cstdio>
+#include <unordered_set>
 
+#include "engine/Image.h"
 #include "engine/InputSystem.h"
 #include "engine/Mode.h"
 #include "engine/gfxopengl.h"
 #include "engine/sound.h"
 #include "engine/fontlist.h"
+#include "platform/ProcessMemory.h"
 
 Application* g_app = nullptr;
 
@@ -18,6 +21,18 @@ Application::RunDataHook s_freeRunData = nullptr;
 
 // A pass never advances the game by more than this many seconds.
 constexpr float MAX_FRAME_SECONDS = 5.0f;
+
+// Frees every cached texture no image still draws (the cursor, the player's
+// ship and everything else that lives on keeps its own).
+void ReleaseUnusedTextures()
+{
+    if (g_textureList == nullptr)
+        return;
+    std::unordered_set<const TextureList::Record*> inUse;
+    for (const Image::ListEntry* entry = g_imageList; entry != nullptr; entry = entry->m_pNext)
+        inUse.insert(entry->m_pImage->GetTexture());
+    g_textureList->ReleaseUnused(inUse);
+}
 }
 
 Application::Application() : m_modeId(0), m_pFont(nullptr), m_started(false), m_failed(false), m_drawing(true)
@@ -209,9 +224,14 @@ bool Application::SwitchMode(int p_code)
         return false;
     }
     // The old mode goes first: its destructor releases the sounds the new one
-    // must not find.
+    // must not find, and the textures only it drew (a menu's pictures, a slide
+    // show's full-screen slides) are not kept for the rest of the run.
     m_pMode.reset();
+    ReleaseUnusedTextures();
     m_modeId = p_code == Mode::CODE_CREDITS ? Mode::CODE_LOGOS : p_code;
     m_pMode.reset(s_modeFactory != nullptr ? s_modeFactory(p_code) : nullptr);
+    // What the old mode freed and the new one's loading left behind goes back
+    // to the system rather than staying resident through the next mode.
+    ProcessMemory::ReturnFreedPages();
     return true;
 }

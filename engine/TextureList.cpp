@@ -81,6 +81,24 @@ bool TextureList::LoadBitmap(Record* p_record, const char* p_file, bool p_applyK
     return true;
 }
 
+void TextureList::ReleaseUnused(const std::unordered_set<const Record*>& p_inUse)
+{
+    for (auto it = m_records.begin(); it != m_records.end();)
+    {
+        if (p_inUse.count(it->second.get()) != 0)
+        {
+            ++it;
+            continue;
+        }
+        GLuint name = it->second->m_textureName;
+        if (name != 0 && GLState::IsAlive())
+        {
+            glDeleteTextures(1, &name);
+        }
+        it = m_records.erase(it);
+    }
+}
+
 void TextureList::ReloadAll()
 {
     for (auto& [name, record] : m_records)

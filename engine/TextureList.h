@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 // The cache of bitmap textures: each bitmap file becomes one OpenGL texture,
 // pure green turned transparent, shared by every image drawn from that file.
-// Records live until the list is deleted (with the window); a display change
-// reloads every texture into the same records.
+// Records live until they are released as unused or the list is deleted
+// (with the window); a display change reloads every texture into the same
+// records.
 class TextureList
 {
 public:
@@ -53,6 +55,9 @@ public:
     bool LoadBitmap(Record* p_record, const char* p_file, bool p_applyKey);
     // Loads every record again (after a display change), key applied.
     void ReloadAll();
+    // Deletes the texture and the record of every file whose record is not in
+    // p_inUse; a later Get loads the file again into a new record.
+    void ReleaseUnused(const std::unordered_set<const Record*>& p_inUse);
 
     // Drawing
     void Bind(const Record* p_record) const;

@@ -6,20 +6,64 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 struct AudioDevice::Clip
 {
     Mix_Chunk* m_pChunk = nullptr;
-    Mix_Music* m_pMusic = nullptr;
+    // Music keeps its file, which the synthesiser plays from.
+    std::vector<uint8_t> m_midi;
+    std::string m_path;
     bool m_isLooping = false;
+
+    bool IsMusic() const { return m_pChunk == nullptr; }
+};
+
+// The one MIDI synthesiser of the device, with the General MIDI sound font
+// loaded once when the device opens. Its sample data is read for the
+// instruments a piece uses, when it uses them. The mixer's music stream is
+// handed to it: while a piece plays, the stream is what the synthesiser
+// renders; otherwise it stays silent.
+struct AudioDevice::Synth
+{
+    Synth() = default;
+    ~Synth();
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
+
+    // Null when the synthesiser cannot be made or the font does not load.
+    static std::unique_ptr<Synth> Create(const std::string& p_soundFont, int p_frequency, int p_channels);
+    // The mixer's music stream (on the mixer's thread).
+    static void SDLCALL Render(void* p_self, Uint8* p_stream, int p_bytes);
+
+    // The piece from its start; false when the synthesiser refuses the file.
+    bool Start(const std::vector<uint8_t>& p_midi);
+    void Stop();
+    // Until the piece's last event has played.
+    bool IsPlaying();
+    void SetVolume(int p_mixerVolume);
+
+    fluid_settings_t* m_pSettings = nullptr;
+    fluid_synth_t* m_pSynth = nullptr;
+    // The piece on the stream and its file; null when none.
+    fluid_player_t* m_pPlayer = nullptr;
+    const std::vector<uint8_t>* m_pPiece = nullptr;
+    int m_channels = 2;
+    // Stereo frames for an output of another channel count.
+    std::vector<int16_t> m_stereo;
+    // The mixer's thread renders while the game's starts and stops pieces.
+    std::mutex m_mutex;
 };
 
 namespace
@@ -32,6 +76,8 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr int MIXER_CHANNELS = 32;
 constexpr const char* SOUNDFONT_FOLDER = "/usr/share/sounds/sf2";
 constexpr const char* PREFERRED_SOUNDFONT = "TimGM6mb.sf2";
+// The synthesiser's gain at full volume (its own default is 0.2).
+constexpr float FULL_GAIN = 1.2f;
 
 // Debian's General MIDI soundfont when it is there, else any other one in the
 // shared soundfont folder.
@@ -76,24 +122,19 @@ bool HoldsASoundHeader(FILE* p_file)
     return whole;
 }
 
-bool MidiIsPlayable(FILE* p_file)
+std::vector<uint8_t> ReadAll(FILE* p_file)
 {
     std::vector<uint8_t> bytes;
     uint8_t block[4096];
     size_t got = 0;
     while ((got = std::fread(block, 1, sizeof(block), p_file)) > 0)
         bytes.insert(bytes.end(), block, block + got);
-    std::rewind(p_file);
-    return MidiCheck::IsPlayable(bytes.data(), bytes.size());
+    return bytes;
 }
 
 int LoopCount(const AudioDevice::Clip* p_clip)
 {
-    // Music always plays once: looping music is started again by Update, never
-    // left to the mixer's endless loop (a synthesizer stuck on a file would
-    // then hold the mixer forever). Chunks count extra repeats, -1 endless.
-    if (p_clip->m_pMusic != nullptr)
-        return 1;
+    // Chunks count extra repeats, -1 endless.
     return p_clip->m_isLooping ? -1 : 0;
 }
 
@@ -118,8 +159,8 @@ bool AudioDevice::Open()
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    // MIDI support is optional: without it music files simply fail to load.
-    Mix_Init(MIX_INIT_MID);
+    // The mixer's own MIDI support goes unused: the device drives its own
+    // synthesiser (below).
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0)
     {
         Mix_Quit();
@@ -127,13 +168,22 @@ bool AudioDevice::Open()
         return false;
     }
     Mix_AllocateChannels(MIXER_CHANNELS);
-    std::string soundFont = FindSoundFont();
-    if (!soundFont.empty())
-        Mix_SetSoundFonts(soundFont.c_str());
+    // Without a sound font (or in an output format it cannot render) there
+    // is no synthesiser, and music does not load.
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    const std::string soundFont = FindSoundFont();
+    if (!soundFont.empty() && Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS)
+        m_pSynth = Synth::Create(soundFont, frequency, channels);
+    if (m_pSynth)
+        Mix_HookMusic(&Synth::Render, m_pSynth.get());
     m_isOpen = true;
     // A volume chosen while the device was closed still counts.
     Mix_Volume(-1, m_mixerVolume);
     Mix_VolumeMusic(m_mixerVolume);
+    if (m_pSynth)
+        m_pSynth->SetVolume(m_mixerVolume);
     return true;
 }
 
@@ -142,7 +192,8 @@ void AudioDevice::Close()
     if (!m_isOpen)
         return;
     StopAll();
-    m_pMusicClip = nullptr;
+    Mix_HookMusic(nullptr, nullptr);
+    m_pSynth.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -165,14 +216,27 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, DataErrors::SystemReason(errno));
         return nullptr;
     }
-    bool isMidi = StartsAsMidi(file);
-    if (isMidi && !MidiIsPlayable(file))
+    if (StartsAsMidi(file))
     {
+        Clip* clip = new Clip;
+        clip->m_midi = ReadAll(file);
+        clip->m_path = p_path;
         std::fclose(file);
-        DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
-        return nullptr;
+        if (!MidiCheck::IsPlayable(clip->m_midi.data(), clip->m_midi.size()))
+        {
+            delete clip;
+            DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
+            return nullptr;
+        }
+        if (!m_pSynth)
+        {
+            delete clip;
+            DataErrors::Report(p_path, "not playable music: no General MIDI sound font");
+            return nullptr;
+        }
+        return clip;
     }
-    if (!isMidi && !HoldsASoundHeader(file))
+    if (!HoldsASoundHeader(file))
     {
         std::fclose(file);
         DataErrors::Report(p_path, "not a playable sound: the file ends before its first 12 bytes");
@@ -185,19 +249,15 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, std::string("cannot be read: ") + SDL_GetError());
         return nullptr;
     }
-    Clip* clip = new Clip;
-    // Both loaders close the source whether or not they succeed.
-    if (isMidi)
-        clip->m_pMusic = Mix_LoadMUSType_RW(source, MUS_MID, 1);
-    else
-        clip->m_pChunk = Mix_LoadWAV_RW(source, 1);
-    if (clip->m_pMusic == nullptr && clip->m_pChunk == nullptr)
+    // The loader closes the source whether or not it succeeds.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    if (chunk == nullptr)
     {
-        delete clip;
-        DataErrors::Report(p_path,
-                           std::string(isMidi ? "not playable music: " : "not a playable sound: ") + Mix_GetError());
+        DataErrors::Report(p_path, std::string("not a playable sound: ") + Mix_GetError());
         return nullptr;
     }
+    Clip* clip = new Clip;
+    clip->m_pChunk = chunk;
     return clip;
 }
 
@@ -206,12 +266,8 @@ void AudioDevice::Free(Clip* p_clip)
     if (p_clip == nullptr)
         return;
     Stop(p_clip);
-    if (p_clip == m_pMusicClip)
-        m_pMusicClip = nullptr;
     if (p_clip->m_pChunk != nullptr)
         Mix_FreeChunk(p_clip->m_pChunk);
-    if (p_clip->m_pMusic != nullptr)
-        Mix_FreeMusic(p_clip->m_pMusic);
     delete p_clip;
 }
 
@@ -219,10 +275,15 @@ bool AudioDevice::Play(Clip* p_clip)
 {
     if (!m_isOpen || p_clip == nullptr)
         return false;
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
     {
-        if (Mix_PlayMusic(p_clip->m_pMusic, LoopCount(p_clip)) != 0)
+        // A new piece replaces the one on the stream.
+        if (!m_pSynth || !m_pSynth->Start(p_clip->m_midi))
+        {
+            m_pMusicClip = nullptr;
+            DataErrors::Report(p_clip->m_path, "not playable music: the synthesiser refused it");
             return false;
+        }
         m_pMusicClip = p_clip;
         return true;
     }
@@ -236,11 +297,11 @@ void AudioDevice::Stop(Clip* p_clip)
 {
     if (!m_isOpen || p_clip == nullptr)
         return;
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
     {
-        if (IsCurrentMusic(p_clip))
+        if (p_clip == m_pMusicClip)
         {
-            Mix_HaltMusic();
+            m_pSynth->Stop();
             m_pMusicClip = nullptr;
         }
         return;
@@ -257,16 +318,22 @@ void AudioDevice::StopAll()
     if (!m_isOpen)
         return;
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    if (m_pSynth)
+        m_pSynth->Stop();
     m_pMusicClip = nullptr;
 }
 
 void AudioDevice::Update()
 {
-    if (!m_isOpen || m_pMusicClip == nullptr || Mix_PlayingMusic() != 0)
+    if (!m_isOpen || m_pMusicClip == nullptr || m_pSynth->IsPlaying())
         return;
-    if (!m_pMusicClip->m_isLooping || Mix_PlayMusic(m_pMusicClip->m_pMusic, 1) != 0)
-        m_pMusicClip = nullptr;
+    // A piece always plays once and looping music is started again here,
+    // never left to loop by itself: a synthesiser stuck on a file would then
+    // hold the stream forever.
+    if (m_pMusicClip->m_isLooping && m_pSynth->Start(m_pMusicClip->m_midi))
+        return;
+    m_pSynth->Stop();
+    m_pMusicClip = nullptr;
 }
 
 void AudioDevice::SetLooping(Clip* p_clip)
@@ -279,7 +346,7 @@ void AudioDevice::SetLooping(Clip* p_clip)
     // Music is started again by Update when it ends. The mixer fixes a
     // chunk's repeat count when its play starts, so a play under way is
     // started again as an endless one.
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
         return;
     for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
     {
@@ -292,7 +359,7 @@ bool AudioDevice::IsPlaying(const Clip* p_clip) const
 {
     if (!m_isOpen || p_clip == nullptr)
         return false;
-    if (p_clip->m_pMusic != nullptr)
+    if (p_clip->IsMusic())
         return IsCurrentMusic(p_clip);
     for (int channel = 0; channel < MIXER_CHANNELS; ++channel)
     {
@@ -309,7 +376,7 @@ bool AudioDevice::IsLooping(const Clip* p_clip) const
 
 bool AudioDevice::IsMusic(const Clip* p_clip) const
 {
-    return p_clip != nullptr && p_clip->m_pMusic != nullptr;
+    return p_clip != nullptr && p_clip->IsMusic();
 }
 
 void AudioDevice::SetVolume(long p_hundredthsOfDecibel)
@@ -319,6 +386,8 @@ void AudioDevice::SetVolume(long p_hundredthsOfDecibel)
         return;
     Mix_Volume(-1, m_mixerVolume);
     Mix_VolumeMusic(m_mixerVolume);
+    if (m_pSynth)
+        m_pSynth->SetVolume(m_mixerVolume);
 }
 
 int AudioDevice::ToMixerVolume(long p_hundredthsOfDecibel)
@@ -334,5 +403,111 @@ int AudioDevice::ToMixerVolume(long p_hundredthsOfDecibel)
 bool AudioDevice::IsCurrentMusic(const Clip* p_clip) const
 {
     // Looping music between its end and the next Update still counts as playing.
-    return p_clip == m_pMusicClip && (Mix_PlayingMusic() != 0 || p_clip->m_isLooping);
+    return p_clip == m_pMusicClip && (m_pSynth->IsPlaying() || p_clip->m_isLooping);
+}
+
+AudioDevice::Synth::~Synth()
+{
+    if (m_pPlayer != nullptr)
+        delete_fluid_player(m_pPlayer);
+    if (m_pSynth != nullptr)
+        delete_fluid_synth(m_pSynth);
+    if (m_pSettings != nullptr)
+        delete_fluid_settings(m_pSettings);
+}
+
+std::unique_ptr<AudioDevice::Synth> AudioDevice::Synth::Create(const std::string& p_soundFont, int p_frequency,
+                                                               int p_channels)
+{
+    auto synth = std::make_unique<Synth>();
+    synth->m_channels = p_channels;
+    synth->m_pSettings = new_fluid_settings();
+    if (synth->m_pSettings == nullptr)
+        return nullptr;
+    fluid_settings_setnum(synth->m_pSettings, "synth.sample-rate", static_cast<double>(p_frequency));
+    fluid_settings_setint(synth->m_pSettings, "synth.dynamic-sample-loading", 1);
+    synth->m_pSynth = new_fluid_synth(synth->m_pSettings);
+    if (synth->m_pSynth == nullptr || fluid_synth_sfload(synth->m_pSynth, p_soundFont.c_str(), 1) == FLUID_FAILED)
+        return nullptr;
+    return synth;
+}
+
+void SDLCALL AudioDevice::Synth::Render(void* p_self, Uint8* p_stream, int p_bytes)
+{
+    // The mixer hands the stream over silent.
+    auto* self = static_cast<Synth*>(p_self);
+    std::lock_guard<std::mutex> lock(self->m_mutex);
+    if (self->m_pPlayer == nullptr || fluid_player_get_status(self->m_pPlayer) != FLUID_PLAYER_PLAYING ||
+        self->m_channels <= 0)
+        return;
+    const int frames = p_bytes / static_cast<int>(sizeof(int16_t)) / self->m_channels;
+    auto* out = reinterpret_cast<int16_t*>(p_stream);
+    if (self->m_channels == 2)
+    {
+        fluid_synth_write_s16(self->m_pSynth, frames, out, 0, 2, out, 1, 2);
+        return;
+    }
+    self->m_stereo.resize(static_cast<size_t>(frames) * 2);
+    int16_t* stereo = self->m_stereo.data();
+    fluid_synth_write_s16(self->m_pSynth, frames, stereo, 0, 2, stereo, 1, 2);
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const int left = stereo[frame * 2];
+        const int right = stereo[frame * 2 + 1];
+        int16_t* to = out + static_cast<ptrdiff_t>(frame) * self->m_channels;
+        if (self->m_channels == 1)
+        {
+            to[0] = static_cast<int16_t>((left + right) / 2);
+            continue;
+        }
+        to[0] = static_cast<int16_t>(left);
+        to[1] = static_cast<int16_t>(right);
+    }
+}
+
+bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The same piece again (a loop) starts over on its own player.
+    if (m_pPlayer != nullptr && m_pPiece == &p_midi)
+    {
+        fluid_player_seek(m_pPlayer, 0);
+        return fluid_player_play(m_pPlayer) == FLUID_OK;
+    }
+    if (m_pPlayer != nullptr)
+        delete_fluid_player(m_pPlayer);
+    // A new piece starts on a synthesiser as fresh as a new one: no
+    // instrument, controller or sounding note of the last piece is left.
+    fluid_synth_system_reset(m_pSynth);
+    m_pPiece = &p_midi;
+    m_pPlayer = new_fluid_player(m_pSynth);
+    if (m_pPlayer != nullptr && fluid_player_add_mem(m_pPlayer, p_midi.data(), p_midi.size()) == FLUID_OK &&
+        fluid_player_play(m_pPlayer) == FLUID_OK)
+        return true;
+    if (m_pPlayer != nullptr)
+        delete_fluid_player(m_pPlayer);
+    m_pPlayer = nullptr;
+    m_pPiece = nullptr;
+    return false;
+}
+
+void AudioDevice::Synth::Stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pPlayer != nullptr)
+        delete_fluid_player(m_pPlayer);
+    m_pPlayer = nullptr;
+    m_pPiece = nullptr;
+}
+
+bool AudioDevice::Synth::IsPlaying()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pPlayer != nullptr && fluid_player_get_status(m_pPlayer) == FLUID_PLAYER_PLAYING;
+}
+
+void AudioDevice::Synth::SetVolume(int p_mixerVolume)
+{
+    // Full volume is the gain the mixer gave its own synthesiser.
+    fluid_synth_set_gain(m_pSynth, FULL_GAIN * static_cast<float>(p_mixerVolume) / MIXER_MAX_VOLUME);
 }

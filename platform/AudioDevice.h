@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 // The audio output the sound system plays through: one mixer with many effect
 // channels and one music stream. WAV effects become mixer chunks that play on
 // any free channel, so shots and explosions overlap each other and the music;
-// MIDI files become the music, rendered with a General MIDI soundfont. A new
-// piece of music replaces the one playing (there is only one stream).
+// MIDI files become the music, rendered by one synthesiser with a General MIDI
+// soundfont loaded once when the device opens. A new piece of music replaces
+// the one playing (there is only one stream).
 //
 // Volumes arrive as attenuations in hundredths of a decibel (0 full, -10000
 // silent, as the volume setting stores them) and are turned into the mixer's
@@ -60,10 +63,15 @@ public:
     static int ToMixerVolume(long p_hundredthsOfDecibel);
 
 private:
+    // The music synthesiser; opaque outside the device.
+    struct Synth;
+
     bool IsCurrentMusic(const Clip* p_clip) const;
 
     bool m_isOpen;
     int m_mixerVolume;
     // The clip last handed to the music stream; null when none.
     Clip* m_pMusicClip;
+    // Null while closed, or when no sound font loads.
+    std::unique_ptr<Synth> m_pSynth;
 };

@@ -55,7 +55,8 @@ std::string Text(const std::vector<uint8_t>& p_bytes)
 }
 
 // Counts the sample frames the mixer has produced, so a test can wait for a
-// stretch of mixed audio rather than for wall-clock time.
+// stretch of mixed audio rather than for wall-clock time, and what of it is
+// loud enough to be heard.
 class MixedFrames
 {
 public:
@@ -67,6 +68,7 @@ public:
         Mix_QuerySpec(&frequency, &format, &channels);
         m_frequency = frequency;
         m_bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+        m_isSixteenBit = format == AUDIO_S16SYS;
         Mix_SetPostMix(&MixedFrames::OnMix, this);
     }
     ~MixedFrames() { Mix_SetPostMix(nullptr, nullptr); }
@@ -80,13 +82,38 @@ public:
         return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_frames >= target; });
     }
 
+    // Whether the next p_seconds of mixed audio hold a sound; a buffer that
+    // may have been mixed before the call does not count.
+    bool Heard(double p_seconds)
+    {
+        EXPECT_TRUE(WaitForMixed(0.05));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_loudFrames = 0;
+        }
+        EXPECT_TRUE(WaitForMixed(p_seconds));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_loudFrames > 0;
+    }
+
 private:
-    static void OnMix(void* p_self, Uint8*, int p_bytes)
+    // Well above the dither of a synthesiser rendering silence.
+    static constexpr int LOUD = 256;
+
+    static void OnMix(void* p_self, Uint8* p_stream, int p_bytes)
     {
         auto* self = static_cast<MixedFrames*>(p_self);
+        long loud = 0;
+        if (self->m_isSixteenBit)
+        {
+            const auto* samples = reinterpret_cast<const int16_t*>(p_stream);
+            for (int i = 0; i < p_bytes / 2; ++i)
+                loud += std::abs(samples[i]) > LOUD ? 1 : 0;
+        }
         {
             std::lock_guard<std::mutex> lock(self->m_mutex);
             self->m_frames += p_bytes / self->m_bytesPerFrame;
+            self->m_loudFrames += loud;
         }
         self->m_changed.notify_all();
     }
@@ -94,8 +121,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     long m_frames = 0;
+    long m_loudFrames = 0;
     int m_frequency = 0;
     int m_bytesPerFrame = 1;
+    bool m_isSixteenBit = false;
 };
 
 // A data folder holding one sound of each kind, as the working folder of one
@@ -234,16 +263,19 @@ TEST_F(SoundSystemTest, EffectsOverlapThemselvesAndStopTogether)
     EXPECT_EQ(Entries(), (std::vector<int>{LONG_EFFECT}));
 }
 
+// The music is synthesised on the music stream (no effect channel plays) and
+// is heard until it stops.
 TEST_F(SoundSystemTest, MusicPlaysOnTheMusicStreamAndStops)
 {
     ASSERT_TRUE(m_sound.Init());
+    MixedFrames mixed;
     ASSERT_TRUE(m_sound.Play(MUSIC));
     EXPECT_TRUE(m_sound.IsPlaying(MUSIC));
-    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(mixed.Heard(0.2));
     EXPECT_EQ(PlayingChannels(), 0);
     EXPECT_TRUE(m_sound.Stop(MUSIC));
     EXPECT_FALSE(m_sound.IsPlaying(MUSIC));
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(mixed.Heard(0.2));
 }
 
 TEST_F(SoundSystemTest, OperationsOnASoundNotLoadedAnswerFalse)
@@ -334,32 +366,70 @@ TEST_F(SoundSystemTest, SetLoopingOnPlayingMusicKeepsItPlaying)
     EXPECT_TRUE(m_sound.IsLooping(MUSIC));
 }
 
-// Looping music is started again by the game's frame, never by the mixer's
-// endless loop, which a synthesizer stuck on a file would hold forever.
+// Pieces of music take turns on the one synthesiser, each from its own file,
+// and unloading a piece that does not play leaves the playing one alone.
+TEST_F(SoundSystemTest, PiecesOfMusicTakeTurnsOnTheOneStream)
+{
+    constexpr int OTHER_MUSIC = 5;
+    MakeFile("sound/title_screen.mid", Text(MINUTE_OF_MUSIC));
+    ASSERT_TRUE(m_sound.Init());
+    MixedFrames mixed;
+    ASSERT_TRUE(m_sound.Load(OTHER_MUSIC));
+    for (int playing : {MUSIC, OTHER_MUSIC, MUSIC})
+    {
+        SCOPED_TRACE(playing);
+        const int other = playing == MUSIC ? OTHER_MUSIC : MUSIC;
+        ASSERT_TRUE(m_sound.Play(playing));
+        EXPECT_TRUE(m_sound.IsPlaying(playing));
+        EXPECT_FALSE(m_sound.IsPlaying(other));
+        EXPECT_TRUE(mixed.Heard(0.1));
+    }
+    EXPECT_TRUE(m_sound.Unload(OTHER_MUSIC));
+    EXPECT_TRUE(m_sound.IsPlaying(MUSIC));
+    EXPECT_TRUE(mixed.Heard(0.1));
+    EXPECT_TRUE(m_sound.Unload(MUSIC));
+    EXPECT_FALSE(mixed.Heard(0.1));
+}
+
+// Looping music is started again by the game's frame, never left to loop by
+// itself, which a synthesizer stuck on a file would hold forever.
 TEST_F(SoundSystemTest, LoopingMusicStartsAgainFromTheFrameWhenItEnds)
 {
-    // 10 ticks of silence at 96 ticks a beat and 120 beats a minute: 52 ms,
-    // with no note to ring out past the end.
-    const std::vector<uint8_t> shortMusic = {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0,    0,    1,    0,
-                                             96,  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x0A, 0xFF, 0x2F, 0x00};
+    // One note of 96 ticks at 96 ticks a beat and 120 beats a minute: half a
+    // second.
+    const std::vector<uint8_t> shortMusic = {
+        'M',  'T',  'h',  'd',  0,   0, 0, 6, 0,  0,    0,    1,    0,
+        96,   'M',  'T',  'r',  'k', 0, 0, 0, 15, 0x00, 0xC0, 0x00, // program: piano
+        0x00, 0x90, 0x3C, 0x40,                                     // note on
+        0x60, 0x80, 0x3C, 0x00,                                     // note off
+        0x00, 0xFF, 0x2F, 0x00,                                     // end of track
+    };
     MakeFile("sound/title_screen.mid", Text(shortMusic));
     constexpr int TITLE_MUSIC = 5;
     ASSERT_TRUE(m_sound.Init());
     MixedFrames mixed;
     ASSERT_TRUE(m_sound.Play(TITLE_MUSIC));
     ASSERT_TRUE(m_sound.SetLooping(TITLE_MUSIC));
-    // The synthesizer flushes for a while after the last event.
-    double waited = 0.0;
-    for (; waited < 5.0 && Mix_PlayingMusic() != 0; waited += 0.1)
-        ASSERT_TRUE(mixed.WaitForMixed(0.1));
-    EXPECT_EQ(Mix_PlayingMusic(), 0) << "the mixer looped the music itself";
-    EXPECT_TRUE(m_sound.IsPlaying(TITLE_MUSIC)) << "looping music counts as playing until the next frame";
-    m_sound.Update();
-    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(mixed.Heard(0.1));
+    bool ended = false;
+    for (double waited = 0.0; waited < 5.0 && !ended; waited += 0.2)
+        ended = !mixed.Heard(0.2);
+    ASSERT_TRUE(ended);
+    // Left alone it stays silent (the synthesiser flushes for a while after
+    // the last event); the frames start it again.
+    EXPECT_FALSE(mixed.Heard(1.0)) << "the music looped by itself";
+    EXPECT_TRUE(m_sound.IsPlaying(TITLE_MUSIC)) << "looping music counts as playing until a frame starts it again";
+    bool again = false;
+    for (double waited = 0.0; waited < 5.0 && !again; waited += 0.1)
+    {
+        m_sound.Update();
+        again = mixed.Heard(0.1);
+    }
+    EXPECT_TRUE(again);
     // Stopped, it stays stopped.
     EXPECT_TRUE(m_sound.Stop(TITLE_MUSIC));
     m_sound.Update();
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(mixed.Heard(0.2));
     EXPECT_FALSE(m_sound.IsPlaying(TITLE_MUSIC));
 }
 

@@ -337,6 +337,11 @@ int GameProcess::WaitForExit(int p_polls)
     return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
 }
 
+pid_t GameProcess::Id() const
+{
+    return m_pid;
+}
+
 bool GameProcess::HasEnded()
 {
     return Reap();

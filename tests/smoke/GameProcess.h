@@ -63,6 +63,8 @@ public:
     int WaitForExit(int p_polls);
     // Whether the game has ended by now; never waits, never kills.
     bool HasEnded();
+    // The running program's process id (its /proc entry); -1 before Start.
+    pid_t Id() const;
 
     // What the game said
     std::string Stderr() const;
