@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <ios>
 #include <memory>
+#include <vector>
 
 #include "engine/PhysicalDesc.h"
 #include "support/FightScene.h"
+#include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Projectile.h"
 #include "world/SectorGrid.h"
@@ -15,7 +19,9 @@
 // which frame and order, and with what damage must never change. A record is
 // kept as the number of hits and a hash of each hit's frame, the ship's and
 // the shot's side and position (to 1/8 pixel), the shot's kind and damage and
-// the ship's armour after it.
+// the ship's armour after it. The same fights' motion is recorded as well,
+// frame by frame, against the record of the world frame before it was made
+// fast: every object's position, heading, speed and turn rate.
 namespace
 {
 constexpr int FRAMES = 300;
@@ -32,6 +38,12 @@ public:
         }
     }
     static int64_t Eighths(double p_value) { return std::llround(p_value * 8.0); }
+    static int64_t Bits(double p_value)
+    {
+        int64_t bits = 0;
+        std::memcpy(&bits, &p_value, sizeof bits);
+        return bits;
+    }
 
     uint64_t m_hash = 0xCBF29CE484222325ull;
     int m_hits = 0;
@@ -71,6 +83,37 @@ HitRecord Record(FightScene::Shape p_shape, int p_ships)
     return record;
 }
 
+// Every frame, every ship and shot in tree order: side, position, heading,
+// speed and turn rate to the last bit, so that the brains' steering, the
+// motion and the shots fired stay exactly as they were.
+HitRecord RecordMotion(FightScene::Shape p_shape, int p_ships)
+{
+    FightScene scene;
+    std::unique_ptr<Level> level = scene.Start(p_shape, p_ships);
+    HitRecord record;
+    std::vector<Entity*> objects;
+    for (int frame = 0; frame < FRAMES; ++frame)
+    {
+        FightScene::Advance(*level, 1);
+        objects.clear();
+        FightScene::Collect(level->GetRoot(), Level::SHIPS, objects);
+        // Here the counts are of the ships and shots alive.
+        record.m_hits = static_cast<int>(objects.size());
+        FightScene::Collect(level->GetRoot(), Level::PROJECTILES, objects);
+        record.m_playerHits = static_cast<int>(objects.size()) - record.m_hits;
+        record.Add(frame);
+        for (const Entity* object : objects)
+        {
+            const PhysicalDesc* motion = object->GetPhysicalDesc();
+            for (double value :
+                 {motion->GetX(), motion->GetY(), motion->GetHeading(), motion->GetSpeed(), motion->GetTurnRate()})
+                record.Add(HitRecord::Bits(value));
+            record.Add(object->GetFaction());
+        }
+    }
+    return record;
+}
+
 TEST(HitRecordTest, SeededFightsHitAsTheyAlwaysDid)
 {
     const Case cases[] = {
@@ -84,6 +127,30 @@ TEST(HitRecordTest, SeededFightsHitAsTheyAlwaysDid)
         EXPECT_EQ(record.m_hits, c.hits) << name;
         EXPECT_EQ(record.m_playerHits, c.playerHits) << name;
         EXPECT_EQ(record.m_hash, c.hash) << name;
+    }
+}
+// The motion record, with the ships and shots alive after the last frame.
+TEST(HitRecordTest, SeededFightsMoveAsTheyAlwaysDid)
+{
+    struct MotionCase
+    {
+        FightScene::Shape shape;
+        int ships;
+        int shipsLeft;
+        int shotsLeft;
+        uint64_t hash;
+    };
+    const MotionCase cases[] = {
+        {FightScene::Shape::CROWDED, 300, 301, 89, 0x7269a11e50805770ull},
+        {FightScene::Shape::SPREAD, 400, 401, 34, 0x4fe29b2ad8eabd8eull},
+    };
+    for (const MotionCase& c : cases)
+    {
+        const HitRecord record = RecordMotion(c.shape, c.ships);
+        const char* name = c.shape == FightScene::Shape::CROWDED ? "crowded" : "spread";
+        EXPECT_EQ(record.m_hits, c.shipsLeft) << name;
+        EXPECT_EQ(record.m_playerHits, c.shotsLeft) << name;
+        EXPECT_EQ(record.m_hash, c.hash) << name << std::hex << " 0x" << record.m_hash;
     }
 }
 } // namespace
