@@ -343,10 +343,27 @@ int32_t QuadNode::GetStamp()
 void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
 {
     TreeGlobals& tree = Tree();
+    // A ship's fields that a frame reads span its first seven cache lines, a
+    // shot's its first two.
+    const int lines = p_kind == SHIPS ? 7 : 2;
     Entity* object = m_lists[p_kind];
+    if (object)
+    {
+        object->PrefetchOwn(lines);
+        object->PrefetchParts();
+    }
     while (object)
     {
         Entity* next = NextOf(object);
+        // Two objects ahead: the next one's parts (its own lines were asked
+        // for one object ago) and the one after's own lines. Both are linked
+        // now; what the update below removes is only hinted at, never read.
+        if (next)
+        {
+            next->PrefetchParts();
+            if (Entity* after = NextOf(next))
+                after->PrefetchOwn(lines);
+        }
         if (object->GetStamp() != tree.m_frameStamp)
         {
             object->Update(p_dt);

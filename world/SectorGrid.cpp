@@ -29,6 +29,15 @@ bool Inside(const Vector2& p_point, const Triangle& p_triangle)
     return (c0 > 0 && c1 > 0 && c2 > 0) || (c0 < 0 && c1 < 0 && c2 < 0);
 }
 
+// Asks for the lines that hold the faction of the object two places on in
+// p_object's list; a walk in list order otherwise waits on each in turn.
+void PrefetchAhead(const Entity* p_object)
+{
+    if (const Entity* next = static_cast<const Entity*>(p_object->GetNext()))
+        if (const Entity* after = static_cast<const Entity*>(next->GetNext()))
+            after->PrefetchOwn(2);
+}
+
 // The world shape of an object, or none while it is not placed.
 struct Shape
 {
@@ -158,6 +167,7 @@ void SectorGrid::GatherShots(QuadNode* p_node)
     m_sides.clear();
     for (Entity* e = p_node->GetList(QuadNode::PROJECTILES); e; e = static_cast<Entity*>(e->GetNext()))
     {
+        PrefetchAhead(e);
         auto* shot = static_cast<Projectile*>(e);
         const uint8_t faction = shot->GetFaction();
         uint32_t side = 0;
@@ -239,6 +249,7 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
     GatherShots(p_projectiles);
     for (Entity* ship = p_ships->GetList(QuadNode::SHIPS); ship; ship = static_cast<Entity*>(ship->GetNext()))
     {
+        PrefetchAhead(ship);
         const uint8_t faction = ship->GetFaction();
         const Side* other = nullptr;
         int others = 0;
