@@ -349,20 +349,20 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
     Entity* object = m_lists[p_kind];
     if (object)
     {
-        object->PrefetchOwn(lines);
         object->PrefetchParts();
     }
+    WalkHints& hints = m_walkHints[p_kind];
+    hints.Begin();
     while (object)
     {
+        hints.Step(object, lines);
         Entity* next = NextOf(object);
-        // Two objects ahead: the next one's parts (its own lines were asked
-        // for one object ago) and the one after's own lines. Both are linked
-        // now; what the update below removes is only hinted at, never read.
+        // The next object's parts (its own lines were asked for several
+        // objects ago). It is linked now; if the update below removes it,
+        // it was only hinted at, never read.
         if (next)
         {
             next->PrefetchParts();
-            if (Entity* after = NextOf(next))
-                after->PrefetchOwn(lines);
         }
         if (object->GetStamp() != tree.m_frameStamp)
         {
@@ -415,6 +415,7 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
         }
         object = next;
     }
+    hints.End();
 }
 
 bool QuadNode::Update(float p_dt)

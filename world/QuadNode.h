@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "world/WalkHints.h"
+
 class Camera;
 class Entity;
 class Level;
@@ -74,6 +76,9 @@ public:
     bool Contains(const Entity* p_object) const;
     // The first object of list 0, 2 or 3; null for any other kind.
     Entity* GetList(int32_t p_kind) const;
+    // Where the objects of list p_kind (0 to 3) lay when it was last walked,
+    // for walks that fetch ahead; the frame's walks record it.
+    WalkHints& GetWalkHints(int32_t p_kind) { return m_walkHints[p_kind]; }
 
     // Frame
     // One frame of every object of the subtree; true.
@@ -136,4 +141,5 @@ private:
     int32_t m_id;
     int32_t m_level;
     uint32_t m_displayList;
+    WalkHints m_walkHints[LIST_COUNT];
 };

@@ -29,14 +29,8 @@ bool Inside(const Vector2& p_point, const Triangle& p_triangle)
     return (c0 > 0 && c1 > 0 && c2 > 0) || (c0 < 0 && c1 < 0 && c2 < 0);
 }
 
-// Asks for the lines that hold the faction of the object two places on in
-// p_object's list; a walk in list order otherwise waits on each in turn.
-void PrefetchAhead(const Entity* p_object)
-{
-    if (const Entity* next = static_cast<const Entity*>(p_object->GetNext()))
-        if (const Entity* after = static_cast<const Entity*>(next->GetNext()))
-            after->PrefetchOwn(2);
-}
+// The lines of an object that hold its links and its faction.
+constexpr int FACTION_LINES = 2;
 
 // The world shape of an object, or none while it is not placed.
 struct Shape
@@ -165,9 +159,11 @@ void SectorGrid::GatherShots(QuadNode* p_node)
     m_gathered.clear();
     m_sideOf.clear();
     m_sides.clear();
+    WalkHints& hints = p_node->GetWalkHints(QuadNode::PROJECTILES);
+    hints.Begin();
     for (Entity* e = p_node->GetList(QuadNode::PROJECTILES); e; e = static_cast<Entity*>(e->GetNext()))
     {
-        PrefetchAhead(e);
+        hints.Step(e, FACTION_LINES);
         auto* shot = static_cast<Projectile*>(e);
         const uint8_t faction = shot->GetFaction();
         uint32_t side = 0;
@@ -183,6 +179,7 @@ void SectorGrid::GatherShots(QuadNode* p_node)
         m_sideOf.push_back(side);
         m_gathered.push_back({shot, {}, faction, false, false});
     }
+    hints.End();
     // Runs in the order the factions first appear; m_end counts until here.
     uint32_t first = 0;
     for (Side& side : m_sides)
@@ -247,9 +244,11 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
         return;
     }
     GatherShots(p_projectiles);
+    WalkHints& hints = p_ships->GetWalkHints(QuadNode::SHIPS);
+    hints.Begin();
     for (Entity* ship = p_ships->GetList(QuadNode::SHIPS); ship; ship = static_cast<Entity*>(ship->GetNext()))
     {
-        PrefetchAhead(ship);
+        hints.Step(ship, FACTION_LINES);
         const uint8_t faction = ship->GetFaction();
         const Side* other = nullptr;
         int others = 0;
@@ -284,6 +283,7 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
             }
         }
     }
+    hints.End();
 }
 
 bool TrianglesOverlap(const Entity* p_a, const Entity* p_b)
