@@ -14,6 +14,7 @@
 #include "world/Level.h"
 #include "world/Mission.h"
 #include "world/MissionMode.h"
+#include "world/WalkHints.h"
 
 namespace
 {
@@ -28,6 +29,10 @@ struct TreeGlobals
     int32_t m_frameStamp = 0;
     Entity* m_pPlayer = nullptr;
     Level* m_pLevel = nullptr;
+    // Where the frame's walk met its ships and its shots, leaf after leaf,
+    // the last time: the next frame's walk fetches ahead along them.
+    WalkHints m_shipWalk;
+    WalkHints m_shotWalk;
 };
 
 TreeGlobals& Tree()
@@ -351,8 +356,7 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
     {
         object->PrefetchParts();
     }
-    WalkHints& hints = m_walkHints[p_kind];
-    hints.Begin();
+    WalkHints& hints = p_kind == SHIPS ? tree.m_shipWalk : tree.m_shotWalk;
     while (object)
     {
         hints.Step(object, lines);
@@ -415,19 +419,37 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
         }
         object = next;
     }
-    hints.End();
 }
 
 bool QuadNode::Update(float p_dt)
 {
+    TreeGlobals& tree = Tree();
+    if (this == tree.m_pRoot)
+    {
+        tree.m_shipWalk.Begin();
+        tree.m_shotWalk.Begin();
+    }
     if (!IsLeaf())
     {
         for (QuadNode* child : m_pChildren)
         {
             child->Update(p_dt);
         }
-        return true;
     }
+    else
+    {
+        UpdateLeaf(p_dt);
+    }
+    if (this == tree.m_pRoot)
+    {
+        tree.m_shipWalk.End();
+        tree.m_shotWalk.End();
+    }
+    return true;
+}
+
+void QuadNode::UpdateLeaf(float p_dt)
+{
     UpdateMovers(SHIPS, p_dt);
     UpdateMovers(PROJECTILES, p_dt);
     for (Entity* object = m_lists[STATICS]; object;)
@@ -436,7 +458,6 @@ bool QuadNode::Update(float p_dt)
         object->Update(p_dt);
         object = next;
     }
-    return true;
 }
 
 bool QuadNode::OverlapsCamera() const

@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/WalkHints.h"
-
 class Camera;
 class Entity;
 class Level;
@@ -76,9 +74,6 @@ public:
     bool Contains(const Entity* p_object) const;
     // The first object of list 0, 2 or 3; null for any other kind.
     Entity* GetList(int32_t p_kind) const;
-    // Where the objects of list p_kind (0 to 3) lay when it was last walked,
-    // for walks that fetch ahead; the frame's walks record it.
-    WalkHints& GetWalkHints(int32_t p_kind) { return m_walkHints[p_kind]; }
 
     // Frame
     // One frame of every object of the subtree; true.
@@ -123,6 +118,7 @@ private:
     bool ContainsPoint(int64_t p_x, int64_t p_y) const;
     // Tile (p_column, p_row) of this subtree's p_side x p_side square.
     void SetTile(int32_t p_column, int32_t p_row, int32_t p_side, uint16_t p_value);
+    void UpdateLeaf(float p_dt);
     void UpdateMovers(int32_t p_kind, float p_dt);
     void PlaceNearest(Entity* p_object, int32_t p_kind);
     void PushFront(Entity* p_object, int32_t p_kind);
@@ -141,5 +137,4 @@ private:
     int32_t m_id;
     int32_t m_level;
     uint32_t m_displayList;
-    WalkHints m_walkHints[LIST_COUNT];
 };

@@ -122,10 +122,16 @@ void SectorGrid::SetHitListener(HitListener p_listener)
 void SectorGrid::CheckCollisions()
 {
     const int32_t count = GetCellCount();
+    m_shipWalk.Begin();
+    m_shotWalk.Begin();
+    m_inPass = true;
     for (int32_t i = 0; i < count; ++i)
     {
         CollideCell(m_cells[i], m_cells[i]);
     }
+    m_inPass = false;
+    m_shipWalk.End();
+    m_shotWalk.End();
 }
 
 SectorGrid::Outline SectorGrid::OutlineOf(const Entity* p_object)
@@ -154,16 +160,15 @@ SectorGrid::Outline SectorGrid::OutlineOf(const Entity* p_object)
     return outline;
 }
 
-void SectorGrid::GatherShots(QuadNode* p_node)
+void SectorGrid::GatherShots(QuadNode* p_node, WalkHints* p_hints)
 {
     m_gathered.clear();
     m_sideOf.clear();
     m_sides.clear();
-    WalkHints& hints = p_node->GetWalkHints(QuadNode::PROJECTILES);
-    hints.Begin();
     for (Entity* e = p_node->GetList(QuadNode::PROJECTILES); e; e = static_cast<Entity*>(e->GetNext()))
     {
-        hints.Step(e, FACTION_LINES);
+        if (p_hints)
+            p_hints->Step(e, FACTION_LINES);
         auto* shot = static_cast<Projectile*>(e);
         const uint8_t faction = shot->GetFaction();
         uint32_t side = 0;
@@ -179,7 +184,6 @@ void SectorGrid::GatherShots(QuadNode* p_node)
         m_sideOf.push_back(side);
         m_gathered.push_back({shot, {}, faction, false, false});
     }
-    hints.End();
     // Runs in the order the factions first appear; m_end counts until here.
     uint32_t first = 0;
     for (Side& side : m_sides)
@@ -243,12 +247,12 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
     {
         return;
     }
-    GatherShots(p_projectiles);
-    WalkHints& hints = p_ships->GetWalkHints(QuadNode::SHIPS);
-    hints.Begin();
+    GatherShots(p_projectiles, m_inPass ? &m_shotWalk : nullptr);
+    WalkHints* shipWalk = m_inPass ? &m_shipWalk : nullptr;
     for (Entity* ship = p_ships->GetList(QuadNode::SHIPS); ship; ship = static_cast<Entity*>(ship->GetNext()))
     {
-        hints.Step(ship, FACTION_LINES);
+        if (shipWalk)
+            shipWalk->Step(ship, FACTION_LINES);
         const uint8_t faction = ship->GetFaction();
         const Side* other = nullptr;
         int others = 0;
@@ -283,7 +287,6 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
             }
         }
     }
-    hints.End();
 }
 
 bool TrianglesOverlap(const Entity* p_a, const Entity* p_b)

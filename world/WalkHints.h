@@ -3,22 +3,23 @@
 #include <cstdint>
 #include <vector>
 
-// Where the objects of one of a leaf's lists lay in memory the last time the
-// list was walked, so that the next walk asks for the lines of objects
-// several places ahead instead of waiting on every link in turn: a list in a
-// crowded leaf holds thousands of objects scattered over memory, and a walk
-// that follows the links alone pays a full wait for memory per object.
+// Where a walk over the level's object lists (every leaf's ships, say, leaf
+// after leaf) met its objects the last time, so that the next walk, which
+// meets nearly the same objects in nearly the same order, asks for the lines
+// of objects several places ahead instead of waiting on every link in turn:
+// the objects lie scattered over memory, and a walk that follows the links
+// alone pays a full wait for memory per object once there are thousands.
 //
-// Only hints: the walk itself follows the list. An entry whose object has
-// since moved away or been deleted costs one wasted fetch; entries are
-// addresses, never read through.
+// Only hints: the walk itself follows the lists. An entry whose object has
+// since moved or been deleted costs one wasted fetch; entries are addresses,
+// never read through.
 class WalkHints
 {
 public:
     // How many places ahead a walk asks for.
     static constexpr size_t DISTANCE = 12;
 
-    // Starts a walk over the list.
+    // Starts a walk.
     void Begin() { m_step = 0; }
     // Records p_object as the next object of this walk and asks for the
     // first p_lines cache lines of the object DISTANCE places further on in
