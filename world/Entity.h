@@ -81,6 +81,8 @@ public:
     // have arrived) and asks for its motion and its brain.
     void PrefetchOwn(int p_lines) const;
     void PrefetchParts() const;
+    // Its motion alone (the collision pass reads no brain).
+    void PrefetchMotion() const;
 
 private:
     std::unique_ptr<AIBrain> m_pBrain;
@@ -98,11 +100,16 @@ inline void Entity::PrefetchOwn(int p_lines) const
         __builtin_prefetch(own + 64 * line);
 }
 
-inline void Entity::PrefetchParts() const
+inline void Entity::PrefetchMotion() const
 {
     if (const char* motion = reinterpret_cast<const char*>(m_pPhysicalDesc))
         for (int line = 0; line < 5; ++line)
             __builtin_prefetch(motion + 64 * line);
+}
+
+inline void Entity::PrefetchParts() const
+{
+    PrefetchMotion();
     if (const char* brain = reinterpret_cast<const char*>(m_pBrain.get()))
     {
         __builtin_prefetch(brain);

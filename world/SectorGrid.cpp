@@ -249,10 +249,22 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
     }
     GatherShots(p_projectiles, m_inPass ? &m_shotWalk : nullptr);
     WalkHints* shipWalk = m_inPass ? &m_shipWalk : nullptr;
+    auto crosses = [this](uint8_t p_faction) {
+        for (const Side& side : m_sides)
+            if (side.m_faction != p_faction)
+                return true;
+        return false;
+    };
+    bool shotsFetched = false;
     for (Entity* ship = p_ships->GetList(QuadNode::SHIPS); ship; ship = static_cast<Entity*>(ship->GetNext()))
     {
         if (shipWalk)
             shipWalk->Step(ship, FACTION_LINES);
+        // The next ship's shape is read only if it meets shots of another
+        // side; its own lines are on their way already.
+        const Entity* next = static_cast<const Entity*>(ship->GetNext());
+        if (next && crosses(next->GetFaction()))
+            next->PrefetchMotion();
         const uint8_t faction = ship->GetFaction();
         const Side* other = nullptr;
         int others = 0;
@@ -263,6 +275,15 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
                 other = &side;
                 ++others;
             }
+        }
+        if (others > 0 && !shotsFetched)
+        {
+            // This ship meets every unspent shot of the other sides, whose
+            // shapes are asked for together rather than one by one.
+            shotsFetched = true;
+            for (const Shot& shot : m_shots)
+                if (shot.m_faction != faction)
+                    shot.m_pShot->PrefetchMotion();
         }
         const Outline shipOutline = others > 0 ? OutlineOf(ship) : Outline();
         if (shipOutline.m_count == 0)
