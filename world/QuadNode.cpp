@@ -355,18 +355,22 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
     if (object)
     {
         object->PrefetchParts();
+        if (const Entity* next = NextOf(object))
+            next->PrefetchParts();
     }
     WalkHints& hints = p_kind == SHIPS ? tree.m_shipWalk : tree.m_shotWalk;
     while (object)
     {
         hints.Step(object, lines);
         Entity* next = NextOf(object);
-        // The next object's parts (its own lines were asked for several
-        // objects ago). It is linked now; if the update below removes it,
-        // it was only hinted at, never read.
+        // The parts of the object two places on (its own lines and the next
+        // one's were asked for several objects ago): a shot's update is too
+        // short to wait out memory for the very next one. Both are linked
+        // now; what the update below removes was only hinted at, never read.
         if (next)
         {
-            next->PrefetchParts();
+            if (const Entity* after = NextOf(next))
+                after->PrefetchParts();
         }
         if (object->GetStamp() != tree.m_frameStamp)
         {
