@@ -26,6 +26,8 @@ namespace
 {
 constexpr int FRAMES = 300;
 
+// A record: a hash of the values added and two counts (hits and the
+// player's hits, or ships and shots alive at the end).
 class HitRecord
 {
 public:
@@ -46,20 +48,18 @@ public:
     }
 
     uint64_t m_hash = 0xCBF29CE484222325ull;
-    int m_hits = 0;
-    int m_playerHits = 0;
+    int m_counts[2] = {0, 0};
 };
 
 struct Case
 {
     FightScene::Shape shape;
     int ships;
-    int hits;
-    int playerHits;
+    int counts[2];
     uint64_t hash;
 };
 
-HitRecord Record(FightScene::Shape p_shape, int p_ships)
+HitRecord RecordHits(FightScene::Shape p_shape, int p_ships)
 {
     FightScene scene;
     std::unique_ptr<Level> level = scene.Start(p_shape, p_ships);
@@ -74,9 +74,9 @@ HitRecord Record(FightScene::Shape p_shape, int p_ships)
               HitRecord::Eighths(ship->GetY()), int64_t{p_shot.GetFaction()}, HitRecord::Eighths(shot->GetX()),
               HitRecord::Eighths(shot->GetY()), int64_t{p_shot.GetType()}, int64_t{p_shot.GetDamage()}})
             record.Add(value);
-        ++record.m_hits;
+        ++record.m_counts[0];
         if (&p_ship == player)
-            ++record.m_playerHits;
+            ++record.m_counts[1];
     });
     for (frame = 0; frame < FRAMES; ++frame)
         FightScene::Advance(*level, 1);
@@ -97,10 +97,9 @@ HitRecord RecordMotion(FightScene::Shape p_shape, int p_ships)
         FightScene::Advance(*level, 1);
         objects.clear();
         FightScene::Collect(level->GetRoot(), Level::SHIPS, objects);
-        // Here the counts are of the ships and shots alive.
-        record.m_hits = static_cast<int>(objects.size());
+        record.m_counts[0] = static_cast<int>(objects.size());
         FightScene::Collect(level->GetRoot(), Level::PROJECTILES, objects);
-        record.m_playerHits = static_cast<int>(objects.size()) - record.m_hits;
+        record.m_counts[1] = static_cast<int>(objects.size()) - record.m_counts[0];
         record.Add(frame);
         for (const Entity* object : objects)
         {
@@ -114,43 +113,35 @@ HitRecord RecordMotion(FightScene::Shape p_shape, int p_ships)
     return record;
 }
 
+void ExpectAsRecorded(HitRecord (*p_record)(FightScene::Shape, int), const Case (&p_cases)[2])
+{
+    for (const Case& c : p_cases)
+    {
+        const HitRecord record = p_record(c.shape, c.ships);
+        const char* name = c.shape == FightScene::Shape::CROWDED ? "crowded" : "spread";
+        EXPECT_EQ(record.m_counts[0], c.counts[0]) << name;
+        EXPECT_EQ(record.m_counts[1], c.counts[1]) << name;
+        EXPECT_EQ(record.m_hash, c.hash) << name << std::hex << " 0x" << record.m_hash;
+    }
+}
+
+// Counts: the hits and the player's hits.
 TEST(HitRecordTest, SeededFightsHitAsTheyAlwaysDid)
 {
     const Case cases[] = {
-        {FightScene::Shape::CROWDED, 300, 600, 600, 0x65a888ea09948a94ull},
-        {FightScene::Shape::SPREAD, 400, 251, 0, 0x6138fe9a9d54cffaull},
+        {FightScene::Shape::CROWDED, 300, {600, 600}, 0x65a888ea09948a94ull},
+        {FightScene::Shape::SPREAD, 400, {251, 0}, 0x6138fe9a9d54cffaull},
     };
-    for (const Case& c : cases)
-    {
-        const HitRecord record = Record(c.shape, c.ships);
-        const char* name = c.shape == FightScene::Shape::CROWDED ? "crowded" : "spread";
-        EXPECT_EQ(record.m_hits, c.hits) << name;
-        EXPECT_EQ(record.m_playerHits, c.playerHits) << name;
-        EXPECT_EQ(record.m_hash, c.hash) << name;
-    }
+    ExpectAsRecorded(RecordHits, cases);
 }
-// The motion record, with the ships and shots alive after the last frame.
+
+// Counts: the ships and the shots alive after the last frame.
 TEST(HitRecordTest, SeededFightsMoveAsTheyAlwaysDid)
 {
-    struct MotionCase
-    {
-        FightScene::Shape shape;
-        int ships;
-        int shipsLeft;
-        int shotsLeft;
-        uint64_t hash;
+    const Case cases[] = {
+        {FightScene::Shape::CROWDED, 300, {301, 89}, 0x7269a11e50805770ull},
+        {FightScene::Shape::SPREAD, 400, {401, 34}, 0x4fe29b2ad8eabd8eull},
     };
-    const MotionCase cases[] = {
-        {FightScene::Shape::CROWDED, 300, 301, 89, 0x7269a11e50805770ull},
-        {FightScene::Shape::SPREAD, 400, 401, 34, 0x4fe29b2ad8eabd8eull},
-    };
-    for (const MotionCase& c : cases)
-    {
-        const HitRecord record = RecordMotion(c.shape, c.ships);
-        const char* name = c.shape == FightScene::Shape::CROWDED ? "crowded" : "spread";
-        EXPECT_EQ(record.m_hits, c.shipsLeft) << name;
-        EXPECT_EQ(record.m_playerHits, c.shotsLeft) << name;
-        EXPECT_EQ(record.m_hash, c.hash) << name << std::hex << " 0x" << record.m_hash;
-    }
+    ExpectAsRecorded(RecordMotion, cases);
 }
 } // namespace
