@@ -17,7 +17,7 @@ class WalkHints
 {
 public:
     // How many places ahead a walk asks for.
-    static constexpr size_t DISTANCE = 12;
+    static constexpr size_t DISTANCE = 24;
 
     // Starts a walk.
     void Begin() { m_step = 0; }
