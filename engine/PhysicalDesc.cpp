@@ -81,7 +81,9 @@ void PhysicalDesc::ReplaceShape(int p_count)
     }
     FreeShape();
     m_pModelTriangles = p_count <= INLINE_TRIANGLES ? m_inline : new Triangle[2 * static_cast<size_t>(p_count)];
-    m_pWorldTriangles = m_pModelTriangles + (p_count <= INLINE_TRIANGLES ? INLINE_TRIANGLES : p_count);
+    // The world shape follows the model at once, so that a one-triangle
+    // shot's update touches one line less.
+    m_pWorldTriangles = m_pModelTriangles + p_count;
     m_triangleCount = p_count;
     m_placed = false;
 }

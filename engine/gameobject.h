@@ -17,7 +17,9 @@ public:
     // Construction: no image, no physical description, alive.
     GameObject();
     // Deletes the image and the physical description, then (as a node) the
-    // rest of the chain.
+    // rest of the chain. A kind that keeps its physical description as a
+    // member of its own (ships, projectiles: one block to read a frame)
+    // clears the pointer in its destructor.
     ~GameObject() override;
 
     // Parts

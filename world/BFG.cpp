@@ -28,8 +28,7 @@ bool BFGShot::Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t 
 {
     if (p_shooter == nullptr)
         return false;
-    delete m_pPhysicalDesc;
-    m_pPhysicalDesc = MakeMotion(*p_shooter, p_shooter->GetSpeed(), 0.0);
+    StartMotion(*p_shooter, p_shooter->GetSpeed(), 0.0);
     PlaceAtMount(m_pPhysicalDesc, *p_shooter, p_mountX, p_mountY);
     Level* level = MissionHost::CurrentLevel();
     SectorGrid* grid = level != nullptr ? level->GetSectorGrid() : nullptr;

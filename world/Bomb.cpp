@@ -29,8 +29,7 @@ bool Bomb::Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_m
 {
     if (p_shooter == nullptr)
         return false;
-    delete m_pPhysicalDesc;
-    m_pPhysicalDesc = MakeMotion(*p_shooter, p_shooter->GetSpeed() - SPEED_DROP, 0.0);
+    StartMotion(*p_shooter, p_shooter->GetSpeed() - SPEED_DROP, 0.0);
     // Four 32 x 32 cells, each cut into four triangles meeting at its centre.
     int next = 0;
     for (int i = 0; i < 2; ++i)

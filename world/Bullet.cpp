@@ -18,8 +18,7 @@ bool Bullet::Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p
 {
     if (p_shooter == nullptr)
         return false;
-    delete m_pPhysicalDesc;
-    m_pPhysicalDesc = MakeMotion(*p_shooter, p_shooter->GetSpeed() + SPEED, 0.0);
+    StartMotion(*p_shooter, p_shooter->GetSpeed() + SPEED, 0.0);
     m_pPhysicalDesc->SetTriangles(&SHAPE, 1);
     PlaceAtMount(m_pPhysicalDesc, *p_shooter, p_mountX, p_mountY);
     LoadImage(IMAGE);

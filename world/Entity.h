@@ -73,6 +73,17 @@ public:
     // Plays sound p_number of the sound system, when there is one.
     static void PlaySound(int p_number);
 
+    // Memory hints for the level's walks over thousands of objects, which
+    // change nothing: fetching the next objects while this one is worked on
+    // hides the wait for memory that a walk in list order (not in memory
+    // order) would pay object by object. PrefetchOwn asks for the object's
+    // first p_lines cache lines; PrefetchParts reads its pointers (best once its own lines
+    // have arrived) and asks for its motion and its brain.
+    void PrefetchOwn(int p_lines) const;
+    void PrefetchParts() const;
+    // Its motion alone (the collision pass reads no brain).
+    void PrefetchMotion() const;
+
 private:
     std::unique_ptr<AIBrain> m_pBrain;
     int32_t m_brainState;
@@ -81,3 +92,27 @@ private:
     int32_t m_stamp;
     std::unique_ptr<char[]> m_pName;
 };
+
+inline void Entity::PrefetchOwn(int p_lines) const
+{
+    const char* own = reinterpret_cast<const char*>(this);
+    for (int line = 0; line < p_lines; ++line)
+        __builtin_prefetch(own + 64 * line);
+}
+
+inline void Entity::PrefetchMotion() const
+{
+    if (const char* motion = reinterpret_cast<const char*>(m_pPhysicalDesc))
+        for (int line = 0; line < 5; ++line)
+            __builtin_prefetch(motion + 64 * line);
+}
+
+inline void Entity::PrefetchParts() const
+{
+    PrefetchMotion();
+    if (const char* brain = reinterpret_cast<const char*>(m_pBrain.get()))
+    {
+        __builtin_prefetch(brain);
+        __builtin_prefetch(brain + 64);
+    }
+}

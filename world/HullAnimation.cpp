@@ -53,8 +53,11 @@ std::string Numbered(const std::string& p_base, const char* p_suffix, int32_t p_
 }
 } // namespace
 
+// A hull is drawn at its ship's position and heading; it has no motion of
+// its own, nor have its turn sets.
 HullAnimation::HullAnimation() : m_n(0), m_previousTurn(0.0)
 {
+    DropMotion();
 }
 
 HullAnimation::~HullAnimation() = default;
@@ -131,6 +134,8 @@ void HullAnimation::Load(const Frames& p_frames)
         m_right = std::make_unique<Animation[]>(grades);
         for (int32_t k = 0; k < grades; ++k)
         {
+            m_left[k].DropMotion();
+            m_right[k].DropMotion();
             m_left[k].Setup(2, STILL_FRAME_TIME, 1);
             add(m_left[k]);
             add(m_left[k]);

@@ -13,7 +13,8 @@
 class HullAnimation : public Animation
 {
 public:
-    // Construction: no turn sets, no grades, no turn.
+    // Construction: no turn sets, no grades, no turn, and no motion of its
+    // own (it is drawn at its ship's place).
     HullAnimation();
     ~HullAnimation() override;
 

@@ -72,8 +72,7 @@ bool LaserBeam::Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_
 {
     if (p_shooter == nullptr)
         return false;
-    delete m_pPhysicalDesc;
-    m_pPhysicalDesc = MakeMotion(*p_shooter, p_shooter->GetSpeed(), 0.0);
+    StartMotion(*p_shooter, p_shooter->GetSpeed(), 0.0);
     Aim(p_shooter->GetVelocity(), p_shooter->GetHeading());
     PhysicalDesc::Triangle strips[MAX_BEAMS * STRIP_TRIANGLES];
     for (int k = 0; k < m_beamCount; ++k)

@@ -33,8 +33,7 @@ bool Missile::Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t 
 {
     if (p_shooter == nullptr)
         return false;
-    delete m_pPhysicalDesc;
-    m_pPhysicalDesc = MakeMotion(*p_shooter, p_shooter->GetSpeed() + SPEED, ACCELERATION);
+    StartMotion(*p_shooter, p_shooter->GetSpeed() + SPEED, ACCELERATION);
     m_pPhysicalDesc->SetTriangles(SHAPE, 2);
     PlaceAtMount(m_pPhysicalDesc, *p_shooter, p_mountX, p_mountY);
     return true;

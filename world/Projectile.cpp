@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "engine/PhysicalDesc.h"
 
@@ -9,7 +10,12 @@ Projectile::Projectile() : m_damage(0), m_type(0)
 {
 }
 
-Projectile::~Projectile() = default;
+Projectile::~Projectile()
+{
+    // The motion is a member, not the game object's to delete.
+    if (m_pPhysicalDesc == &m_motion)
+        m_pPhysicalDesc = nullptr;
+}
 
 bool Projectile::SetDamage(uint32_t p_damage, uint8_t p_faction)
 {
@@ -49,12 +55,21 @@ void Projectile::PlaceAtMount(PhysicalDesc* p_own, const PhysicalDesc& p_shooter
     PlaceAtMount(p_own, p_shooter.GetX(), p_shooter.GetY(), p_shooter.GetHeading(), p_mountX, p_mountY);
 }
 
-PhysicalDesc* Projectile::MakeMotion(const PhysicalDesc& p_shooter, double p_speed, double p_acceleration)
+void Projectile::StartMotion(const PhysicalDesc& p_shooter, double p_speed, double p_acceleration)
 {
-    auto* motion = new PhysicalDesc;
-    motion->SetHeading(p_shooter.GetHeading());
-    motion->SetTurnRate(0.0);
-    motion->SetAcceleration(p_acceleration);
-    motion->SetSpeed(p_speed);
-    return motion;
+    if (m_pPhysicalDesc != &m_motion)
+    {
+        delete m_pPhysicalDesc;
+    }
+    else
+    {
+        // A second launch starts from a fresh motion, as the first did.
+        m_motion.~PhysicalDesc();
+        ::new (&m_motion) PhysicalDesc;
+    }
+    m_pPhysicalDesc = &m_motion;
+    m_motion.SetHeading(p_shooter.GetHeading());
+    m_motion.SetTurnRate(0.0);
+    m_motion.SetAcceleration(p_acceleration);
+    m_motion.SetSpeed(p_speed);
 }

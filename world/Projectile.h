@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/PhysicalDesc.h"
 #include "world/Entity.h"
-
-class PhysicalDesc;
 
 // A shot in flight: an entity with the damage it does and the type code the
 // collision pass reads. Beams (type 4) and bombs and BFG shots (type 2) stay
@@ -39,9 +38,6 @@ public:
                              uint16_t p_mountY);
     // The same from the shooter's physical description.
     static void PlaceAtMount(PhysicalDesc* p_own, const PhysicalDesc& p_shooter, uint16_t p_mountX, uint16_t p_mountY);
-    // A new physical description copying the shooter's heading, with p_speed,
-    // p_acceleration and no turn.
-    static PhysicalDesc* MakeMotion(const PhysicalDesc& p_shooter, double p_speed, double p_acceleration);
 
     // Values the collision pass reads
     uint32_t GetDamage() const { return m_damage; }
@@ -51,7 +47,14 @@ public:
     // Whether a hit leaves the projectile in play.
     bool OutlastsHits() const { return m_type == TYPE_BEAM || m_type == TYPE_BOMB; }
 
+protected:
+    // Gives the projectile a fresh motion copying the shooter's heading, with
+    // p_speed, p_acceleration and no turn. The motion lives in the
+    // projectile's own block, so that moving a shot reads one block.
+    void StartMotion(const PhysicalDesc& p_shooter, double p_speed, double p_acceleration);
+
 private:
     uint32_t m_damage;
     uint8_t m_type;
+    PhysicalDesc m_motion;
 };

@@ -14,6 +14,7 @@
 #include "world/Level.h"
 #include "world/Mission.h"
 #include "world/MissionMode.h"
+#include "world/WalkHints.h"
 
 namespace
 {
@@ -28,6 +29,10 @@ struct TreeGlobals
     int32_t m_frameStamp = 0;
     Entity* m_pPlayer = nullptr;
     Level* m_pLevel = nullptr;
+    // Where the frame's walk met its ships and its shots, leaf after leaf,
+    // the last time: the next frame's walk fetches ahead along them.
+    WalkHints m_shipWalk;
+    WalkHints m_shotWalk;
 };
 
 TreeGlobals& Tree()
@@ -343,10 +348,30 @@ int32_t QuadNode::GetStamp()
 void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
 {
     TreeGlobals& tree = Tree();
+    // A ship's fields that a frame reads span its first seven cache lines, a
+    // shot's its first two.
+    const int lines = p_kind == SHIPS ? 7 : 2;
     Entity* object = m_lists[p_kind];
+    if (object)
+    {
+        object->PrefetchParts();
+        if (const Entity* next = NextOf(object))
+            next->PrefetchParts();
+    }
+    WalkHints& hints = p_kind == SHIPS ? tree.m_shipWalk : tree.m_shotWalk;
     while (object)
     {
+        hints.Step(object, lines);
         Entity* next = NextOf(object);
+        // The parts of the object two places on (its own lines and the next
+        // one's were asked for several objects ago): a shot's update is too
+        // short to wait out memory for the very next one. Both are linked
+        // now; what the update below removes was only hinted at, never read.
+        if (next)
+        {
+            if (const Entity* after = NextOf(next))
+                after->PrefetchParts();
+        }
         if (object->GetStamp() != tree.m_frameStamp)
         {
             object->Update(p_dt);
@@ -402,14 +427,33 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
 
 bool QuadNode::Update(float p_dt)
 {
+    TreeGlobals& tree = Tree();
+    if (this == tree.m_pRoot)
+    {
+        tree.m_shipWalk.Begin();
+        tree.m_shotWalk.Begin();
+    }
     if (!IsLeaf())
     {
         for (QuadNode* child : m_pChildren)
         {
             child->Update(p_dt);
         }
-        return true;
     }
+    else
+    {
+        UpdateLeaf(p_dt);
+    }
+    if (this == tree.m_pRoot)
+    {
+        tree.m_shipWalk.End();
+        tree.m_shotWalk.End();
+    }
+    return true;
+}
+
+void QuadNode::UpdateLeaf(float p_dt)
+{
     UpdateMovers(SHIPS, p_dt);
     UpdateMovers(PROJECTILES, p_dt);
     for (Entity* object = m_lists[STATICS]; object;)
@@ -418,7 +462,6 @@ bool QuadNode::Update(float p_dt)
         object->Update(p_dt);
         object = next;
     }
-    return true;
 }
 
 bool QuadNode::OverlapsCamera() const

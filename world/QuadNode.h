@@ -118,6 +118,7 @@ private:
     bool ContainsPoint(int64_t p_x, int64_t p_y) const;
     // Tile (p_column, p_row) of this subtree's p_side x p_side square.
     void SetTile(int32_t p_column, int32_t p_row, int32_t p_side, uint16_t p_value);
+    void UpdateLeaf(float p_dt);
     void UpdateMovers(int32_t p_kind, float p_dt);
     void PlaceNearest(Entity* p_object, int32_t p_kind);
     void PushFront(Entity* p_object, int32_t p_kind);

@@ -29,6 +29,9 @@ bool Inside(const Vector2& p_point, const Triangle& p_triangle)
     return (c0 > 0 && c1 > 0 && c2 > 0) || (c0 < 0 && c1 < 0 && c2 < 0);
 }
 
+// The lines of an object that hold its links and its faction.
+constexpr int FACTION_LINES = 2;
+
 // The world shape of an object, or none while it is not placed.
 struct Shape
 {
@@ -119,10 +122,16 @@ void SectorGrid::SetHitListener(HitListener p_listener)
 void SectorGrid::CheckCollisions()
 {
     const int32_t count = GetCellCount();
+    m_shipWalk.Begin();
+    m_shotWalk.Begin();
+    m_inPass = true;
     for (int32_t i = 0; i < count; ++i)
     {
         CollideCell(m_cells[i], m_cells[i]);
     }
+    m_inPass = false;
+    m_shipWalk.End();
+    m_shotWalk.End();
 }
 
 SectorGrid::Outline SectorGrid::OutlineOf(const Entity* p_object)
@@ -151,13 +160,15 @@ SectorGrid::Outline SectorGrid::OutlineOf(const Entity* p_object)
     return outline;
 }
 
-void SectorGrid::GatherShots(QuadNode* p_node)
+void SectorGrid::GatherShots(QuadNode* p_node, WalkHints* p_hints)
 {
     m_gathered.clear();
     m_sideOf.clear();
     m_sides.clear();
     for (Entity* e = p_node->GetList(QuadNode::PROJECTILES); e; e = static_cast<Entity*>(e->GetNext()))
     {
+        if (p_hints)
+            p_hints->Step(e, FACTION_LINES);
         auto* shot = static_cast<Projectile*>(e);
         const uint8_t faction = shot->GetFaction();
         uint32_t side = 0;
@@ -236,9 +247,24 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
     {
         return;
     }
-    GatherShots(p_projectiles);
+    GatherShots(p_projectiles, m_inPass ? &m_shotWalk : nullptr);
+    WalkHints* shipWalk = m_inPass ? &m_shipWalk : nullptr;
+    auto crosses = [this](uint8_t p_faction) {
+        for (const Side& side : m_sides)
+            if (side.m_faction != p_faction)
+                return true;
+        return false;
+    };
+    bool shotsFetched = false;
     for (Entity* ship = p_ships->GetList(QuadNode::SHIPS); ship; ship = static_cast<Entity*>(ship->GetNext()))
     {
+        if (shipWalk)
+            shipWalk->Step(ship, FACTION_LINES);
+        // The next ship's shape is read only if it meets shots of another
+        // side; its own lines are on their way already.
+        const Entity* next = static_cast<const Entity*>(ship->GetNext());
+        if (next && crosses(next->GetFaction()))
+            next->PrefetchMotion();
         const uint8_t faction = ship->GetFaction();
         const Side* other = nullptr;
         int others = 0;
@@ -249,6 +275,15 @@ void SectorGrid::CollideCell(QuadNode* p_ships, QuadNode* p_projectiles)
                 other = &side;
                 ++others;
             }
+        }
+        if (others > 0 && !shotsFetched)
+        {
+            // This ship meets every unspent shot of the other sides, whose
+            // shapes are asked for together rather than one by one.
+            shotsFetched = true;
+            for (const Shot& shot : m_shots)
+                if (shot.m_faction != faction)
+                    shot.m_pShot->PrefetchMotion();
         }
         const Outline shipOutline = others > 0 ? OutlineOf(ship) : Outline();
         if (shipOutline.m_count == 0)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/PhysicalDesc.h"
+#include "world/WalkHints.h"
 
 class Entity;
 class Projectile;
@@ -86,8 +87,9 @@ private:
     // The pass
     static Outline OutlineOf(const Entity* p_object);
     // Fills m_shots with the projectiles of p_node, grouped by faction and
-    // in list order within each group, and m_listOrder with their list order.
-    void GatherShots(QuadNode* p_node);
+    // in list order within each group, and m_listOrder with their list order;
+    // the walk steps p_hints when there are any.
+    void GatherShots(QuadNode* p_node, WalkHints* p_hints);
     void TryHit(Entity& p_ship, const Outline& p_shipOutline, Shot& p_shot, QuadNode* p_projectiles);
 
     std::unique_ptr<QuadNode*[]> m_cells;
@@ -99,6 +101,12 @@ private:
     std::vector<Shot> m_shots;
     std::vector<uint32_t> m_listOrder;
     std::vector<Side> m_sides;
+    // Where the pass met its ships and its shots, cell after cell, the last
+    // time; the next pass fetches ahead along them. Pairs tested outside
+    // the pass leave them alone.
+    WalkHints m_shipWalk;
+    WalkHints m_shotWalk;
+    bool m_inPass = false;
 };
 
 // Whether a corner of either object's triangles lies strictly inside a

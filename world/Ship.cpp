@@ -33,11 +33,15 @@ Ship::Ship()
       m_maxArmour(0), m_centerX(0.0), m_centerY(0.0), m_minSpeed(0), m_maxSpeed(0), m_maxAcceleration(0),
       m_maxRotation(0)
 {
-    InitPhysics();
+    m_pPhysicalDesc = &m_motion;
     m_pShieldImage->LoadImage(SHIELD_IMAGE);
 }
 
-Ship::~Ship() = default;
+Ship::~Ship()
+{
+    // The motion is a member, not the game object's to delete.
+    m_pPhysicalDesc = nullptr;
+}
 
 bool Ship::Update(float p_dt)
 {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/PhysicalDesc.h"
 #include "world/Entity.h"
 #include "world/HullAnimation.h"
 
@@ -37,7 +38,8 @@ public:
     static constexpr int STRAFE_RIGHT = 3;
     static constexpr int STRAFE_NONE = 4;
 
-    // Lifetime: a physical description and the shield image; no parts.
+    // Lifetime: a physical description (its own, at rest) and the shield
+    // image; no parts.
     Ship();
     ~Ship() override;
 
@@ -136,4 +138,6 @@ protected:
     uint16_t m_maxSpeed;
     uint16_t m_maxAcceleration;
     uint16_t m_maxRotation;
+    // The ship's motion, in the ship's own block: a frame reads both.
+    PhysicalDesc m_motion;
 };

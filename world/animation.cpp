@@ -22,6 +22,12 @@ Animation::~Animation()
     FreeFrames();
 }
 
+void Animation::DropMotion()
+{
+    delete m_pPhysicalDesc;
+    m_pPhysicalDesc = nullptr;
+}
+
 bool Animation::Setup(uint32_t p_capacity, float p_frameTime, uint8_t p_loop)
 {
     FreeFrames();

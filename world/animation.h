@@ -44,6 +44,13 @@ public:
     bool Draw() override;
     bool DrawAt(double p_x, double p_y, double p_angle);
 
+    // Motion
+    // Drops the animation's own physical description, for an animation that
+    // is only drawn where its owner says (a ship's hull): it then stands at
+    // (0, 0) and its update moves nothing, instead of placing a shape that
+    // nothing reads every frame.
+    void DropMotion();
+
     // The first frame's size; 0 without frames.
     uint32_t GetWidth() const override;
     uint32_t GetHeight() const override;

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <ios>
 #include <memory>
+#include <vector>
 
 #include "engine/PhysicalDesc.h"
 #include "support/FightScene.h"
+#include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Projectile.h"
 #include "world/SectorGrid.h"
@@ -15,11 +19,15 @@
 // which frame and order, and with what damage must never change. A record is
 // kept as the number of hits and a hash of each hit's frame, the ship's and
 // the shot's side and position (to 1/8 pixel), the shot's kind and damage and
-// the ship's armour after it.
+// the ship's armour after it. The same fights' motion is recorded as well,
+// frame by frame, against the record of the world frame before it was made
+// fast: every object's position, heading, speed and turn rate.
 namespace
 {
 constexpr int FRAMES = 300;
 
+// A record: a hash of the values added and two counts (hits and the
+// player's hits, or ships and shots alive at the end).
 class HitRecord
 {
 public:
@@ -32,22 +40,26 @@ public:
         }
     }
     static int64_t Eighths(double p_value) { return std::llround(p_value * 8.0); }
+    static int64_t Bits(double p_value)
+    {
+        int64_t bits = 0;
+        std::memcpy(&bits, &p_value, sizeof bits);
+        return bits;
+    }
 
     uint64_t m_hash = 0xCBF29CE484222325ull;
-    int m_hits = 0;
-    int m_playerHits = 0;
+    int m_counts[2] = {0, 0};
 };
 
 struct Case
 {
     FightScene::Shape shape;
     int ships;
-    int hits;
-    int playerHits;
+    int counts[2];
     uint64_t hash;
 };
 
-HitRecord Record(FightScene::Shape p_shape, int p_ships)
+HitRecord RecordHits(FightScene::Shape p_shape, int p_ships)
 {
     FightScene scene;
     std::unique_ptr<Level> level = scene.Start(p_shape, p_ships);
@@ -62,28 +74,74 @@ HitRecord Record(FightScene::Shape p_shape, int p_ships)
               HitRecord::Eighths(ship->GetY()), int64_t{p_shot.GetFaction()}, HitRecord::Eighths(shot->GetX()),
               HitRecord::Eighths(shot->GetY()), int64_t{p_shot.GetType()}, int64_t{p_shot.GetDamage()}})
             record.Add(value);
-        ++record.m_hits;
+        ++record.m_counts[0];
         if (&p_ship == player)
-            ++record.m_playerHits;
+            ++record.m_counts[1];
     });
     for (frame = 0; frame < FRAMES; ++frame)
         FightScene::Advance(*level, 1);
     return record;
 }
 
+// Every frame, every ship and shot in tree order: side, position, heading,
+// speed and turn rate to the last bit, so that the brains' steering, the
+// motion and the shots fired stay exactly as they were.
+HitRecord RecordMotion(FightScene::Shape p_shape, int p_ships)
+{
+    FightScene scene;
+    std::unique_ptr<Level> level = scene.Start(p_shape, p_ships);
+    HitRecord record;
+    std::vector<Entity*> objects;
+    for (int frame = 0; frame < FRAMES; ++frame)
+    {
+        FightScene::Advance(*level, 1);
+        objects.clear();
+        FightScene::Collect(level->GetRoot(), Level::SHIPS, objects);
+        record.m_counts[0] = static_cast<int>(objects.size());
+        FightScene::Collect(level->GetRoot(), Level::PROJECTILES, objects);
+        record.m_counts[1] = static_cast<int>(objects.size()) - record.m_counts[0];
+        record.Add(frame);
+        for (const Entity* object : objects)
+        {
+            const PhysicalDesc* motion = object->GetPhysicalDesc();
+            for (double value :
+                 {motion->GetX(), motion->GetY(), motion->GetHeading(), motion->GetSpeed(), motion->GetTurnRate()})
+                record.Add(HitRecord::Bits(value));
+            record.Add(object->GetFaction());
+        }
+    }
+    return record;
+}
+
+void ExpectAsRecorded(HitRecord (*p_record)(FightScene::Shape, int), const Case (&p_cases)[2])
+{
+    for (const Case& c : p_cases)
+    {
+        const HitRecord record = p_record(c.shape, c.ships);
+        const char* name = c.shape == FightScene::Shape::CROWDED ? "crowded" : "spread";
+        EXPECT_EQ(record.m_counts[0], c.counts[0]) << name;
+        EXPECT_EQ(record.m_counts[1], c.counts[1]) << name;
+        EXPECT_EQ(record.m_hash, c.hash) << name << std::hex << " 0x" << record.m_hash;
+    }
+}
+
+// Counts: the hits and the player's hits.
 TEST(HitRecordTest, SeededFightsHitAsTheyAlwaysDid)
 {
     const Case cases[] = {
-        {FightScene::Shape::CROWDED, 300, 600, 600, 0x65a888ea09948a94ull},
-        {FightScene::Shape::SPREAD, 400, 251, 0, 0x6138fe9a9d54cffaull},
+        {FightScene::Shape::CROWDED, 300, {600, 600}, 0x65a888ea09948a94ull},
+        {FightScene::Shape::SPREAD, 400, {251, 0}, 0x6138fe9a9d54cffaull},
     };
-    for (const Case& c : cases)
-    {
-        const HitRecord record = Record(c.shape, c.ships);
-        const char* name = c.shape == FightScene::Shape::CROWDED ? "crowded" : "spread";
-        EXPECT_EQ(record.m_hits, c.hits) << name;
-        EXPECT_EQ(record.m_playerHits, c.playerHits) << name;
-        EXPECT_EQ(record.m_hash, c.hash) << name;
-    }
+    ExpectAsRecorded(RecordHits, cases);
+}
+
+// Counts: the ships and the shots alive after the last frame.
+TEST(HitRecordTest, SeededFightsMoveAsTheyAlwaysDid)
+{
+    const Case cases[] = {
+        {FightScene::Shape::CROWDED, 300, {301, 89}, 0x7269a11e50805770ull},
+        {FightScene::Shape::SPREAD, 400, {401, 34}, 0x4fe29b2ad8eabd8eull},
+    };
+    ExpectAsRecorded(RecordMotion, cases);
 }
 } // namespace
