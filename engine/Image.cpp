@@ -180,7 +180,17 @@ void Image::BuildList()
 
 void Image::DrawList(bool p_blend, float p_alphaThreshold)
 {
-    if (p_blend)
+    // Fully opaque texels under an opaque tint reach the framebuffer with
+    // alpha 1: the alpha test passes them all and the blend leaves them as
+    // they are. Skipping both gives the same pixels for far less work in a
+    // software renderer (a shop's background and panels are most of its frame).
+    const bool opaque = m_alpha == 255 && (m_pTexture == nullptr || m_pTexture->m_opaque);
+    if (opaque)
+    {
+        glColor4ub(m_red, m_green, m_blue, m_alpha);
+        glCallList(m_displayList);
+    }
+    else if (p_blend)
     {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
