@@ -1,5 +1,6 @@
 #include "engine/Image.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/GL.h"
@@ -14,6 +15,55 @@ namespace
 constexpr float DRAW_ALPHA_THRESHOLD = 0.07f;
 constexpr float DRAW_AT_ALPHA_THRESHOLD = 0.7f;
 constexpr int DEFAULT_SIZE = 100;
+// How far from whole pixels a corner may land and still count as on them:
+// far below what moves a sample to another texel or changes a filter weight.
+constexpr double PIXEL_TOLERANCE = 1.0 / 1024.0;
+
+bool NearlyEqual(double p_a, double p_b)
+{
+    return std::abs(p_a - p_b) < PIXEL_TOLERANCE;
+}
+
+// Whether the current matrices and viewport put a p_width x p_height quad at
+// the origin on whole pixels, one unit a pixel, unturned (mirrored rows
+// allowed): then every pixel's centre samples the centre of one texel.
+bool MapsUnitsToPixels(int p_width, int p_height)
+{
+    GLdouble modelView[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    bool affine = true;
+    const auto toWindow = [&](double p_x, double p_y, double* p_windowX, double* p_windowY) {
+        const double eye[4] = {modelView[0] * p_x + modelView[4] * p_y + modelView[12],
+                               modelView[1] * p_x + modelView[5] * p_y + modelView[13],
+                               modelView[2] * p_x + modelView[6] * p_y + modelView[14],
+                               modelView[3] * p_x + modelView[7] * p_y + modelView[15]};
+        double clip[4];
+        for (int row = 0; row < 4; ++row)
+        {
+            clip[row] = projection[row] * eye[0] + projection[4 + row] * eye[1] + projection[8 + row] * eye[2] +
+                        projection[12 + row] * eye[3];
+        }
+        affine = affine && clip[3] == 1.0;
+        *p_windowX = viewport[0] + (clip[0] + 1.0) * viewport[2] / 2.0;
+        *p_windowY = viewport[1] + (clip[1] + 1.0) * viewport[3] / 2.0;
+    };
+    double cornerX = 0;
+    double cornerY = 0;
+    double rightX = 0;
+    double rightY = 0;
+    double downX = 0;
+    double downY = 0;
+    toWindow(0, 0, &cornerX, &cornerY);
+    toWindow(p_width, 0, &rightX, &rightY);
+    toWindow(0, p_height, &downX, &downY);
+    return affine && NearlyEqual(cornerX, std::round(cornerX)) && NearlyEqual(cornerY, std::round(cornerY)) &&
+           NearlyEqual(rightX - cornerX, p_width) && NearlyEqual(rightY, cornerY) && NearlyEqual(downX, cornerX) &&
+           NearlyEqual(std::abs(downY - cornerY), p_height);
+}
 }
 
 Image::Image()
@@ -188,7 +238,14 @@ void Image::DrawList(bool p_blend, float p_alphaThreshold)
     if (opaque)
     {
         glColor4ub(m_red, m_green, m_blue, m_alpha);
-        glCallList(m_displayList);
+        if (IsUntintedTexture() && MapsUnitsToPixels(m_width, m_height))
+        {
+            DrawTexelForPixel();
+        }
+        else
+        {
+            glCallList(m_displayList);
+        }
     }
     else if (p_blend)
     {
@@ -207,6 +264,29 @@ void Image::DrawList(bool p_blend, float p_alphaThreshold)
         glCallList(m_displayList);
         glDisable(GL_ALPHA_TEST);
     }
+}
+
+bool Image::IsUntintedTexture() const
+{
+    return m_pTexture != nullptr && m_pTexture->m_textureName != 0 && m_width == m_pTexture->m_width &&
+           m_height == m_pTexture->m_height && m_red == 255 && m_green == 255 && m_blue == 255;
+}
+
+void Image::DrawTexelForPixel()
+{
+    // Each pixel takes exactly one texel, which a white tint leaves as it is:
+    // the nearest texel and the texel itself give the pixels the filter and
+    // the tint would, for a fraction of a software renderer's work.
+    GLint environment = GL_MODULATE;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+    glBindTexture(GL_TEXTURE_2D, m_pTexture->m_textureName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glCallList(m_displayList);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, environment);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 bool Image::Draw(bool p_blend)

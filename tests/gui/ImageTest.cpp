@@ -374,10 +374,11 @@ void DrawWithTestOrBlend(const Image& p_image, uint8_t p_red, uint8_t p_green, u
 }
 
 // An opaque texture under an opaque tint draws without the alpha test and
-// the blend; the frame must be the one the test and the blend drew, bit for
-// bit: texel for pixel, stretched, turned, at fractions of a pixel, tinted,
-// over a busy background; images with transparent texels or a translucent
-// tint keep the test or the blend.
+// the blend, and one whose texels fall one on each pixel without filter or
+// tint; the frame must be the one the test, the blend, the linear filter and
+// the tint drew, bit for bit: texel for pixel, stretched, turned, at
+// fractions of a pixel, tinted, over a busy background; images with
+// transparent texels or a translucent tint keep the test or the blend.
 TEST_F(ImageTest, OpaqueImagesDrawTheSamePixelsWithoutTestOrBlend)
 {
     const std::string noisePath = Write("noise.bmp", Noise(96, 64, 7));
@@ -421,6 +422,9 @@ TEST_F(ImageTest, OpaqueImagesDrawTheSamePixelsWithoutTestOrBlend)
         {"keyed", 0, 0, 255, 255, 255, 255, 500, 400, 0, true, true},
         {"keyed", 0, 0, 255, 255, 255, 255, 620, 400, 0, false, false},
         {"keyed", 200, 150, 255, 255, 255, 255, 740.5, 400.5, 15, true, false},
+        {"noise", 0, 0, 255, 255, 255, 255, 400, 600, 0, false, true},
+        {"noise", 0, 0, 255, 255, 255, 255, 520, 600.5, 0, true, false},
+        {"noise", 0, 0, 255, 255, 255, 255, 640.0001, 600, 0, true, false},
         {nullptr, 60, 40, 30, 160, 220, 255, 20, 600, 0, true, false},
         {nullptr, 60, 40, 30, 160, 220, 255, 140, 600, 10, true, true},
         {nullptr, 60, 40, 30, 160, 220, 128, 260, 600, 0, true, true},
