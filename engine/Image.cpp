@@ -235,33 +235,32 @@ void Image::DrawList(bool p_blend, float p_alphaThreshold)
     // they are. Skipping both gives the same pixels for far less work in a
     // software renderer (a shop's background and panels are most of its frame).
     const bool opaque = m_alpha == 255 && (m_pTexture == nullptr || m_pTexture->m_opaque);
-    if (opaque)
-    {
-        glColor4ub(m_red, m_green, m_blue, m_alpha);
-        if (IsUntintedTexture() && MapsUnitsToPixels(m_width, m_height))
-        {
-            DrawTexelForPixel();
-        }
-        else
-        {
-            glCallList(m_displayList);
-        }
-    }
-    else if (p_blend)
+    if (!opaque && p_blend)
     {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glColor4ub(m_red, m_green, m_blue, m_alpha);
-        glCallList(m_displayList);
-        glBlendFunc(GL_ONE, GL_ZERO);
-        glDisable(GL_BLEND);
     }
-    else
+    else if (!opaque)
     {
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, p_alphaThreshold);
-        glColor4ub(m_red, m_green, m_blue, m_alpha);
+    }
+    glColor4ub(m_red, m_green, m_blue, m_alpha);
+    if (IsUntintedTexture() && MapsUnitsToPixels(m_width, m_height))
+    {
+        DrawTexelForPixel();
+    }
+    else
+    {
         glCallList(m_displayList);
+    }
+    if (!opaque && p_blend)
+    {
+        glBlendFunc(GL_ONE, GL_ZERO);
+        glDisable(GL_BLEND);
+    }
+    else if (!opaque)
+    {
         glDisable(GL_ALPHA_TEST);
     }
 }
@@ -269,14 +268,15 @@ void Image::DrawList(bool p_blend, float p_alphaThreshold)
 bool Image::IsUntintedTexture() const
 {
     return m_pTexture != nullptr && m_pTexture->m_textureName != 0 && m_width == m_pTexture->m_width &&
-           m_height == m_pTexture->m_height && m_red == 255 && m_green == 255 && m_blue == 255;
+           m_height == m_pTexture->m_height && m_red == 255 && m_green == 255 && m_blue == 255 && m_alpha == 255;
 }
 
 void Image::DrawTexelForPixel()
 {
-    // Each pixel takes exactly one texel, which a white tint leaves as it is:
-    // the nearest texel and the texel itself give the pixels the filter and
-    // the tint would, for a fraction of a software renderer's work.
+    // Each pixel takes exactly one texel, which an opaque white tint leaves as
+    // it is: the nearest texel and the texel itself give the colour and alpha
+    // the filter and the tint would, for a fraction of a software renderer's
+    // work. The alpha test or the blend, where there is one, stays.
     GLint environment = GL_MODULATE;
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
     glBindTexture(GL_TEXTURE_2D, m_pTexture->m_textureName);
