@@ -35,8 +35,13 @@ bool MapsUnitsToPixels(int p_width, int p_height)
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
+    struct Point
+    {
+        double x;
+        double y;
+    };
     bool affine = true;
-    const auto toWindow = [&](double p_x, double p_y, double* p_windowX, double* p_windowY) {
+    const auto toWindow = [&](double p_x, double p_y) {
         const double eye[4] = {modelView[0] * p_x + modelView[4] * p_y + modelView[12],
                                modelView[1] * p_x + modelView[5] * p_y + modelView[13],
                                modelView[2] * p_x + modelView[6] * p_y + modelView[14],
@@ -48,21 +53,15 @@ bool MapsUnitsToPixels(int p_width, int p_height)
                         projection[12 + row] * eye[3];
         }
         affine = affine && clip[3] == 1.0;
-        *p_windowX = viewport[0] + (clip[0] + 1.0) * viewport[2] / 2.0;
-        *p_windowY = viewport[1] + (clip[1] + 1.0) * viewport[3] / 2.0;
+        return Point{viewport[0] + (clip[0] + 1.0) * viewport[2] / 2.0,
+                     viewport[1] + (clip[1] + 1.0) * viewport[3] / 2.0};
     };
-    double cornerX = 0;
-    double cornerY = 0;
-    double rightX = 0;
-    double rightY = 0;
-    double downX = 0;
-    double downY = 0;
-    toWindow(0, 0, &cornerX, &cornerY);
-    toWindow(p_width, 0, &rightX, &rightY);
-    toWindow(0, p_height, &downX, &downY);
-    return affine && NearlyEqual(cornerX, std::round(cornerX)) && NearlyEqual(cornerY, std::round(cornerY)) &&
-           NearlyEqual(rightX - cornerX, p_width) && NearlyEqual(rightY, cornerY) && NearlyEqual(downX, cornerX) &&
-           NearlyEqual(std::abs(downY - cornerY), p_height);
+    const Point corner = toWindow(0, 0);
+    const Point right = toWindow(p_width, 0);
+    const Point down = toWindow(0, p_height);
+    return affine && NearlyEqual(corner.x, std::round(corner.x)) && NearlyEqual(corner.y, std::round(corner.y)) &&
+           NearlyEqual(right.x - corner.x, p_width) && NearlyEqual(right.y, corner.y) &&
+           NearlyEqual(down.x, corner.x) && NearlyEqual(std::abs(down.y - corner.y), p_height);
 }
 }
 
