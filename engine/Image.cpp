@@ -1,5 +1,6 @@
 #include "engine/Image.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/GL.h"
@@ -14,6 +15,54 @@ namespace
 constexpr float DRAW_ALPHA_THRESHOLD = 0.07f;
 constexpr float DRAW_AT_ALPHA_THRESHOLD = 0.7f;
 constexpr int DEFAULT_SIZE = 100;
+// How far from whole pixels a corner may land and still count as on them:
+// far below what moves a sample to another texel or changes a filter weight.
+constexpr double PIXEL_TOLERANCE = 1.0 / 1024.0;
+
+bool NearlyEqual(double p_a, double p_b)
+{
+    return std::abs(p_a - p_b) < PIXEL_TOLERANCE;
+}
+
+// Whether the current matrices and viewport put a p_width x p_height quad at
+// the origin on whole pixels, one unit a pixel, unturned (mirrored rows
+// allowed): then every pixel's centre samples the centre of one texel.
+bool MapsUnitsToPixels(int p_width, int p_height)
+{
+    GLdouble modelView[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    struct Point
+    {
+        double x;
+        double y;
+    };
+    bool affine = true;
+    const auto toWindow = [&](double p_x, double p_y) {
+        const double eye[4] = {modelView[0] * p_x + modelView[4] * p_y + modelView[12],
+                               modelView[1] * p_x + modelView[5] * p_y + modelView[13],
+                               modelView[2] * p_x + modelView[6] * p_y + modelView[14],
+                               modelView[3] * p_x + modelView[7] * p_y + modelView[15]};
+        double clip[4];
+        for (int row = 0; row < 4; ++row)
+        {
+            clip[row] = projection[row] * eye[0] + projection[4 + row] * eye[1] + projection[8 + row] * eye[2] +
+                        projection[12 + row] * eye[3];
+        }
+        affine = affine && clip[3] == 1.0;
+        return Point{viewport[0] + (clip[0] + 1.0) * viewport[2] / 2.0,
+                     viewport[1] + (clip[1] + 1.0) * viewport[3] / 2.0};
+    };
+    const Point corner = toWindow(0, 0);
+    const Point right = toWindow(p_width, 0);
+    const Point down = toWindow(0, p_height);
+    return affine && NearlyEqual(corner.x, std::round(corner.x)) && NearlyEqual(corner.y, std::round(corner.y)) &&
+           NearlyEqual(right.x - corner.x, p_width) && NearlyEqual(right.y, corner.y) &&
+           NearlyEqual(down.x, corner.x) && NearlyEqual(std::abs(down.y - corner.y), p_height);
+}
 }
 
 Image::Image()
@@ -180,23 +229,63 @@ void Image::BuildList()
 
 void Image::DrawList(bool p_blend, float p_alphaThreshold)
 {
-    if (p_blend)
+    // Fully opaque texels under an opaque tint reach the framebuffer with
+    // alpha 1: the alpha test passes them all and the blend leaves them as
+    // they are. Skipping both gives the same pixels for far less work in a
+    // software renderer (a shop's background and panels are most of its frame).
+    const bool opaque = m_alpha == 255 && (m_pTexture == nullptr || m_pTexture->m_opaque);
+    if (!opaque && p_blend)
     {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glColor4ub(m_red, m_green, m_blue, m_alpha);
-        glCallList(m_displayList);
-        glBlendFunc(GL_ONE, GL_ZERO);
-        glDisable(GL_BLEND);
     }
-    else
+    else if (!opaque)
     {
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, p_alphaThreshold);
-        glColor4ub(m_red, m_green, m_blue, m_alpha);
+    }
+    glColor4ub(m_red, m_green, m_blue, m_alpha);
+    if (IsUntintedTexture() && MapsUnitsToPixels(m_width, m_height))
+    {
+        DrawTexelForPixel();
+    }
+    else
+    {
         glCallList(m_displayList);
+    }
+    if (!opaque && p_blend)
+    {
+        glBlendFunc(GL_ONE, GL_ZERO);
+        glDisable(GL_BLEND);
+    }
+    else if (!opaque)
+    {
         glDisable(GL_ALPHA_TEST);
     }
+}
+
+bool Image::IsUntintedTexture() const
+{
+    return m_pTexture != nullptr && m_pTexture->m_textureName != 0 && m_width == m_pTexture->m_width &&
+           m_height == m_pTexture->m_height && m_red == 255 && m_green == 255 && m_blue == 255 && m_alpha == 255;
+}
+
+void Image::DrawTexelForPixel()
+{
+    // Each pixel takes exactly one texel, which an opaque white tint leaves as
+    // it is: the nearest texel and the texel itself give the colour and alpha
+    // the filter and the tint would, for a fraction of a software renderer's
+    // work. The alpha test or the blend, where there is one, stays.
+    GLint environment = GL_MODULATE;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+    glBindTexture(GL_TEXTURE_2D, m_pTexture->m_textureName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glCallList(m_displayList);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, environment);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 bool Image::Draw(bool p_blend)

@@ -86,6 +86,11 @@ private:
     void BuildList();
     void DeleteList();
     void DrawList(bool p_blend, float p_alphaThreshold);
+    // The texture at its own size under an opaque white tint.
+    bool IsUntintedTexture() const;
+    // Draws an untinted texture whose texels fall one on each pixel without
+    // filtering or tinting (the texture list's filter is linear).
+    void DrawTexelForPixel();
 
     uint8_t m_red;
     uint8_t m_green;

@@ -41,6 +41,7 @@ bool TextureList::LoadBitmap(Record* p_record, const char* p_file, bool p_applyK
     // A reload follows a new context, in which the old texture name means
     // nothing; a file that no longer loads leaves an empty record.
     p_record->m_textureName = 0;
+    p_record->m_opaque = false;
     Bitmap bitmap;
     if (!bitmap.Load(p_file))
     {
@@ -63,6 +64,15 @@ bool TextureList::LoadBitmap(Record* p_record, const char* p_file, bool p_applyK
         }
     }
 
+    p_record->m_opaque = true;
+    for (size_t i = 3; i < pixels.size(); i += 4)
+    {
+        if (pixels[i] != 255)
+        {
+            p_record->m_opaque = false;
+            break;
+        }
+    }
     p_record->m_width = bitmap.GetWidth();
     p_record->m_height = bitmap.GetHeight();
     if (!GLState::IsAlive())

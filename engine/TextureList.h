@@ -21,6 +21,9 @@ public:
         int m_width = 0;
         int m_height = 0;
         uint32_t m_textureName = 0;
+        // Every texel fully opaque (after the colour key): an alpha test or a
+        // blend by the texture's alpha cannot change what it draws.
+        bool m_opaque = false;
         // The name as asked for; images of the file share it.
         std::shared_ptr<const std::string> m_fileName;
     };
@@ -49,8 +52,9 @@ public:
     const Records& GetRecords() const { return m_records; }
 
     // Loading
-    // Reads the bitmap into a new texture and fills the record's size and
-    // texture name; with p_applyKey, opaque pure green becomes transparent.
+    // Reads the bitmap into a new texture and fills the record's size,
+    // texture name and opacity; with p_applyKey, opaque pure green becomes
+    // transparent.
     // Without an OpenGL context the size is filled in but nothing is uploaded.
     bool LoadBitmap(Record* p_record, const char* p_file, bool p_applyKey);
     // Loads every record again (after a display change), key applied.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
 #include "platform/GL.h"
+#include "platform/GLState.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/DrawingMode.h"
@@ -327,6 +329,170 @@ TEST_F(ImageTest, ImagesOfOneTextureAndSizeShareOneList)
     EXPECT_EQ(glIsList(shared), GL_TRUE);
     green.reset();
     EXPECT_EQ(glIsList(shared), GL_FALSE);
+}
+
+// Pixels of every colour, none of them the colour key, from a fixed seed.
+RgbImage Noise(int p_width, int p_height, unsigned p_seed)
+{
+    std::mt19937 random(p_seed);
+    RgbImage picture(p_width, p_height);
+    for (int y = 0; y < p_height; ++y)
+    {
+        for (int x = 0; x < p_width; ++x)
+        {
+            Rgb colour{static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random())};
+            if (colour == GREEN_KEY)
+            {
+                colour.g = 254;
+            }
+            picture.Set(x, y, colour);
+        }
+    }
+    return picture;
+}
+
+// How an image was drawn before opaque textures skipped the alpha test and
+// the blend: always the one or the other.
+void DrawWithTestOrBlend(const Image& p_image, uint8_t p_red, uint8_t p_green, uint8_t p_blue, uint8_t p_alpha,
+                         bool p_blend, float p_threshold)
+{
+    if (p_blend)
+    {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    else
+    {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, p_threshold);
+    }
+    glColor4ub(p_red, p_green, p_blue, p_alpha);
+    glCallList(p_image.GetDisplayList());
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+}
+
+// An opaque texture under an opaque tint draws without the alpha test and
+// the blend, and one whose texels fall one on each pixel without filter or
+// tint; the frame must be the one the test, the blend, the linear filter and
+// the tint drew, bit for bit: texel for pixel, stretched, turned, at
+// fractions of a pixel, tinted, over a busy background; images with
+// transparent texels or a translucent tint keep the test or the blend.
+TEST_F(ImageTest, OpaqueImagesDrawTheSamePixelsWithoutTestOrBlend)
+{
+    const std::string noisePath = Write("noise.bmp", Noise(96, 64, 7));
+    RgbImage keyedPicture = Noise(96, 64, 8);
+    for (int y = 0; y < 64; ++y)
+    {
+        for (int x = 0; x < 96; x += 1 + y % 3)
+        {
+            keyedPicture.Set(x, y, GREEN_KEY);
+        }
+    }
+    const std::string keyedPath = Write("keyed_noise.bmp", keyedPicture);
+    Image background;
+    background.Load(Write("ground.bmp", Noise(64, 48, 9)).c_str());
+    background.SetSize(1024, 768);
+    ASSERT_TRUE(background.GetTexture()->m_opaque);
+
+    struct Case
+    {
+        const char* file;
+        int width, height; // 0: the texture's size
+        uint8_t red, green, blue, alpha;
+        double x, y, angle;
+        bool drawAt, blend;
+    };
+    const Case cases[] = {
+        {"noise", 0, 0, 255, 255, 255, 255, 20, 20, 0, true, false},
+        {"noise", 0, 0, 255, 255, 255, 255, 140, 20, 0, true, true},
+        {"noise", 0, 0, 255, 255, 255, 255, 260, 20, 0, false, false},
+        {"noise", 0, 0, 255, 255, 255, 255, 380, 20, 0, false, true},
+        {"noise", 0, 0, 200, 90, 40, 255, 500.5, 20.25, 0, true, true},
+        {"noise", 250, 130, 255, 255, 255, 255, 620.3, 10.7, 0, true, false},
+        {"noise", 250, 130, 255, 255, 255, 255, 20.6, 200.4, 0, true, true},
+        {"noise", 33, 17, 255, 255, 255, 255, 300, 200, 0, true, true},
+        {"noise", 0, 0, 255, 255, 255, 255, 500, 200, 30, true, false},
+        {"noise", 0, 0, 120, 255, 60, 255, 700, 200, 123.4, true, true},
+        {"noise", 0, 0, 255, 255, 255, 200, 20, 400, 0, true, true},
+        {"noise", 0, 0, 255, 255, 255, 200, 140, 400, 0, true, false},
+        {"noise", 0, 0, 255, 255, 255, 60, 260, 400, 0, false, false},
+        {"keyed", 0, 0, 255, 255, 255, 255, 380, 400, 0, true, false},
+        {"keyed", 0, 0, 255, 255, 255, 255, 500, 400, 0, true, true},
+        {"keyed", 0, 0, 255, 255, 255, 255, 620, 400, 0, false, false},
+        {"keyed", 200, 150, 255, 255, 255, 255, 740.5, 400.5, 15, true, false},
+        {"noise", 0, 0, 255, 255, 255, 255, 400, 600, 0, false, true},
+        {"noise", 0, 0, 255, 255, 255, 255, 520, 600.5, 0, true, false},
+        {"noise", 0, 0, 255, 255, 255, 255, 640.0001, 600, 0, true, false},
+        {nullptr, 60, 40, 30, 160, 220, 255, 20, 600, 0, true, false},
+        {nullptr, 60, 40, 30, 160, 220, 255, 140, 600, 10, true, true},
+        {nullptr, 60, 40, 30, 160, 220, 128, 260, 600, 0, true, true},
+    };
+    std::vector<std::unique_ptr<Image>> images;
+    for (const Case& c : cases)
+    {
+        images.push_back(std::make_unique<Image>());
+        Image& image = *images.back();
+        if (c.file == nullptr)
+        {
+            image.Reset();
+        }
+        else
+        {
+            image.Load((std::string(c.file) == "noise" ? noisePath : keyedPath).c_str());
+        }
+        if (c.width != 0)
+        {
+            image.SetSize(c.width, c.height);
+        }
+        image.SetColor(c.red, c.green, c.blue, c.alpha);
+    }
+    ASSERT_TRUE(images[0]->GetTexture()->m_opaque);
+    ASSERT_FALSE(images[13]->GetTexture()->m_opaque);
+
+    const auto draw = [&](bool p_before) {
+        DrawWithTestOrBlend(background, 255, 255, 255, 255, false, 0.7f);
+        for (size_t i = 0; i < images.size(); ++i)
+        {
+            const Case& c = cases[i];
+            glPushMatrix();
+            glTranslated(c.x, c.y, 0);
+            glRotated(c.angle, 0, 0, 1);
+            if (p_before)
+            {
+                DrawWithTestOrBlend(*images[i], c.red, c.green, c.blue, c.alpha, c.blend, c.drawAt ? 0.7f : 0.07f);
+            }
+            else if (c.drawAt)
+            {
+                images[i]->DrawAt(0, 0, 0, c.blend);
+            }
+            else
+            {
+                images[i]->Draw(c.blend);
+            }
+            glPopMatrix();
+        }
+    };
+    // Keyed texels (rows 0 and 63 are keyed all along) show the ground.
+    const int keyedPoints[][2] = {{390, 400}, {390, 463}, {630, 400}, {630, 463}};
+    Frame([&] { DrawWithTestOrBlend(background, 255, 255, 255, 255, false, 0.7f); });
+    std::vector<Rgb> ground;
+    for (const auto& point : keyedPoints)
+    {
+        ground.push_back(PixelAt(point[0], point[1]));
+    }
+    Frame([&] { draw(true); });
+    const std::vector<uint8_t> before = m_harness.ReadFrame();
+    Frame([&] { draw(false); });
+    const std::vector<uint8_t> after = m_harness.ReadFrame();
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(before == after);
+    for (size_t i = 0; i < ground.size(); ++i)
+    {
+        EXPECT_EQ(PixelAt(keyedPoints[i][0], keyedPoints[i][1]), ground[i]) << "keyed point " << i;
+    }
+    EXPECT_FALSE(GLState::IsAlive() && (glIsEnabled(GL_BLEND) || glIsEnabled(GL_ALPHA_TEST)));
 }
 
 // After a display change every texture and display list is rebuilt without
