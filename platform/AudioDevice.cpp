@@ -426,6 +426,7 @@ std::unique_ptr<AudioDevice::Synth> AudioDevice::Synth::Create(const std::string
         return nullptr;
     fluid_settings_setnum(synth->m_pSettings, "synth.sample-rate", static_cast<double>(p_frequency));
     fluid_settings_setint(synth->m_pSettings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(synth->m_pSettings, "synth.polyphony", MUSIC_VOICES);
     synth->m_pSynth = new_fluid_synth(synth->m_pSettings);
     if (synth->m_pSynth == nullptr || fluid_synth_sfload(synth->m_pSynth, p_soundFont.c_str(), 1) == FLUID_FAILED)
         return nullptr;
