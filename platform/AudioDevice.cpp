@@ -256,6 +256,13 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, std::string("not a playable sound: ") + Mix_GetError());
         return nullptr;
     }
+    // The loader converts into a buffer sized for the worst case of its
+    // resampling, several times the sound; only the converted samples stay.
+    if (chunk->allocated != 0 && chunk->alen > 0)
+    {
+        if (auto* exact = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen)); exact != nullptr)
+            chunk->abuf = exact;
+    }
     Clip* clip = new Clip;
     clip->m_pChunk = chunk;
     return clip;
