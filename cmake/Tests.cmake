@@ -75,3 +75,6 @@ endforeach()
 # whenever its last client leaves) and the smoke test finds the game's window
 # and reads the screen through Xlib.
 target_link_libraries(zephrane_test_support PUBLIC X11 Xtst ${CMAKE_DL_LIBS})
+
+# The music test drives the synthesiser the way the audio device does.
+target_link_libraries(test_platform PRIVATE PkgConfig::FLUIDSYNTH)

@@ -224,10 +224,12 @@ bool Application::SwitchMode(int p_code)
         return false;
     }
     // The old mode goes first: its destructor releases the sounds the new one
-    // must not find, and the textures only it drew (a menu's pictures, a slide
-    // show's full-screen slides) are not kept for the rest of the run.
+    // must not find, and the textures and fonts only it drew (a menu's
+    // pictures and titles, a slide show's full-screen slides) are not kept for
+    // the rest of the run.
     m_pMode.reset();
     ReleaseUnusedTextures();
+    g_fontList.ReleaseUnused();
     m_modeId = p_code == Mode::CODE_CREDITS ? Mode::CODE_LOGOS : p_code;
     m_pMode.reset(s_modeFactory != nullptr ? s_modeFactory(p_code) : nullptr);
     // What the old mode freed and the new one's loading left behind goes back

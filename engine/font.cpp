@@ -55,6 +55,18 @@ int NextPowerOfTwo(int p_value)
     }
     return power;
 }
+
+void RestoreSwitch(GLenum p_capability, GLboolean p_enabled)
+{
+    if (p_enabled)
+    {
+        glEnable(p_capability);
+    }
+    else
+    {
+        glDisable(p_capability);
+    }
+}
 } // namespace
 
 Font::Font() : m_texture(0), m_height(0), m_charWidths{}, m_glyphs{}
@@ -319,7 +331,10 @@ bool Font::DrawBuffer(int p_x, int p_y, size_t p_length)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    glPushAttrib(GL_ENABLE_BIT);
+    // Only these two switches change here. Saved by hand: the driver's
+    // attribute stack costs megabytes of memory on its first push.
+    const GLboolean textured = glIsEnabled(GL_TEXTURE_2D);
+    const GLboolean blended = glIsEnabled(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -331,7 +346,8 @@ bool Font::DrawBuffer(int p_x, int p_y, size_t p_length)
     // The blend function is not part of the saved state; everything else
     // draws with blending off, which this factor pair stands for.
     glBlendFunc(GL_ONE, GL_ZERO);
-    glPopAttrib();
+    RestoreSwitch(GL_TEXTURE_2D, textured);
+    RestoreSwitch(GL_BLEND, blended);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, environment);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     glPopMatrix();

@@ -34,10 +34,16 @@ Font* FontList::Get(const char* p_typeFace, int p_size, int p_flags)
         if (strcasecmp(node->m_typeFace.c_str(), p_typeFace) == 0 && node->m_size == p_size && node->m_flags == p_flags)
         {
             ++node->m_referenceCount;
+            if (node->m_released)
+            {
+                node->m_pFont->Create(node->m_typeFace.c_str(), node->m_size, node->m_flags);
+                node->m_released = false;
+            }
             return node->m_pFont;
         }
     }
-    Node* node = new Node{new Font(p_typeFace, p_size, p_flags), 1, p_typeFace, p_size, p_flags, nullptr, m_pFirst};
+    Node* node =
+        new Node{new Font(p_typeFace, p_size, p_flags), 1, p_typeFace, p_size, p_flags, false, nullptr, m_pFirst};
     if (m_pFirst != nullptr)
     {
         m_pFirst->m_pPrevious = node;
@@ -81,6 +87,21 @@ void FontList::RecreateAll()
 {
     for (Node* node = m_pFirst; node != nullptr; node = node->m_pNext)
     {
-        node->m_pFont->Create(node->m_typeFace.c_str(), node->m_size, node->m_flags);
+        if (!node->m_released)
+        {
+            node->m_pFont->Create(node->m_typeFace.c_str(), node->m_size, node->m_flags);
+        }
+    }
+}
+
+void FontList::ReleaseUnused()
+{
+    for (Node* node = m_pFirst; node != nullptr; node = node->m_pNext)
+    {
+        if (node->m_referenceCount == 0 && !node->m_released)
+        {
+            node->m_pFont->Destroy();
+            node->m_released = true;
+        }
     }
 }

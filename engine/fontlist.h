@@ -7,7 +7,8 @@ class Font;
 // style: every widget asks here instead of building its own, so a face is
 // rasterised once and all of them are rebuilt together when the display mode
 // changes. Fonts live until the program ends; pointers handed out stay valid
-// across display changes.
+// across display changes. A font no one uses gives back its glyph texture
+// when the mode changes and builds it again when it is asked for.
 class FontList
 {
 public:
@@ -30,8 +31,13 @@ public:
     // Display changes
     // Drops every font's glyph texture while the old context is still current.
     void DestroyAll();
-    // Rebuilds every font for the new display size.
+    // Rebuilds every font in use for the new display size.
     void RecreateAll();
+
+    // Mode changes
+    // Drops the glyph texture of every font without users (a menu's titles
+    // during a mission); the next Get of such a font builds it again.
+    void ReleaseUnused();
 
 private:
     struct Node
@@ -41,6 +47,8 @@ private:
         std::string m_typeFace;
         int m_size;
         int m_flags;
+        // True while the glyph texture is given back for want of users.
+        bool m_released;
         Node* m_pPrevious;
         Node* m_pNext;
     };

@@ -256,6 +256,13 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, std::string("not a playable sound: ") + Mix_GetError());
         return nullptr;
     }
+    // The loader converts into a buffer sized for the worst case of its
+    // resampling, several times the sound; only the converted samples stay.
+    if (chunk->allocated != 0 && chunk->alen > 0)
+    {
+        if (auto* exact = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen)); exact != nullptr)
+            chunk->abuf = exact;
+    }
     Clip* clip = new Clip;
     clip->m_pChunk = chunk;
     return clip;
@@ -426,6 +433,7 @@ std::unique_ptr<AudioDevice::Synth> AudioDevice::Synth::Create(const std::string
         return nullptr;
     fluid_settings_setnum(synth->m_pSettings, "synth.sample-rate", static_cast<double>(p_frequency));
     fluid_settings_setint(synth->m_pSettings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(synth->m_pSettings, "synth.polyphony", MUSIC_VOICES);
     synth->m_pSynth = new_fluid_synth(synth->m_pSettings);
     if (synth->m_pSynth == nullptr || fluid_synth_sfload(synth->m_pSynth, p_soundFont.c_str(), 1) == FLUID_FAILED)
         return nullptr;

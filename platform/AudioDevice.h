@@ -20,6 +20,10 @@ public:
 
     static constexpr long SILENT_VOLUME = -10000;
     static constexpr int MIXER_MAX_VOLUME = 128;
+    // Notes the synthesiser sounds at once. The game's music peaks at 83;
+    // half the library's default of 256 keeps a megabyte and a half of voice
+    // state out of memory.
+    static constexpr int MUSIC_VOICES = 128;
 
     AudioDevice();
     ~AudioDevice();

@@ -481,3 +481,22 @@ TEST_F(SoundSystemTest, WithoutAnAudioOutputTheGameGoesOnSilently)
     EXPECT_TRUE(Entries().empty());
 }
 }
+
+// An effect plays the samples the mixer's loader converts the file into (to
+// the output's rate and channels), whatever buffer they are kept in.
+TEST_F(SoundSystemTest, AnEffectPlaysTheSamplesItsFileConvertsTo)
+{
+    ASSERT_TRUE(m_sound.Init());
+    ASSERT_TRUE(m_sound.Play(LONG_EFFECT));
+    Mix_Chunk* playing = nullptr;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1) && playing == nullptr; ++channel)
+        playing = Mix_Playing(channel) != 0 ? Mix_GetChunk(channel) : nullptr;
+    ASSERT_NE(playing, nullptr);
+
+    Mix_Chunk* converted = Mix_LoadWAV(PathOf("sound/shoot.wav").c_str());
+    ASSERT_NE(converted, nullptr);
+    ASSERT_EQ(playing->alen, converted->alen);
+    EXPECT_TRUE(std::equal(playing->abuf, playing->abuf + playing->alen, converted->abuf));
+    Mix_FreeChunk(converted);
+    EXPECT_TRUE(m_sound.Stop(LONG_EFFECT));
+}

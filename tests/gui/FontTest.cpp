@@ -487,3 +487,28 @@ TEST_F(FontWindowTest, FontsAreRebuiltAfterADisplayChange)
     EXPECT_NEAR(drawn.penMove, ToPixels(m_pFont->GetCharWidth('H')), 1.0f);
     EXPECT_EQ(static_cast<int>(drawn.penMove), h.advance);
 }
+
+TEST_F(FontDrawTest, AnUnusedFontGivesBackItsGlyphsAndDrawsAlikeWhenAskedAgain)
+{
+    Font* const unused = g_fontList.Get("Arial", 18, Font::ITALIC);
+    const Drawn before = Draw(40, 60, [&] { return unused->Print(40, 60, "Given back"); });
+    ASSERT_GT(before.inkPixels, 0);
+    g_fontList.Release(unused);
+
+    g_fontList.ReleaseUnused();
+    EXPECT_FALSE(unused->HasGlyphs());
+    // A font in use keeps its glyphs.
+    EXPECT_TRUE(m_pFont->HasGlyphs());
+
+    // The same font object, built again, puts the same ink in the same place.
+    ASSERT_EQ(g_fontList.Get("arial", 18, Font::ITALIC), unused);
+    ASSERT_TRUE(unused->HasGlyphs());
+    const Drawn after = Draw(40, 60, [&] { return unused->Print(40, 60, "Given back"); });
+    g_fontList.Release(unused);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+    EXPECT_EQ(after.inkPixels, before.inkPixels);
+    EXPECT_FLOAT_EQ(after.penMove, before.penMove);
+}
