@@ -303,19 +303,17 @@ bool Font::SetRasterPos(int p_x, int p_y)
 
 bool Font::DrawBuffer(int p_x, int p_y, size_t p_length)
 {
-    // The raster position says where the baseline starts in the window and
-    // whether the text is drawn at all, by the rules glBitmap follows.
-    SetRasterPos(p_x, p_y);
-    GLint valid = GL_FALSE;
-    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
-    if (valid == GL_FALSE || p_length == 0)
+    // Where the baseline starts in the window, and whether the text is drawn
+    // at all, by the rules glBitmap follows from the raster position.
+    // Worked out here: the driver compiles a vertex program of its own, at
+    // about a megabyte, the first time a raster position is set.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLfloat pen[2] = {0, 0};
+    if (!WindowPosition(p_x, p_y + m_height, viewport, pen) || p_length == 0)
     {
         return true;
     }
-    GLfloat pen[4] = {0, 0, 0, 0};
-    glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
     GLint matrixMode = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
     GLint bound = 0;
@@ -354,8 +352,46 @@ bool Font::DrawBuffer(int p_x, int p_y, size_t p_length)
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(static_cast<GLenum>(matrixMode));
-    // The pen ends where the characters' bitmaps would have left it.
+    // A raster position set before the text ends where the characters'
+    // bitmaps would have left it (an unset one stays unset).
     glBitmap(0, 0, 0.0f, 0.0f, move, 0.0f, nullptr);
+    return true;
+}
+
+bool Font::WindowPosition(int p_x, int p_y, const int p_viewport[4], float p_window[2])
+{
+    GLfloat modelView[16];
+    GLfloat projection[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    // The same single-precision steps, in the same order, as the driver's
+    // own raster position, so that text lands on the same pixels.
+    const GLfloat point[4] = {static_cast<GLfloat>(p_x), static_cast<GLfloat>(p_y), 0.0f, 1.0f};
+    GLfloat eye[4];
+    GLfloat clip[4];
+    for (int row = 0; row < 4; ++row)
+    {
+        eye[row] = modelView[row] * point[0] + modelView[row + 4] * point[1] + modelView[row + 8] * point[2] +
+                   modelView[row + 12] * point[3];
+    }
+    for (int row = 0; row < 4; ++row)
+    {
+        clip[row] = projection[row] * eye[0] + projection[row + 4] * eye[1] + projection[row + 8] * eye[2] +
+                    projection[row + 12] * eye[3];
+    }
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (clip[axis] < -clip[3] || clip[axis] > clip[3])
+        {
+            return false;
+        }
+    }
+    const GLfloat inverse = 1.0f / clip[3];
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const GLfloat half = static_cast<GLfloat>(p_viewport[axis + 2]) * 0.5f;
+        p_window[axis] = clip[axis] * inverse * half + (static_cast<GLfloat>(p_viewport[axis]) + half);
+    }
     return true;
 }
 

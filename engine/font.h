@@ -104,6 +104,9 @@ private:
     // The quads of the first p_length characters, starting at the window
     // position (p_penX, p_baseline); returns the pen's move.
     float DrawGlyphs(float p_penX, float p_baseline, size_t p_length) const;
+    // The window position the point (p_x, p_y) is drawn at under the current
+    // matrices and p_viewport; false when it lies outside the view.
+    static bool WindowPosition(int p_x, int p_y, const int p_viewport[4], float p_window[2]);
 
     unsigned int m_texture;
     int m_height;
