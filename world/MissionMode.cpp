@@ -87,8 +87,6 @@ bool MissionMode::Init(Mouse*)
     m_pHud = std::make_unique<Hud>();
     m_pHud->SetPlayer(GetPlayer());
     m_won = 0;
-    m_pVictoryBanner = MakeBanner("art\\victorybanner.bmp");
-    m_pDefeatBanner = MakeBanner("art\\defeatbanner.bmp");
     m_play.m_pLevel = m_pLevel.get();
     m_play.m_pHud = m_pHud.get();
     m_play.m_pObjectives = &m_objectives;
@@ -240,10 +238,19 @@ bool MissionMode::Draw()
     m_pHud->Draw();
     if (m_pPauseMenu->IsOpen())
         m_pPauseMenu->Draw();
+    // A banner is loaded when the mission ends, not held through the play.
     if (m_won)
+    {
+        if (!m_pVictoryBanner)
+            m_pVictoryBanner = MakeBanner("art\\victorybanner.bmp");
         m_pVictoryBanner->Draw();
+    }
     else if (g_defeated)
+    {
+        if (!m_pDefeatBanner)
+            m_pDefeatBanner = MakeBanner("art\\defeatbanner.bmp");
         m_pDefeatBanner->Draw();
+    }
     return true;
 }
 

@@ -25,7 +25,7 @@ constexpr int PAUSE_SOUND = 5;
 }
 
 PauseMenu::PauseMenu(Cursor* p_cursor, ObjectivesWindow* p_objectives)
-    : Menu(p_cursor), m_objectivesShown(false), m_open(false), m_pTitleFont(nullptr), m_backgroundX(0),
+    : Menu(p_cursor), m_objectivesShown(false), m_open(false), m_built(false), m_pTitleFont(nullptr), m_backgroundX(0),
       m_backgroundY(0), m_alphaStep(ALPHA_STEP), m_alpha(0), m_alphaLimit(ALPHA_LIMIT), m_pObjectives(p_objectives)
 {
     Init();
@@ -46,6 +46,25 @@ bool PauseMenu::Init()
     m_pOptions.reset();
     m_objectivesShown = false;
     m_open = false;
+    m_built = false;
+    m_alphaStep = ALPHA_STEP;
+    m_alpha = 0;
+    m_alphaLimit = ALPHA_LIMIT;
+    m_overlay.Reset();
+    m_overlay.SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+    m_overlay.SetColor(25, 25, 25, 0);
+    if (g_soundSystem != nullptr)
+        g_soundSystem->Load(PAUSE_SOUND);
+    return true;
+}
+
+void PauseMenu::Build()
+{
+    // Most missions end without a pause: the menu's pictures and fonts are
+    // loaded when it first opens, not held through the whole mission.
+    if (m_built)
+        return;
+    m_built = true;
     m_background.LoadImage("art\\menugreenbg.bmp");
     const double width = m_background.GetWidth();
     const double height = m_background.GetHeight();
@@ -70,16 +89,6 @@ bool PauseMenu::Init()
         button->SetFont("Tahoma", 12, 0);
         button->SetText(BUTTON_TEXTS[i], 0, 0, 0, 1);
     }
-
-    m_alphaStep = ALPHA_STEP;
-    m_alpha = 0;
-    m_alphaLimit = ALPHA_LIMIT;
-    m_overlay.Reset();
-    m_overlay.SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
-    m_overlay.SetColor(25, 25, 25, 0);
-    if (g_soundSystem != nullptr)
-        g_soundSystem->Load(PAUSE_SOUND);
-    return true;
 }
 
 bool PauseMenu::Shutdown()
@@ -103,7 +112,9 @@ Button* PauseMenu::GetButton(int p_index) const
 void PauseMenu::Toggle()
 {
     m_open = !m_open;
-    if (!m_open)
+    if (m_open)
+        Build();
+    else
         m_alpha = 0;
 }
 

@@ -47,7 +47,8 @@ public:
 
     // State
     bool IsOpen() const { return m_open; }
-    // Opens or closes, as MENU does; closing clears the darkening.
+    // Opens or closes, as MENU does; closing clears the darkening. The
+    // buttons and the background exist from the first opening on.
     void Toggle();
     uint8_t GetAlpha() const { return m_alpha; }
     bool IsShowingObjectives() const { return m_objectivesShown; }
@@ -58,9 +59,13 @@ public:
     static void SetOptionsFactory(OptionsFactory p_factory);
 
 private:
+    // Loads the background, title font and buttons and lays them out.
+    void Build();
+
     std::unique_ptr<Menu> m_pOptions;
     bool m_objectivesShown;
     bool m_open;
+    bool m_built;
     Font* m_pTitleFont;
     Picture m_background;
     double m_backgroundX;

@@ -90,9 +90,12 @@ TEST_F(PauseMenuTest, DarkensOneStepAFrameAndStartsOverAtEachOpening)
     EXPECT_EQ(menu.GetAlpha(), 0);
 }
 
-TEST_F(PauseMenuTest, ButtonsStandInAColumnOverTheBackground)
+TEST_F(PauseMenuTest, ButtonsStandInAColumnOverTheBackgroundFromTheFirstOpening)
 {
     PauseMenu menu(TheCursor(), nullptr);
+    EXPECT_EQ(menu.GetNumInputObjects(), 0);
+    menu.Toggle();
+    menu.Toggle();
     ASSERT_EQ(menu.GetNumInputObjects(), 4);
     const char* texts[] = {"Objectives", "Options", "Main Menu", "Exit"};
     for (int i = 0; i < 4; ++i)
