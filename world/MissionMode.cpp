@@ -93,7 +93,8 @@ bool MissionMode::Init(Mouse*)
     m_play.m_pPlayer = GetPlayer();
     if (m_levelLoaded && g_soundSystem != nullptr)
     {
-        for (int sound : {SHOT_SOUND, VICTORY_SOUND, EXPLOSION_SOUND, MISSION_MUSIC})
+        // The victory sound loads when it is first played, at the mission's end.
+        for (int sound : {SHOT_SOUND, EXPLOSION_SOUND, MISSION_MUSIC})
             g_soundSystem->Load(sound);
         g_soundSystem->Play(MISSION_MUSIC);
         g_soundSystem->SetLooping(MISSION_MUSIC);
