@@ -21,6 +21,9 @@ Application::RunDataHook s_freeRunData = nullptr;
 
 // A pass never advances the game by more than this many seconds.
 constexpr float MAX_FRAME_SECONDS = 5.0f;
+// Frames a new mode draws before what their drawing freed goes back to the
+// system: time for the driver to have compiled what the mode draws.
+constexpr int SCRATCH_FRAMES = 60;
 
 // Frees every cached texture no image still draws (the cursor, the player's
 // ship and everything else that lives on keeps its own).
@@ -35,7 +38,8 @@ void ReleaseUnusedTextures()
 }
 }
 
-Application::Application() : m_modeId(0), m_pFont(nullptr), m_started(false), m_failed(false), m_drawing(true)
+Application::Application()
+    : m_modeId(0), m_pFont(nullptr), m_started(false), m_failed(false), m_drawing(true), m_framesDrawn(0)
 {
 }
 
@@ -149,6 +153,7 @@ bool Application::RunOnePass()
         GetContext()->BeginFrame();
         m_pMode->Draw();
         GetContext()->EndFrame();
+        ReturnDrawingScratch();
     }
 
     if (g_soundSystem != nullptr)
@@ -235,5 +240,17 @@ bool Application::SwitchMode(int p_code)
     // What the old mode freed and the new one's loading left behind goes back
     // to the system rather than staying resident through the next mode.
     ProcessMemory::ReturnFreedPages();
+    m_framesDrawn = 0;
     return true;
+}
+
+void Application::ReturnDrawingScratch()
+{
+    // A mode's first frames are when the OpenGL driver compiles the programs
+    // its drawing needs, and the compiler's working memory, freed again, would
+    // stay resident for the whole mode.
+    if (m_framesDrawn < SCRATCH_FRAMES && ++m_framesDrawn == SCRATCH_FRAMES)
+    {
+        ProcessMemory::ReturnFreedPages();
+    }
 }

@@ -66,6 +66,8 @@ private:
     bool SwitchMode(int p_code);
     // True (and the run failed) once there is no window to draw into.
     bool DisplayLost();
+    // Hands back what drawing a new mode's first frames freed.
+    void ReturnDrawingScratch();
 
     int m_modeId;
     std::unique_ptr<Mode> m_pMode;
@@ -74,6 +76,9 @@ private:
     bool m_started;
     bool m_failed;
     bool m_drawing;
+    // Frames the current mode has drawn, counted up to the one after which
+    // the freed memory of its first frames goes back to the system.
+    int m_framesDrawn;
 };
 
 // The one application, set by Window::Init.
