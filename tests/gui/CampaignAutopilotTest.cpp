@@ -171,7 +171,7 @@ protected:
     // The mouse
     void Settle() { Pass(2); }
 
-    void MoveTo(int p_x, int p_y)
+    void MoveTo(int p_x, int p_y) override
     {
         // Into the corner first, where the screen stops the cursor; then
         // across at the cursor's two units per count.
@@ -183,17 +183,10 @@ protected:
         Settle();
     }
 
-    void LeftButton(bool p_down)
+    void LeftButton(bool p_down) override
     {
         m_harness->MouseButton(SDL_BUTTON_LEFT, p_down);
         Settle();
-    }
-
-    void Click(int p_x, int p_y) override
-    {
-        MoveTo(p_x, p_y);
-        LeftButton(true);
-        LeftButton(false);
     }
 
     void Drag(int p_fromX, int p_fromY, int p_toX, int p_toY) override

@@ -138,7 +138,7 @@ protected:
     }
 
     // Moves the cursor to the even point at or below and right of (p_x, p_y).
-    void MoveTo(int p_x, int p_y)
+    void MoveTo(int p_x, int p_y) override
     {
         const int x = p_x + p_x % 2;
         const int y = p_y + p_y % 2;
@@ -149,17 +149,10 @@ protected:
         ExpectCursorAt(x, y);
     }
 
-    void LeftButton(bool p_down)
+    void LeftButton(bool p_down) override
     {
         m_harness.MouseButton(SDL_BUTTON_LEFT, p_down);
         Settle();
-    }
-
-    void Click(int p_x, int p_y) override
-    {
-        MoveTo(p_x, p_y);
-        LeftButton(true);
-        LeftButton(false);
     }
 
     // Presses, carries over a point half way and lets go.

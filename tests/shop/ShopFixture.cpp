@@ -43,12 +43,17 @@ bool ShopFixture::Step()
     return done;
 }
 
-void ShopFixture::Click(int p_x, int p_y)
+void ShopFixture::MoveTo(int p_x, int p_y)
 {
     At(p_x, p_y);
-    Press();
-    Step();
-    Release();
+}
+
+void ShopFixture::LeftButton(bool p_down)
+{
+    if (p_down)
+        Press();
+    else
+        Release();
     Step();
 }
 

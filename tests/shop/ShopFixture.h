@@ -29,8 +29,9 @@ protected:
 
     // One frame of the screen: update, then draw. True when "Done" closed it.
     bool Step();
-    // The gestures, a frame after every move and button.
-    void Click(int p_x, int p_y) override;
+    // The gestures: a frame after every button, a move drawn with the next.
+    void MoveTo(int p_x, int p_y) override;
+    void LeftButton(bool p_down) override;
     void Drag(int p_fromX, int p_fromY, int p_toX, int p_toY) override;
     ShopScreen& Screen() override;
 

@@ -10,6 +10,13 @@
 #include "frontend/ShopScreen.h"
 #include "support/TestShop.h"
 
+void ShopHand::Click(int p_x, int p_y)
+{
+    MoveTo(p_x, p_y);
+    LeftButton(true);
+    LeftButton(false);
+}
+
 void ShopHand::ClickButton(const Button& p_button)
 {
     Click(static_cast<int>(p_button.GetX()) + 5, static_cast<int>(p_button.GetY()) + 5);

@@ -6,8 +6,9 @@ class ShopScreen;
 // The shop screen worked the way a player works it: which button opens a
 // category, which row is dragged for a purchase, a fitting or a sale, and
 // where a fitted weapon is picked up. The test supplies the gestures (a
-// click and a drag from point to point, each with the frames that settle
-// it, through whatever carries the pointer) and the open screen.
+// move to a point, the left button, and a drag from point to point, each
+// with the frames that settle it, through whatever carries the pointer) and
+// the open screen; a click is made of the first two.
 class ShopHand
 {
 public:
@@ -21,10 +22,13 @@ protected:
     static constexpr int SALE_X = 900;
     static constexpr int SALE_Y = 520;
 
-    // The gestures
-    virtual void Click(int p_x, int p_y) = 0;
+    // The gestures: the pointer carried to a point and the left button
+    // pressed or let go, each with the frames that settle it
+    virtual void MoveTo(int p_x, int p_y) = 0;
+    virtual void LeftButton(bool p_down) = 0;
     // Presses at one point, carries to another and lets go.
     virtual void Drag(int p_fromX, int p_fromY, int p_toX, int p_toY) = 0;
+    void Click(int p_x, int p_y);
     virtual ShopScreen& Screen() = 0;
 
     // The shop's moves
