@@ -4,6 +4,7 @@
 #include <climits>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/font.h"
@@ -505,10 +506,7 @@ TEST_F(FontDrawTest, AnUnusedFontGivesBackItsGlyphsAndDrawsAlikeWhenAskedAgain)
     ASSERT_TRUE(unused->HasGlyphs());
     const Drawn after = Draw(40, 60, [&] { return unused->Print(40, 60, "Given back"); });
     g_fontList.Release(unused);
-    EXPECT_EQ(after.left, before.left);
-    EXPECT_EQ(after.top, before.top);
-    EXPECT_EQ(after.right, before.right);
-    EXPECT_EQ(after.bottom, before.bottom);
-    EXPECT_EQ(after.inkPixels, before.inkPixels);
+    EXPECT_EQ(std::tie(after.left, after.top, after.right, after.bottom, after.inkPixels),
+              std::tie(before.left, before.top, before.right, before.bottom, before.inkPixels));
     EXPECT_FLOAT_EQ(after.penMove, before.penMove);
 }
