@@ -16,7 +16,7 @@ endif()
 # tests do, so it is built with the tests' support.
 if(TARGET zephrane_test_support)
   add_executable(zephrane_empty_window ${CMAKE_SOURCE_DIR}/bench/window/EmptyWindow.cpp)
-  target_link_libraries(zephrane_empty_window PRIVATE PkgConfig::SDL2 zephrane_gl)
+  target_link_libraries(zephrane_empty_window PRIVATE zephrane_platform)
   add_executable(zephrane_memory_bench ${CMAKE_SOURCE_DIR}/bench/memory/MissionMemoryBench.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/smoke/FrontEndHand.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/smoke/GameProcess.cpp)

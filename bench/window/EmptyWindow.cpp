@@ -1,61 +1,43 @@
 // The yardstick of the memory benchmark: an empty SDL2 + OpenGL window made
-// the way the game makes its own (full screen at 1024 x 768, a double-buffered
+// by the game's own display code (full screen at 1024 x 768, a double-buffered
 // OpenGL 1.1 context, one swap a display refresh), cleared and shown each frame
 // until it is asked to close. What it holds resident is what the system, SDL
 // and the OpenGL driver cost any program before it loads a thing of its own.
 
-#include <SDL.h>
-#include <SDL_opengl.h>
-
 #include <cstdio>
+
+#include "platform/Display.h"
+#include "platform/GL.h"
 
 namespace
 {
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 768;
+constexpr uint16_t WIDTH = 1024;
+constexpr uint16_t HEIGHT = 768;
+constexpr uint8_t BITS_PER_PIXEL = 32;
 constexpr const char* TITLE = "Zephrane empty window";
 }
 
 int main(int, char**)
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    {
-        std::fprintf(stderr, "%s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_Window* window =
-        SDL_CreateWindow(TITLE, 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN);
-    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+    Display display;
+    void* context = nullptr;
+    if (display.SwitchMode(WIDTH, HEIGHT, BITS_PER_PIXEL) && display.CreateWindow(TITLE))
+        context = display.CreateContext();
     if (context == nullptr)
     {
-        std::fprintf(stderr, "%s\n", SDL_GetError());
-        SDL_Quit();
+        std::fprintf(stderr, "no window with an OpenGL context\n");
+        display.DestroyWindow();
+        display.RestoreMode();
         return 1;
     }
-    SDL_GL_SetSwapInterval(1);
-    bool running = true;
-    while (running)
+    while (display.TakeMessage() != Display::Message::QUIT)
     {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0)
-        {
-            if (event.type == SDL_QUIT ||
-                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
-                running = false;
-        }
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
-        // Xvfb swaps at once; the game's frames are a refresh apart.
-        SDL_Delay(16);
+        display.Swap();
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    display.DeleteContext(context);
+    display.DestroyWindow();
+    display.RestoreMode();
     return 0;
 }
