@@ -3,6 +3,7 @@
 #include "platform/DataErrors.h"
 #include "platform/MidiCheck.h"
 #include "platform/PathResolver.h"
+#include "platform/SoundFontSubset.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,6 +25,8 @@ struct AudioDevice::Clip
     Mix_Chunk* m_pChunk = nullptr;
     // Music keeps its file, which the synthesiser plays from.
     std::vector<uint8_t> m_midi;
+    // The instruments the music asks for.
+    MidiCheck::Programs m_programs;
     std::string m_path;
     bool m_isLooping = false;
 
@@ -31,8 +34,9 @@ struct AudioDevice::Clip
 };
 
 // The one MIDI synthesiser of the device, with the General MIDI sound font
-// loaded once when the device opens. Its sample data is read for the
-// instruments a piece uses, when it uses them. The mixer's music stream is
+// found once when the device opens. Each piece has the font's presets for the
+// instruments it asks for, and their sample data is read when they are first
+// played. The mixer's music stream is
 // handed to it: while a piece plays, the stream is what the synthesiser
 // renders; otherwise it stays silent.
 struct AudioDevice::Synth
@@ -47,8 +51,9 @@ struct AudioDevice::Synth
     // The mixer's music stream (on the mixer's thread).
     static void SDLCALL Render(void* p_self, Uint8* p_stream, int p_bytes);
 
-    // The piece from its start; false when the synthesiser refuses the file.
-    bool Start(const std::vector<uint8_t>& p_midi);
+    // The piece from its start, with the instruments it asks for; false when
+    // the synthesiser refuses the file.
+    bool Start(const std::vector<uint8_t>& p_midi, const MidiCheck::Programs& p_programs);
     void Stop();
     // Until the piece's last event has played.
     bool IsPlaying();
@@ -59,6 +64,8 @@ struct AudioDevice::Synth
     // The piece on the stream and its file; null when none.
     fluid_player_t* m_pPlayer = nullptr;
     const std::vector<uint8_t>* m_pPiece = nullptr;
+    // The font; it outlives the synthesiser, which reads it.
+    std::unique_ptr<SoundFontSubset> m_pSoundFont;
     int m_channels = 2;
     // Stereo frames for an output of another channel count.
     std::vector<int16_t> m_stereo;
@@ -228,6 +235,7 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
             DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
             return nullptr;
         }
+        clip->m_programs = MidiCheck::ProgramsAsked(clip->m_midi.data(), clip->m_midi.size());
         if (!m_pSynth)
         {
             delete clip;
@@ -285,7 +293,7 @@ bool AudioDevice::Play(Clip* p_clip)
     if (p_clip->IsMusic())
     {
         // A new piece replaces the one on the stream.
-        if (!m_pSynth || !m_pSynth->Start(p_clip->m_midi))
+        if (!m_pSynth || !m_pSynth->Start(p_clip->m_midi, p_clip->m_programs))
         {
             m_pMusicClip = nullptr;
             DataErrors::Report(p_clip->m_path, "not playable music: the synthesiser refused it");
@@ -337,7 +345,7 @@ void AudioDevice::Update()
     // A piece always plays once and looping music is started again here,
     // never left to loop by itself: a synthesiser stuck on a file would then
     // hold the stream forever.
-    if (m_pMusicClip->m_isLooping && m_pSynth->Start(m_pMusicClip->m_midi))
+    if (m_pMusicClip->m_isLooping && m_pSynth->Start(m_pMusicClip->m_midi, m_pMusicClip->m_programs))
         return;
     m_pSynth->Stop();
     m_pMusicClip = nullptr;
@@ -435,7 +443,13 @@ std::unique_ptr<AudioDevice::Synth> AudioDevice::Synth::Create(const std::string
     fluid_settings_setint(synth->m_pSettings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(synth->m_pSettings, "synth.polyphony", MUSIC_VOICES);
     synth->m_pSynth = new_fluid_synth(synth->m_pSettings);
-    if (synth->m_pSynth == nullptr || fluid_synth_sfload(synth->m_pSynth, p_soundFont.c_str(), 1) == FLUID_FAILED)
+    if (synth->m_pSynth == nullptr)
+        return nullptr;
+    fluid_synth_add_sfloader(synth->m_pSynth, SoundFontSubset::NewLoader(synth->m_pSettings));
+    synth->m_pSoundFont = std::make_unique<SoundFontSubset>(p_soundFont);
+    // Until a piece asks for more, the instruments of a channel with no
+    // program.
+    if (!synth->m_pSoundFont->LoadInto(synth->m_pSynth, MidiCheck::Programs()))
         return nullptr;
     return synth;
 }
@@ -473,7 +487,7 @@ void SDLCALL AudioDevice::Synth::Render(void* p_self, Uint8* p_stream, int p_byt
     }
 }
 
-bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi)
+bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi, const MidiCheck::Programs& p_programs)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     // The same piece again (a loop) starts over on its own player.
@@ -484,9 +498,13 @@ bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi)
     }
     if (m_pPlayer != nullptr)
         delete_fluid_player(m_pPlayer);
+    m_pPlayer = nullptr;
+    m_pPiece = nullptr;
     // A new piece starts on a synthesiser as fresh as a new one: no
     // instrument, controller or sounding note of the last piece is left.
     fluid_synth_system_reset(m_pSynth);
+    if (!m_pSoundFont->LoadInto(m_pSynth, p_programs))
+        return false;
     m_pPiece = &p_midi;
     m_pPlayer = new_fluid_player(m_pSynth);
     if (m_pPlayer != nullptr && fluid_player_add_mem(m_pPlayer, p_midi.data(), p_midi.size()) == FLUID_OK &&

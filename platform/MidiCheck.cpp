@@ -34,8 +34,9 @@ bool ReadVariable(const uint8_t*& p_at, const uint8_t* p_end, uint32_t& p_value)
     return false;
 }
 
-// Checks one track's events; p_ticks gets the time they span.
-bool CheckTrack(const uint8_t* p_at, const uint8_t* p_end, uint64_t& p_ticks)
+// Checks one track's events; p_ticks gets the time they span and
+// p_programs, when given, the programs it changes to.
+bool CheckTrack(const uint8_t* p_at, const uint8_t* p_end, uint64_t& p_ticks, MidiCheck::Programs* p_programs)
 {
     p_ticks = 0;
     // The status a data byte may continue: only a channel event's.
@@ -89,13 +90,14 @@ bool CheckTrack(const uint8_t* p_at, const uint8_t* p_end, uint64_t& p_ticks)
             if (p_at[i] & 0x80)
                 return false;
         }
+        if (kind == 0xC0 && p_programs != nullptr)
+            p_programs->set(p_at[0]);
         p_at += dataBytes;
     }
     return false; // no end-of-track event
 }
-}
 
-bool MidiCheck::IsPlayable(const uint8_t* p_bytes, size_t p_size)
+bool CheckFile(const uint8_t* p_bytes, size_t p_size, MidiCheck::Programs* p_programs)
 {
     if (p_bytes == nullptr || p_size < 14 || ReadBig(p_bytes, 4) != CHUNK_HEADER)
         return false;
@@ -122,7 +124,7 @@ bool MidiCheck::IsPlayable(const uint8_t* p_bytes, size_t p_size)
         if (chunk == CHUNK_TRACK)
         {
             uint64_t ticks = 0;
-            if (!CheckTrack(at, at + length, ticks))
+            if (!CheckTrack(at, at + length, ticks, p_programs))
                 return false;
             moves = moves || ticks > 0;
             ++tracks;
@@ -131,4 +133,18 @@ bool MidiCheck::IsPlayable(const uint8_t* p_bytes, size_t p_size)
     }
     // Fewer tracks than the header counts: the file was cut between chunks.
     return moves && tracks == declaredTracks;
+}
+}
+
+bool MidiCheck::IsPlayable(const uint8_t* p_bytes, size_t p_size)
+{
+    return CheckFile(p_bytes, p_size, nullptr);
+}
+
+MidiCheck::Programs MidiCheck::ProgramsAsked(const uint8_t* p_bytes, size_t p_size)
+{
+    Programs programs;
+    if (!CheckFile(p_bytes, p_size, &programs))
+        programs.reset();
+    return programs;
 }

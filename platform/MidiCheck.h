@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +13,9 @@
 class MidiCheck
 {
 public:
+    // The program numbers a file changes to, one bit each.
+    using Programs = std::bitset<128>;
+
     // Checking
     // True only for a file whose header is complete with a time division not
     // 0; whose every chunk lies inside the file, as many tracks as the header
@@ -22,4 +26,9 @@ public:
     // its end-of-track event at the chunk's end; with no tempo of 0; and with
     // at least one track whose events move time forward.
     static bool IsPlayable(const uint8_t* p_bytes, size_t p_size);
+
+    // Instruments
+    // Every program number a playable file's program changes name, on any
+    // channel; none for a file that is not playable.
+    static Programs ProgramsAsked(const uint8_t* p_bytes, size_t p_size);
 };

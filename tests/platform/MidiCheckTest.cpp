@@ -140,6 +140,47 @@ TEST(MidiCheck, RefusesDamagedFiles)
         EXPECT_EQ(MidiCheck::IsPlayable(c.bytes.data(), c.bytes.size()), c.plays);
     }
 }
+
+// The instruments a piece asks for decide which presets the synthesiser
+// gets; one missed would play as a piano.
+TEST(MidiCheck, TellsEveryProgramAFileAsksFor)
+{
+    struct ProgramCase
+    {
+        const char* name;
+        Bytes bytes;
+        std::vector<int> programs;
+    };
+    const ProgramCase cases[] = {
+        {"none asked", File(96, With({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0})), {}},
+        // Channel 10's program (the drums) counts like any other; a program
+        // change's running status carries one data byte, not two.
+        {"several channels, running status",
+         File(96, With({0x00, 0xC0, 5, 0x00, 0xC9, 16, 0x00, 0xC3, 127, 0x00, 0, 0x00, 0x90, 60, 100, 0x60, 0x80, 60,
+                        0})),
+         {0, 5, 16, 127}},
+        {"after a system-exclusive message",
+         File(96, With({0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0xC1, 81, 0x00, 0x91, 60, 100, 0x60, 0x81, 60, 0})),
+         {81}},
+        {"a program in a file that cannot be played", File(96, With({0x00, 0xC0, 5, 0x00, 0x90, 60, 100})), {}},
+    };
+    for (const ProgramCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MidiCheck::Programs expected;
+        for (int program : c.programs)
+            expected.set(program);
+        EXPECT_EQ(MidiCheck::ProgramsAsked(c.bytes.data(), c.bytes.size()), expected);
+    }
+    // A second track's programs count too.
+    Bytes two = Header(96, 2);
+    for (const Bytes& events : {With({0x00, 0xC0, 29, 0x60, 0x90, 60, 0}), With({0x00, 0xC2, 48, 0x60, 0x92, 60, 0})})
+    {
+        const Bytes track = Track(events);
+        two.insert(two.end(), track.begin(), track.end());
+    }
+    EXPECT_EQ(MidiCheck::ProgramsAsked(two.data(), two.size()), MidiCheck::Programs().set(29).set(48));
+}
 }
 
 namespace

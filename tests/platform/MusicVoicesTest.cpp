@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <fluidsynth.h>
 
 #include "platform/AudioDevice.h"
+#include "platform/MidiCheck.h"
+#include "platform/SoundFontSubset.h"
 
-// The synthesiser sounds at most AudioDevice::MUSIC_VOICES notes at once. The
-// game's music must sound exactly as with the library's default: every piece
-// it ships, rendered with the game's limit, gives the same samples as with the
-// default's, which it does only while no note has to make way for another.
+// The game's music must sound exactly as the General MIDI sound font plays it
+// with the library's defaults, though the device limits the notes sounding at
+// once to AudioDevice::MUSIC_VOICES and gives the synthesiser only the part of
+// the font each piece asks for. Every piece it ships, rendered the device's
+// way, gives the same samples as rendered the default way.
 
 namespace
 {
@@ -21,11 +27,12 @@ constexpr int BLOCK_FRAMES = 1024;
 // No piece of the game plays longer than this.
 constexpr long MAX_FRAMES = SAMPLE_RATE * 600L;
 
-// One synthesiser as the device makes it, playing one file.
+// One synthesiser, with the whole font or with the part each piece asks for,
+// playing one piece after another as the device does.
 class Player
 {
 public:
-    Player(int p_voices, const std::string& p_midi)
+    Player(int p_voices, bool p_parts)
     {
         m_pSettings = new_fluid_settings();
         fluid_settings_setnum(m_pSettings, "synth.sample-rate", SAMPLE_RATE);
@@ -33,22 +40,44 @@ public:
         if (p_voices > 0)
             fluid_settings_setint(m_pSettings, "synth.polyphony", p_voices);
         m_pSynth = new_fluid_synth(m_pSettings);
-        m_loaded = fluid_synth_sfload(m_pSynth, SOUND_FONT, 1) != FLUID_FAILED;
-        m_pPlayer = new_fluid_player(m_pSynth);
-        m_loaded = m_loaded && fluid_player_add(m_pPlayer, p_midi.c_str()) == FLUID_OK &&
-                   fluid_player_play(m_pPlayer) == FLUID_OK;
+        if (p_parts)
+        {
+            fluid_synth_add_sfloader(m_pSynth, SoundFontSubset::NewLoader(m_pSettings));
+            m_pParts = std::make_unique<SoundFontSubset>(SOUND_FONT);
+            m_loaded = m_pParts->LoadInto(m_pSynth, MidiCheck::Programs());
+        }
+        else
+        {
+            m_loaded = fluid_synth_sfload(m_pSynth, SOUND_FONT, 1) != FLUID_FAILED;
+        }
     }
     ~Player()
     {
-        delete_fluid_player(m_pPlayer);
+        if (m_pPlayer != nullptr)
+            delete_fluid_player(m_pPlayer);
         delete_fluid_synth(m_pSynth);
         delete_fluid_settings(m_pSettings);
     }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    bool IsLoaded() const { return m_loaded; }
+    // The piece from its start on a reset synthesiser; false when it does
+    // not start.
+    bool Play(const std::string& p_midi)
+    {
+        if (m_pPlayer != nullptr)
+            delete_fluid_player(m_pPlayer);
+        fluid_synth_system_reset(m_pSynth);
+        std::ifstream file(p_midi, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (m_pParts)
+            m_loaded = m_loaded && m_pParts->LoadInto(m_pSynth, MidiCheck::ProgramsAsked(bytes.data(), bytes.size()));
+        m_pPlayer = new_fluid_player(m_pSynth);
+        return m_loaded && fluid_player_add(m_pPlayer, p_midi.c_str()) == FLUID_OK &&
+               fluid_player_play(m_pPlayer) == FLUID_OK;
+    }
     bool IsPlaying() const { return fluid_player_get_status(m_pPlayer) == FLUID_PLAYER_PLAYING; }
+    bool IsPartOfTheFont() const { return m_pParts && !m_pParts->IsWhole(); }
     const std::vector<int16_t>& Render()
     {
         m_block.resize(static_cast<size_t>(BLOCK_FRAMES) * 2);
@@ -60,35 +89,77 @@ private:
     fluid_settings_t* m_pSettings = nullptr;
     fluid_synth_t* m_pSynth = nullptr;
     fluid_player_t* m_pPlayer = nullptr;
+    // Outlives the synthesiser, which reads from it.
+    std::unique_ptr<SoundFontSubset> m_pParts;
     bool m_loaded = false;
     std::vector<int16_t> m_block;
 };
-} // namespace
 
-TEST(MusicVoicesTest, TheGamesMusicSoundsAsWithTheDefaultVoices)
+std::vector<std::string> ShippedPieces()
 {
-    if (!std::filesystem::exists(SOUND_FONT))
-        GTEST_SKIP() << "no General MIDI sound font at " << SOUND_FONT;
     std::vector<std::string> pieces;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEP_DATA_DIR) + "/Sound"))
     {
         if (entry.path().extension() == ".mid")
             pieces.push_back(entry.path().string());
     }
-    ASSERT_FALSE(pieces.empty());
-    for (const std::string& piece : pieces)
+    return pieces;
+}
+
+// Renders p_piece on both to its end and expects the same samples.
+void ExpectSameSamples(Player& p_tried, Player& p_reference, const std::string& p_piece)
+{
+    ASSERT_TRUE(p_tried.Play(p_piece) && p_reference.Play(p_piece)) << p_piece;
+    long frames = 0;
+    bool same = true;
+    while (same && p_reference.IsPlaying() && frames < MAX_FRAMES)
     {
-        Player limited(AudioDevice::MUSIC_VOICES, piece);
-        Player reference(0, piece);
-        ASSERT_TRUE(limited.IsLoaded() && reference.IsLoaded()) << piece;
-        long frames = 0;
-        bool same = true;
-        while (same && reference.IsPlaying() && frames < MAX_FRAMES)
-        {
-            same = limited.Render() == reference.Render();
-            frames += BLOCK_FRAMES;
-        }
-        EXPECT_TRUE(same) << piece << " differs from " << frames - BLOCK_FRAMES << " frames on";
-        EXPECT_FALSE(limited.IsPlaying() != reference.IsPlaying()) << piece;
+        same = p_tried.Render() == p_reference.Render();
+        frames += BLOCK_FRAMES;
+    }
+    EXPECT_TRUE(same) << p_piece << " differs from " << frames - BLOCK_FRAMES << " frames on";
+    EXPECT_FALSE(p_tried.IsPlaying() != p_reference.IsPlaying()) << p_piece;
+}
+
+class MusicVoicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(SOUND_FONT))
+            GTEST_SKIP() << "no General MIDI sound font at " << SOUND_FONT;
+        m_pieces = ShippedPieces();
+        ASSERT_FALSE(m_pieces.empty());
+    }
+
+    std::vector<std::string> m_pieces;
+};
+} // namespace
+
+// The game's limit of voices never makes a note of its music give way.
+TEST_F(MusicVoicesTest, TheGamesMusicSoundsAsWithTheDefaultVoices)
+{
+    for (const std::string& piece : m_pieces)
+    {
+        Player limited(AudioDevice::MUSIC_VOICES, false);
+        Player reference(0, false);
+        ExpectSameSamples(limited, reference, piece);
+    }
+}
+
+// The pieces in turn on one synthesiser, as the game plays them, each with
+// its part of the font (the first again at the end: a part made before,
+// loaded again), against the same turn with the whole font. The notes of a
+// piece ring on into the next.
+TEST_F(MusicVoicesTest, TheGamesMusicSoundsAsWithTheWholeFont)
+{
+    Player parts(AudioDevice::MUSIC_VOICES, true);
+    Player whole(AudioDevice::MUSIC_VOICES, false);
+    std::vector<std::string> order = m_pieces;
+    order.push_back(m_pieces.front());
+    for (const std::string& piece : order)
+    {
+        ExpectSameSamples(parts, whole, piece);
+        EXPECT_TRUE(parts.IsPartOfTheFont()) << piece;
     }
 }

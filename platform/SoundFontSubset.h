@@ -1,0 +1,83 @@
+#pragma once
+
+#include <fluidsynth.h>
+
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A General MIDI sound font loaded into the synthesiser only as far as the
+// piece of music playing asks for it. The synthesiser keeps every preset,
+// instrument and zone of a font it loads, about 2 kB a zone (4 MB for
+// Debian's General MIDI font), though a piece plays a handful of instruments,
+// and its program changes say which. So the synthesiser is given a font made
+// of the presets with those program numbers, in every bank, and of program 0
+// in every bank, the instruments they use and every sample header: the same
+// records as in the whole font, so every note the piece can select sounds
+// exactly as with the whole font (a channel's fallbacks, to bank 0 or to
+// program 0, land on kept presets). Only the preset tables are made anew, in
+// memory; the synthesiser reads everything else, the sample data included,
+// from the font's own file through the loader made here.
+class SoundFontSubset
+{
+public:
+    // The program numbers asked for, one bit each.
+    using Programs = std::bitset<128>;
+
+    explicit SoundFontSubset(std::string p_path);
+    ~SoundFontSubset();
+    SoundFontSubset(const SoundFontSubset&) = delete;
+    SoundFontSubset& operator=(const SoundFontSubset&) = delete;
+
+    // Loading
+    // The loader that reads the fonts made here (and plain font files); a
+    // synthesiser given to LoadInto must have it, added once, and must be
+    // deleted before this object.
+    static fluid_sfloader_t* NewLoader(fluid_settings_t* p_settings);
+    // Loads into p_synth the part of the font p_programs asks for, in place of
+    // the part loaded before (the same programs again load nothing). When the
+    // font cannot be read as a sound font here, or the synthesiser refuses
+    // the part, the whole font is loaded instead, once, and kept. False when
+    // not even that loads.
+    bool LoadInto(fluid_synth_t* p_synth, const Programs& p_programs);
+    // True once the whole font stands in for the parts.
+    bool IsWhole() const;
+
+    // Making
+    // The body of a font's preset-table list ("pdta") for the presets of
+    // p_programs and of program 0, from the whole font's; false when the
+    // tables are damaged (a record cut short, a table missing, an index
+    // outside its table).
+    static bool MakeTables(const std::vector<uint8_t>& p_tables, const Programs& p_programs,
+                           std::vector<uint8_t>& p_part);
+
+private:
+    // A part: a file the loader reads as a sound font.
+    struct Part;
+    // A file the loader has open.
+    struct Reader;
+
+    // The loader's file reading: parts by their names, other fonts from disk.
+    static void* OpenFile(const char* p_name);
+    static int ReadFile(void* p_buffer, fluid_long_long_t p_count, void* p_handle);
+    static int SeekFile(void* p_handle, fluid_long_long_t p_offset, int p_origin);
+    static fluid_long_long_t TellFile(void* p_handle);
+    static int CloseFile(void* p_handle);
+
+    // The part for p_programs, made on first use; null when the font's file
+    // cannot be read as a sound font.
+    const Part* FindPart(const Programs& p_programs);
+
+    std::string m_path;
+    // Every part made so far (a few: one per set of instruments), kept while
+    // the synthesiser may still read a font made of one.
+    std::map<std::pair<uint64_t, uint64_t>, std::unique_ptr<Part>> m_parts;
+    // The font the synthesiser holds: its id, and the programs it was made for.
+    int m_fontId;
+    Programs m_loaded;
+    bool m_isWhole;
+};
