@@ -24,6 +24,15 @@ bool NearlyEqual(double p_a, double p_b)
     return std::abs(p_a - p_b) < PIXEL_TOLERANCE;
 }
 
+// A display list being compiled is drawn later under the matrix of that time,
+// which the one of now says nothing about.
+bool IsCompilingList()
+{
+    GLint list = 0;
+    glGetIntegerv(GL_LIST_INDEX, &list);
+    return list != 0;
+}
+
 // Whether the current matrices and viewport put a p_width x p_height quad at
 // the origin on whole pixels, one unit a pixel, unturned (mirrored rows
 // allowed): then every pixel's centre samples the centre of one texel.
@@ -245,7 +254,7 @@ void Image::DrawList(bool p_blend, float p_alphaThreshold)
         glAlphaFunc(GL_GREATER, p_alphaThreshold);
     }
     glColor4ub(m_red, m_green, m_blue, m_alpha);
-    if (IsUntintedTexture() && MapsUnitsToPixels(m_width, m_height))
+    if (IsUntintedTexture() && !IsCompilingList() && MapsUnitsToPixels(m_width, m_height))
     {
         DrawTexelForPixel();
     }

@@ -495,6 +495,55 @@ TEST_F(ImageTest, OpaqueImagesDrawTheSamePixelsWithoutTestOrBlend)
     EXPECT_FALSE(GLState::IsAlive() && (glIsEnabled(GL_BLEND) || glIsEnabled(GL_ALPHA_TEST)));
 }
 
+// A level compiles its tiles into display lists when it loads and draws them
+// every frame under the camera's matrix of that frame: turned, or between
+// pixels, the tiles are filtered as an image drawn the long way is, whatever
+// the matrix was when the list was made (there, one texel to a pixel).
+TEST_F(ImageTest, ImagesInADisplayListDrawAsTheLongWayUnderTheLaterMatrix)
+{
+    Image tile;
+    tile.Load(Write("tile.bmp", Noise(32, 32, 5)).c_str());
+    ASSERT_TRUE(tile.GetTexture()->m_opaque);
+    GLuint list = 0;
+    Frame([&] {
+        list = glGenLists(1);
+        glNewList(list, GL_COMPILE);
+        for (int i = 0; i < 4; ++i)
+            tile.DrawAt(32.0 * i, 32.0 * (i % 2), 0, false);
+        glEndList();
+    });
+    ASSERT_NE(list, 0u);
+    struct View
+    {
+        double x, y, angle;
+    };
+    for (const View view : {View{100, 100, 0}, View{300.5, 120.25, 0}, View{600, 300, 17}})
+    {
+        SCOPED_TRACE(view.angle);
+        const auto draw = [&](bool p_list) {
+            glPushMatrix();
+            glTranslated(view.x, view.y, 0);
+            glRotated(view.angle, 0, 0, 1);
+            for (int i = 0; i < 4 && !p_list; ++i)
+            {
+                glPushMatrix();
+                glTranslated(32.0 * i, 32.0 * (i % 2), 0);
+                DrawWithTestOrBlend(tile, 255, 255, 255, 255, false, 0.7f);
+                glPopMatrix();
+            }
+            if (p_list)
+                glCallList(list);
+            glPopMatrix();
+        };
+        Frame([&] { draw(false); });
+        const std::vector<uint8_t> longWay = m_harness.ReadFrame();
+        Frame([&] { draw(true); });
+        ASSERT_FALSE(longWay.empty());
+        EXPECT_TRUE(m_harness.ReadFrame() == longWay);
+    }
+    glDeleteLists(list, 1);
+}
+
 // After a display change every texture and display list is rebuilt without
 // its owner's help, and the same frame draws the same picture.
 TEST_F(ImageWindowTest, DisplayChangeRebuildsTexturesAndImages)
