@@ -9,7 +9,8 @@
 // event make it flood its error output and, with the music set to loop, spin
 // forever holding the mixer's lock; so does music that takes no time (every
 // event at tick 0, a tempo of 0, a time division of 0). Such files are
-// refused like files that do not load.
+// refused like files that do not load. The same walk through a file's events
+// tells which instruments (program numbers) it asks for.
 class MidiCheck
 {
 public:
