@@ -29,10 +29,11 @@ Bytes operator+(Bytes p_left, const Bytes& p_right)
     return p_left;
 }
 
+// p_value in p_count little-endian bytes; past four, zeros.
 void Put(Bytes& p_to, uint32_t p_value, int p_count)
 {
     for (int i = 0; i < p_count; ++i)
-        p_to.push_back(static_cast<uint8_t>(p_value >> (8 * i)));
+        p_to.push_back(i < 4 ? static_cast<uint8_t>(p_value >> (8 * i)) : 0);
 }
 
 void PutName(Bytes& p_to, const char* p_name)
