@@ -42,18 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     for (size_t choice = 0; choice < CHOICE_BYTES; ++choice)
     {
         const int program = p_data[choice] & 0x7F;
-        if (!font.LoadInto(s_synth, SoundFontSubset::Programs().set(program)))
+        if (!font.StartPiece(s_synth, SoundFontSubset::Programs().set(program)))
             continue;
         fluid_synth_program_change(s_synth, 0, program);
         fluid_synth_noteon(s_synth, 0, 60, 100);
         fluid_synth_noteon(s_synth, 9, 36, 100);
         fluid_synth_write_s16(s_synth, BLOCK_FRAMES, block, 0, 2, block, 1, 2);
     }
-    // The synthesiser lets go of the font before the font goes: its voices
-    // end with the next block rendered, and then the font is unloaded at
-    // once rather than by a timer of its own.
-    fluid_synth_system_reset(s_synth);
-    fluid_synth_write_s16(s_synth, BLOCK_FRAMES, block, 0, 2, block, 1, 2);
+    // The synthesiser lets go of the font before the font goes.
+    SoundFontSubset::Reset(s_synth);
     while (fluid_synth_sfcount(s_synth) > 0)
         fluid_synth_sfunload(s_synth, fluid_sfont_get_id(fluid_synth_get_sfont(s_synth, 0)), 1);
     return 0;

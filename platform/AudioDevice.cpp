@@ -500,10 +500,8 @@ bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi, const MidiChe
         delete_fluid_player(m_pPlayer);
     m_pPlayer = nullptr;
     m_pPiece = nullptr;
-    // A new piece starts on a synthesiser as fresh as a new one: no
-    // instrument, controller or sounding note of the last piece is left.
-    fluid_synth_system_reset(m_pSynth);
-    if (!m_pSoundFont->LoadInto(m_pSynth, p_programs))
+    // A new piece starts on a synthesiser as fresh as a new one.
+    if (!m_pSoundFont->StartPiece(m_pSynth, p_programs))
         return false;
     m_pPiece = &p_midi;
     m_pPlayer = new_fluid_player(m_pSynth);

@@ -34,6 +34,9 @@ struct SoundFontSubset::Part
 
 namespace
 {
+// Frames rendered to silence the last piece's voices: one block of the
+// synthesiser's.
+constexpr int SILENCING_FRAMES = 64;
 // A part's name: this prefix and the part's address in hexadecimal.
 constexpr const char* PART_NAME_PREFIX = "zephrane-sound-font-part:";
 constexpr size_t RIFF_HEADER_SIZE = 12;
@@ -327,13 +330,8 @@ bool SoundFontSubset::MakeTables(const std::vector<uint8_t>& p_tables, const Pro
     return true;
 }
 
-const SoundFontSubset::Part* SoundFontSubset::FindPart(const Programs& p_programs)
+std::unique_ptr<SoundFontSubset::Part> SoundFontSubset::MakePart(const Programs& p_programs) const
 {
-    const Programs low = p_programs & Programs(UINT64_MAX);
-    const std::pair<uint64_t, uint64_t> key((p_programs >> 64).to_ullong(), low.to_ullong());
-    if (auto found = m_parts.find(key); found != m_parts.end())
-        return found->second.get();
-
     FILE* file = std::fopen(m_path.c_str(), "rb");
     if (file == nullptr)
         return nullptr;
@@ -382,7 +380,7 @@ const SoundFontSubset::Part* SoundFontSubset::FindPart(const Programs& p_program
         return nullptr;
     // The RIFF header counts what the part holds.
     PutLittleAt(part->m_bytes.data() + 4, static_cast<uint32_t>(part->m_size - CHUNK_HEADER_SIZE), 4);
-    return (m_parts[key] = std::move(part)).get();
+    return part;
 }
 
 bool SoundFontSubset::LoadInto(fluid_synth_t* p_synth, const Programs& p_programs)
@@ -393,21 +391,44 @@ bool SoundFontSubset::LoadInto(fluid_synth_t* p_synth, const Programs& p_program
     asked.set(FALLBACK_PROGRAM);
     if (m_fontId != FLUID_FAILED && asked == m_loaded)
         return true;
-    const Part* part = FindPart(asked);
-    int id = part != nullptr ? fluid_synth_sfload(p_synth, part->Name().c_str(), 1) : FLUID_FAILED;
+    std::unique_ptr<Part> part = MakePart(asked);
+    int id = part ? fluid_synth_sfload(p_synth, part->Name().c_str(), 1) : FLUID_FAILED;
     if (id == FLUID_FAILED)
     {
+        part.reset();
         id = fluid_synth_sfload(p_synth, m_path.c_str(), 1);
         if (id == FLUID_FAILED)
             return false;
         m_isWhole = true;
     }
-    // The part loaded before goes once the channels have the new presets.
+    // The part loaded before goes once the channels have the new presets;
+    // the synthesiser reads a font's file only while the font is loaded.
     if (m_fontId != FLUID_FAILED)
         fluid_synth_sfunload(p_synth, m_fontId, 1);
+    m_pPart = std::move(part);
     m_fontId = id;
     m_loaded = asked;
     return true;
+}
+
+bool SoundFontSubset::StartPiece(fluid_synth_t* p_synth, const Programs& p_programs)
+{
+    Reset(p_synth);
+    return LoadInto(p_synth, p_programs);
+}
+
+void SoundFontSubset::Reset(fluid_synth_t* p_synth)
+{
+    // The synthesiser frees a font only once no voice holds its samples. A
+    // reset alone leaves the voices it cuts off holding them for good, and the
+    // unloaded part with them (and a timer thread retrying to free it); voices
+    // silenced and rendered once let go. The rendered block is silence, in
+    // floating point so that the dither of the music's samples goes on
+    // where it was.
+    fluid_synth_all_sounds_off(p_synth, -1);
+    float silence[2 * SILENCING_FRAMES];
+    fluid_synth_write_float(p_synth, SILENCING_FRAMES, silence, 0, 2, silence, 1, 2);
+    fluid_synth_system_reset(p_synth);
 }
 
 fluid_sfloader_t* SoundFontSubset::NewLoader(fluid_settings_t* p_settings)

@@ -4,10 +4,8 @@
 
 #include <bitset>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 // A General MIDI sound font loaded into the synthesiser only as far as the
@@ -44,6 +42,14 @@ public:
     // the part, the whole font is loaded instead, once, and kept. False when
     // not even that loads.
     bool LoadInto(fluid_synth_t* p_synth, const Programs& p_programs);
+    // Makes p_synth ready for a new piece that asks for p_programs: Reset,
+    // then, as LoadInto, the piece's part of the font in place of the last
+    // piece's.
+    bool StartPiece(fluid_synth_t* p_synth, const Programs& p_programs);
+    // Stops every sound of p_synth and resets it (no instrument, controller
+    // or note of the last piece left), so that a font unloaded next is freed
+    // at once.
+    static void Reset(fluid_synth_t* p_synth);
     // True once the whole font stands in for the parts.
     bool IsWhole() const;
 
@@ -68,14 +74,13 @@ private:
     static fluid_long_long_t TellFile(void* p_handle);
     static int CloseFile(void* p_handle);
 
-    // The part for p_programs, made on first use; null when the font's file
-    // cannot be read as a sound font.
-    const Part* FindPart(const Programs& p_programs);
+    // The part for p_programs; null when the font's file cannot be read as a
+    // sound font.
+    std::unique_ptr<Part> MakePart(const Programs& p_programs) const;
 
     std::string m_path;
-    // Every part made so far (a few: one per set of instruments), kept while
-    // the synthesiser may still read a font made of one.
-    std::map<std::pair<uint64_t, uint64_t>, std::unique_ptr<Part>> m_parts;
+    // The part the synthesiser holds; null when none, or the whole font.
+    std::unique_ptr<Part> m_pPart;
     // The font the synthesiser holds: its id, and the programs it was made for.
     int m_fontId;
     Programs m_loaded;

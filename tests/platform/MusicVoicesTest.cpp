@@ -67,11 +67,12 @@ public:
     {
         if (m_pPlayer != nullptr)
             delete_fluid_player(m_pPlayer);
-        fluid_synth_system_reset(m_pSynth);
         std::ifstream file(p_midi, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (m_pParts)
-            m_loaded = m_loaded && m_pParts->LoadInto(m_pSynth, MidiCheck::ProgramsAsked(bytes.data(), bytes.size()));
+            m_loaded = m_loaded && m_pParts->StartPiece(m_pSynth, MidiCheck::ProgramsAsked(bytes.data(), bytes.size()));
+        else
+            SoundFontSubset::Reset(m_pSynth);
         m_pPlayer = new_fluid_player(m_pSynth);
         return m_loaded && fluid_player_add(m_pPlayer, p_midi.c_str()) == FLUID_OK &&
                fluid_player_play(m_pPlayer) == FLUID_OK;
@@ -148,9 +149,8 @@ TEST_F(MusicVoicesTest, TheGamesMusicSoundsAsWithTheDefaultVoices)
 }
 
 // The pieces in turn on one synthesiser, as the game plays them, each with
-// its part of the font (the first again at the end: a part made before,
-// loaded again), against the same turn with the whole font. The notes of a
-// piece ring on into the next.
+// its part of the font (the first again at the end, its part made anew),
+// against the same turn with the whole font.
 TEST_F(MusicVoicesTest, TheGamesMusicSoundsAsWithTheWholeFont)
 {
     Player parts(AudioDevice::MUSIC_VOICES, true);

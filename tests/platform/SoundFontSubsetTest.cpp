@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -200,6 +201,14 @@ private:
     fluid_synth_t* m_pSynth = nullptr;
 };
 
+int ThreadCount()
+{
+    int threads = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++threads;
+    return threads;
+}
+
 class SoundFontSubsetTest : public ::testing::Test
 {
 protected:
@@ -353,5 +362,35 @@ TEST_F(SoundFontSubsetTest, FallsBackToTheWholeFontOrToNothing)
         EXPECT_EQ(font.LoadInto(synth, SoundFontSubset::Programs().set(5)), c.loads);
         EXPECT_EQ(font.IsWhole(), c.loads);
         EXPECT_EQ(fluid_synth_sfcount(synth), c.loads ? 1 : 0);
+    }
+}
+
+// A piece that sounded notes, followed by one that asks for other
+// instruments: the last piece's part goes at once. One whose voices still held
+// its samples would stay, with a thread of the synthesiser's retrying to free
+// it, at every change of music.
+TEST_F(SoundFontSubsetTest, APieceChangeLetsGoOfTheLastPiecesPart)
+{
+    SoundFontSubset font(Write(TinyFont(TinyTables())));
+    Synth synth;
+    int16_t block[2 * 256];
+    // The threads after the first piece has sounded (the synthesiser's own
+    // start theirs by then).
+    int threads = 0;
+    for (int program : {5, 9, 5, 9})
+    {
+        SCOPED_TRACE(program);
+        ASSERT_TRUE(font.StartPiece(synth, SoundFontSubset::Programs().set(program)));
+        EXPECT_EQ(fluid_synth_sfcount(synth), 1);
+        if (threads != 0)
+        {
+            EXPECT_EQ(ThreadCount(), threads);
+        }
+        fluid_synth_program_change(synth, 0, program);
+        fluid_synth_noteon(synth, 0, 60, 100);
+        fluid_synth_noteon(synth, 9, 36, 100);
+        fluid_synth_write_s16(synth, 256, block, 0, 2, block, 1, 2);
+        if (threads == 0)
+            threads = ThreadCount();
     }
 }
