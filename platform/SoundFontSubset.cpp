@@ -37,7 +37,8 @@ namespace
 // Frames rendered to silence the last piece's voices: one block of the
 // synthesiser's.
 constexpr int SILENCING_FRAMES = 64;
-// A part's name: this prefix and the part's address in hexadecimal.
+// A part's name: this prefix, the part's address in hexadecimal, a colon and
+// the font's path.
 constexpr const char* PART_NAME_PREFIX = "zephrane-sound-font-part:";
 constexpr size_t RIFF_HEADER_SIZE = 12;
 constexpr size_t CHUNK_HEADER_SIZE = 8;
@@ -243,7 +244,10 @@ std::string SoundFontSubset::Part::Name() const
 {
     std::array<char, 2 * sizeof(uintptr_t)> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), reinterpret_cast<uintptr_t>(this), 16);
-    return PART_NAME_PREFIX + std::string(digits.data(), end.ptr);
+    // The font's path follows: the synthesiser keeps loaded samples by font
+    // name, and a part made later at the same address of another font must
+    // not find this one's.
+    return PART_NAME_PREFIX + std::string(digits.data(), end.ptr) + ":" + m_path;
 }
 
 void SoundFontSubset::Part::AddHeld(const uint8_t* p_bytes, size_t p_count)
@@ -448,7 +452,8 @@ void* SoundFontSubset::OpenFile(const char* p_name)
         // Only the loader's own parts are named so.
         uintptr_t address = 0;
         const char* end = p_name + std::strlen(p_name);
-        if (std::from_chars(p_name + prefix, end, address, 16).ptr != end || address == 0)
+        const auto read = std::from_chars(p_name + prefix, end, address, 16);
+        if (read.ptr == end || *read.ptr != ':' || address == 0)
             return nullptr;
         reader->m_pPart = reinterpret_cast<const Part*>(address);
         p_name = reader->m_pPart->m_path.c_str();
