@@ -445,7 +445,9 @@ std::unique_ptr<AudioDevice::Synth> AudioDevice::Synth::Create(const std::string
     synth->m_pSynth = new_fluid_synth(synth->m_pSettings);
     if (synth->m_pSynth == nullptr)
         return nullptr;
-    fluid_synth_add_sfloader(synth->m_pSynth, SoundFontSubset::NewLoader(synth->m_pSettings));
+    // Without the parts' loader the parts do not load, and the whole font does.
+    if (fluid_sfloader_t* loader = SoundFontSubset::NewLoader(synth->m_pSettings); loader != nullptr)
+        fluid_synth_add_sfloader(synth->m_pSynth, loader);
     synth->m_pSoundFont = std::make_unique<SoundFontSubset>(p_soundFont);
     // Until a piece asks for more, the instruments of a channel with no
     // program.
