@@ -229,13 +229,12 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         clip->m_midi = ReadAll(file);
         clip->m_path = p_path;
         std::fclose(file);
-        if (!MidiCheck::IsPlayable(clip->m_midi.data(), clip->m_midi.size()))
+        if (!MidiCheck::IsPlayable(clip->m_midi.data(), clip->m_midi.size(), &clip->m_programs))
         {
             delete clip;
             DataErrors::Report(p_path, "a MIDI file that cannot be played (damaged or cut short)");
             return nullptr;
         }
-        clip->m_programs = MidiCheck::ProgramsAsked(clip->m_midi.data(), clip->m_midi.size());
         if (!m_pSynth)
         {
             delete clip;

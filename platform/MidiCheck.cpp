@@ -136,15 +136,12 @@ bool CheckFile(const uint8_t* p_bytes, size_t p_size, MidiCheck::Programs* p_pro
 }
 }
 
-bool MidiCheck::IsPlayable(const uint8_t* p_bytes, size_t p_size)
+bool MidiCheck::IsPlayable(const uint8_t* p_bytes, size_t p_size, Programs* p_programs)
 {
-    return CheckFile(p_bytes, p_size, nullptr);
-}
-
-MidiCheck::Programs MidiCheck::ProgramsAsked(const uint8_t* p_bytes, size_t p_size)
-{
-    Programs programs;
-    if (!CheckFile(p_bytes, p_size, &programs))
-        programs.reset();
-    return programs;
+    if (p_programs != nullptr)
+        p_programs->reset();
+    const bool playable = CheckFile(p_bytes, p_size, p_programs);
+    if (!playable && p_programs != nullptr)
+        p_programs->reset();
+    return playable;
 }

@@ -26,10 +26,8 @@ public:
     // with their whole length, no other system status byte) that ends with
     // its end-of-track event at the chunk's end; with no tempo of 0; and with
     // at least one track whose events move time forward.
-    static bool IsPlayable(const uint8_t* p_bytes, size_t p_size);
-
-    // Instruments
-    // Every program number a playable file's program changes name, on any
-    // channel; none for a file that is not playable.
-    static Programs ProgramsAsked(const uint8_t* p_bytes, size_t p_size);
+    // p_programs, when given, gets every program number a playable file's
+    // program changes name, on any channel (the instruments it asks for);
+    // none for a file that is not playable.
+    static bool IsPlayable(const uint8_t* p_bytes, size_t p_size, Programs* p_programs = nullptr);
 };

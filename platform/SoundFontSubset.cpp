@@ -112,8 +112,15 @@ constexpr size_t FALLBACK_PROGRAM = 0;
 
 std::array<Table, TABLE_COUNT> EmptyTables()
 {
-    return {{{"phdr", 38}, {"pbag", 4}, {"pmod", 10}, {"pgen", 4}, {"inst", 22}, {"ibag", 4}, {"imod", 10},
-             {"igen", 4}, {"shdr", 46}}};
+    return {{{"phdr", 38},
+             {"pbag", 4},
+             {"pmod", 10},
+             {"pgen", 4},
+             {"inst", 22},
+             {"ibag", 4},
+             {"imod", 10},
+             {"igen", 4},
+             {"shdr", 46}}};
 }
 
 // Finds every table in a preset-table list's body; false when one is

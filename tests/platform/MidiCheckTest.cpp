@@ -145,6 +145,12 @@ TEST(MidiCheck, RefusesDamagedFiles)
 // gets; one missed would play as a piano.
 TEST(MidiCheck, TellsEveryProgramAFileAsksFor)
 {
+    const auto programsAsked = [](const Bytes& p_file) {
+        MidiCheck::Programs programs;
+        programs.set(99); // what a check leaves behind must not count
+        MidiCheck::IsPlayable(p_file.data(), p_file.size(), &programs);
+        return programs;
+    };
     struct ProgramCase
     {
         const char* name;
@@ -156,8 +162,8 @@ TEST(MidiCheck, TellsEveryProgramAFileAsksFor)
         // Channel 10's program (the drums) counts like any other; a program
         // change's running status carries one data byte, not two.
         {"several channels, running status",
-         File(96, With({0x00, 0xC0, 5, 0x00, 0xC9, 16, 0x00, 0xC3, 127, 0x00, 0, 0x00, 0x90, 60, 100, 0x60, 0x80, 60,
-                        0})),
+         File(96,
+              With({0x00, 0xC0, 5, 0x00, 0xC9, 16, 0x00, 0xC3, 127, 0x00, 0, 0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0})),
          {0, 5, 16, 127}},
         {"after a system-exclusive message",
          File(96, With({0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x00, 0xC1, 81, 0x00, 0x91, 60, 100, 0x60, 0x81, 60, 0})),
@@ -170,7 +176,7 @@ TEST(MidiCheck, TellsEveryProgramAFileAsksFor)
         MidiCheck::Programs expected;
         for (int program : c.programs)
             expected.set(program);
-        EXPECT_EQ(MidiCheck::ProgramsAsked(c.bytes.data(), c.bytes.size()), expected);
+        EXPECT_EQ(programsAsked(c.bytes), expected);
     }
     // A second track's programs count too.
     Bytes two = Header(96, 2);
@@ -179,7 +185,7 @@ TEST(MidiCheck, TellsEveryProgramAFileAsksFor)
         const Bytes track = Track(events);
         two.insert(two.end(), track.begin(), track.end());
     }
-    EXPECT_EQ(MidiCheck::ProgramsAsked(two.data(), two.size()), MidiCheck::Programs().set(29).set(48));
+    EXPECT_EQ(programsAsked(two), MidiCheck::Programs().set(29).set(48));
 }
 }
 

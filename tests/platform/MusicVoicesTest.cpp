@@ -69,8 +69,10 @@ public:
             delete_fluid_player(m_pPlayer);
         std::ifstream file(p_midi, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        MidiCheck::Programs programs;
+        MidiCheck::IsPlayable(bytes.data(), bytes.size(), &programs);
         if (m_pParts)
-            m_loaded = m_loaded && m_pParts->StartPiece(m_pSynth, MidiCheck::ProgramsAsked(bytes.data(), bytes.size()));
+            m_loaded = m_loaded && m_pParts->StartPiece(m_pSynth, programs);
         else
             SoundFontSubset::Reset(m_pSynth);
         m_pPlayer = new_fluid_player(m_pSynth);

@@ -148,10 +148,10 @@ Bytes TinyFont(const Bytes& p_tables)
     for (uint32_t point = 0; point < SAMPLE_POINTS + 46; ++point)
         Put(points, point < SAMPLE_POINTS ? point * 300 : 0, 2);
     Bytes body = {'s', 'f', 'b', 'k'};
-    for (const Bytes& list : {List("INFO", {Chunk("ifil", version), Chunk("isng", Bytes{'E', 'M', 'U', '8', '0', '0',
-                                                                                      '0', 0}),
-                                           Chunk("INAM", Bytes{'T', 'i', 'n', 'y', 0, 0})}),
-                              List("sdta", {Chunk("smpl", points)}), Chunk("LIST", p_tables)})
+    for (const Bytes& list :
+         {List("INFO", {Chunk("ifil", version), Chunk("isng", Bytes{'E', 'M', 'U', '8', '0', '0', '0', 0}),
+                        Chunk("INAM", Bytes{'T', 'i', 'n', 'y', 0, 0})}),
+          List("sdta", {Chunk("smpl", points)}), Chunk("LIST", p_tables)})
         body.insert(body.end(), list.begin(), list.end());
     return Chunk("RIFF", body);
 }
@@ -329,16 +329,19 @@ TEST_F(SoundFontSubsetTest, FallsBackToTheWholeFontOrToNothing)
         {"no file at all", {}, false},
         {"not a sound font", Bytes(64, 'x'), false},
         {"a font cut before its tables", noTables, false},
-        {"a zone naming an instrument past the table", [] {
+        {"a zone naming an instrument past the table",
+         [] {
              Bytes tables = TinyTables();
              const char* id = "pgen";
-             const size_t at = static_cast<size_t>(std::search(tables.begin(), tables.end(), id, id + 4) - tables.begin());
+             const size_t at =
+                 static_cast<size_t>(std::search(tables.begin(), tables.end(), id, id + 4) - tables.begin());
              tables[at + 8 + 4 + 2] = 7;
              return TinyFont(tables);
          }(),
          false},
         // The synthesiser reads the first and never looks at the second.
-        {"a second list of preset tables", [] {
+        {"a second list of preset tables",
+         [] {
              Bytes file = TinyFont(TinyTables());
              const Bytes second = Chunk("LIST", TinyTables());
              file.insert(file.end(), second.begin(), second.end());
@@ -347,7 +350,8 @@ TEST_F(SoundFontSubsetTest, FallsBackToTheWholeFontOrToNothing)
              return file;
          }(),
          true},
-        {"a font cut inside its sample data", [] {
+        {"a font cut inside its sample data",
+         [] {
              Bytes file = TinyFont(TinyTables());
              file.resize(120);
              return file;
