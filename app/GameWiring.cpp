@@ -13,7 +13,7 @@
 #include "world/PartCatalog.h"
 #include "world/PauseMenu.h"
 #include "world/PlayerShip.h"
-#include "platform/DataErrors.h"
+#include "formats/DataErrors.h"
 
 namespace
 {

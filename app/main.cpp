@@ -1,6 +1,6 @@
 #include "app/GameWiring.h"
 #include "engine/Application.h"
-#include "platform/AtomicFile.h"
+#include "formats/AtomicFile.h"
 
 int main()
 {

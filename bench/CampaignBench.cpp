@@ -8,7 +8,7 @@
 
 #include "content/CampaignScripts.h"
 #include "engine/KeyConfig.h"
-#include "platform/IniFile.h"
+#include "formats/IniFile.h"
 #include "world/Mission.h"
 
 // A mission load reads the campaign file once and looks every key up in

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 // Every file the game opens is resolved first: a name in the data's own case
 // costs a stat per component, a name in another case is found in a kept

@@ -6,19 +6,19 @@
 # targets leave out whatever this list holds. A new reader or writer of a data
 # file joins by adding its source here.
 set(ZEP_FORMAT_SOURCES
-  platform/AtomicFile.cpp
-  platform/DataErrors.cpp
-  platform/DirectoryList.cpp
+  formats/AtomicFile.cpp
+  formats/DataErrors.cpp
+  formats/DirectoryList.cpp
   platform/FaceLookup.cpp
-  platform/GameRandom.cpp
-  platform/IniFile.cpp
-  platform/MidiCheck.cpp
-  platform/PathResolver.cpp
-  platform/Profile.cpp
-  engine/BinaryFile.cpp
-  world/EnemyRecord.cpp
-  world/PartFiles.cpp
-  world/ProfileFile.cpp
-  leveledit/LevelFile.cpp
-  fileedit/Fileio.cpp
+  formats/GameRandom.cpp
+  formats/IniFile.cpp
+  formats/MidiCheck.cpp
+  formats/PathResolver.cpp
+  formats/Profile.cpp
+  formats/BinaryFile.cpp
+  formats/EnemyRecord.cpp
+  formats/PartFiles.cpp
+  formats/ProfileFile.cpp
+  formats/LevelFile.cpp
+  formats/Fileio.cpp
 )

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "content/SeededRandom.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 
 #include "content/BmpWriter.h"
 #include "content/HullArt.h"
-#include "world/EnemyRecord.h"
+#include "formats/EnemyRecord.h"
 
 namespace
 {

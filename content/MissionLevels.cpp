@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/BinaryFile.h"
-#include "leveledit/LevelFile.h"
+#include "formats/BinaryFile.h"
+#include "formats/LevelFile.h"
 
 namespace
 {

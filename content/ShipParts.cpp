@@ -3,7 +3,7 @@
 #include "content/BmpWriter.h"
 #include "content/Canvas.h"
 #include "content/HullArt.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 #include <cmath>
 #include <cstdio>

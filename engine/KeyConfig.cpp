@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "engine/KeyNameTable.h"
-#include "platform/IniFile.h"
-#include "platform/Profile.h"
+#include "formats/IniFile.h"
+#include "formats/Profile.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Picture.h"
-#include "platform/DataErrors.h"
-#include "platform/PathResolver.h"
+#include "formats/DataErrors.h"
+#include "formats/PathResolver.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "fileedit/MainForm.h"
 
-#include "fileedit/Fileio.h"
+#include "formats/Fileio.h"
 #include "fileedit/ZepFilesApp.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 #include <wx/artprov.h>
 #include <wx/bitmap.h>

@@ -2,7 +2,7 @@
 
 #include "engine/PhysicalDesc.h"
 #include "frontend/MenuWidgets.h"
-#include "platform/DirectoryList.h"
+#include "formats/DirectoryList.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/StaticImage.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 #include "world/KillTally.h"
 #include "world/Mission.h"
 #include "world/PilotProfile.h"

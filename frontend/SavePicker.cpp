@@ -1,7 +1,7 @@
 #include "frontend/SavePicker.h"
 
 #include "world/PilotProfile.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 SavePicker::SavePicker(Cursor* p_pCursor) : ImagePicker(p_pCursor)
 {

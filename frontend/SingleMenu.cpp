@@ -11,7 +11,7 @@
 #include "frontend/MenuWidgets.h"
 #include "frontend/PortraitPicker.h"
 #include "frontend/SavePicker.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 #include "world/Mission.h"
 #include "world/PilotProfile.h"
 #include "world/PlayerShip.h"

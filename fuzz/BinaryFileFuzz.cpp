@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/FuzzFile.h"
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/PhysicalDesc.h"
-#include "fileedit/Fileio.h"
+#include "formats/Fileio.h"
 #include "support/FuzzFile.h"
-#include "world/EnemyRecord.h"
+#include "formats/EnemyRecord.h"
 #include "world/EnemyShip.h"
 #include "world/PartCatalog.h"
 #include "world/Weapon.h"

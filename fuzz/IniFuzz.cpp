@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "support/FuzzFile.h"
-#include "platform/IniFile.h"
-#include "platform/Profile.h"
+#include "formats/IniFile.h"
+#include "formats/Profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {

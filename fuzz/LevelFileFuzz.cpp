@@ -2,7 +2,7 @@
 // Level files are made by level makers and edited by hand: any bytes must
 // load, be cut at the first short record or be refused, without a crash;
 // whatever loads must write back and read again to the same level.
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 
 #include "support/FuzzFile.h"
 

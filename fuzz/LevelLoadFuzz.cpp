@@ -33,7 +33,7 @@
 #include "content/TileArt.h"
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "support/FuzzFile.h"
 #include "world/EnemyShip.h"
 #include "world/Level.h"

@@ -10,7 +10,7 @@
 
 #include "support/FuzzFile.h"
 #include "platform/AudioDevice.h"
-#include "platform/MidiCheck.h"
+#include "formats/MidiCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {

@@ -2,7 +2,7 @@
 // Enemy files are written by players and modders: any bytes must load or be
 // refused without a crash, and a record that loads must save and load back
 // to the same ten fields.
-#include "fileedit/Fileio.h"
+#include "formats/Fileio.h"
 #include "support/FuzzFile.h"
 
 #include <cstdint>

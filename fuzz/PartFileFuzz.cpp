@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 #include "support/FuzzFile.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/DirectoryList.h"
-#include "platform/PathResolver.h"
+#include "formats/DirectoryList.h"
+#include "formats/PathResolver.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 
 #include "support/FuzzFile.h"
 #include "support/PilotSeeds.h"
-#include "world/ProfileFile.h"
+#include "formats/ProfileFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int* p_argc, char*** p_argv)
 {

@@ -1,7 +1,7 @@
 #include "leveledit/EditorPath.h"
 
-#include "platform/DirectoryList.h"
-#include "platform/PathResolver.h"
+#include "formats/DirectoryList.h"
+#include "formats/PathResolver.h"
 
 #include <wx/arrstr.h>
 #include <wx/log.h>

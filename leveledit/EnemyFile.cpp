@@ -2,7 +2,7 @@
 
 #include "leveledit/EditorApp.h"
 #include "leveledit/EditorPath.h"
-#include "world/EnemyRecord.h"
+#include "formats/EnemyRecord.h"
 
 #include <wx/log.h>
 

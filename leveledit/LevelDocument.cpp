@@ -3,7 +3,7 @@
 #include "leveledit/EditorPath.h"
 #include "leveledit/EnemyImageList.h"
 #include "leveledit/EntityImageList.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "leveledit/TileImageList.h"
 
 #include <wx/filedlg.h>

@@ -2,7 +2,7 @@
 
 #include "leveledit/DialogLayout.h"
 #include "leveledit/LevelDocument.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "leveledit/PlacedObject.h"
 
 #include <wx/button.h>

@@ -1,8 +1,8 @@
 #include "platform/AudioDevice.h"
 
-#include "platform/DataErrors.h"
-#include "platform/MidiCheck.h"
-#include "platform/PathResolver.h"
+#include "formats/DataErrors.h"
+#include "formats/MidiCheck.h"
+#include "formats/PathResolver.h"
 #include "platform/SoundFontSubset.h"
 
 #include <SDL.h>

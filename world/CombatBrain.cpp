@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/PhysicalDesc.h"
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 #include "world/Level.h"
 #include "world/Projectile.h"
 #include "world/Ship.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "world/EnemyRecord.h"
+#include "formats/EnemyRecord.h"
 #include "world/HullAnimation.h"
 
 class EnemyShip;

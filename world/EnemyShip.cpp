@@ -2,7 +2,7 @@
 
 #include "engine/PhysicalDesc.h"
 #include "world/AIBrain.h"
-#include "world/EnemyRecord.h"
+#include "formats/EnemyRecord.h"
 #include "world/PartCatalog.h"
 #include "world/Weapon.h"
 

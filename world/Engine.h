@@ -1,6 +1,6 @@
 #pragma once
 #include "world/Part.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 // A ship's drive: its lowest and highest speed and its acceleration, read
 // from an engine file (.eng).

@@ -1,6 +1,6 @@
 #pragma once
 #include "world/Part.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 // The body of a ship: its armour, turn rate, collision box, the base name of
 // its animation frames and the mount points of its four weapon slots, read

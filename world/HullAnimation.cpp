@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 namespace
 {

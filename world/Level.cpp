@@ -7,12 +7,12 @@
 
 #include "engine/Application.h"
 #include "engine/PhysicalDesc.h"
-#include "leveledit/LevelFile.h"
-#include "platform/DataErrors.h"
-#include "platform/GameRandom.h"
+#include "formats/LevelFile.h"
+#include "formats/DataErrors.h"
+#include "formats/GameRandom.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 #include "world/AIBrain.h"
 #include "world/Camera.h"
 #include "world/EnemyFileCache.h"
@@ -23,7 +23,7 @@
 #include "world/QuadNode.h"
 #include "world/SectorGrid.h"
 #include "world/StarField.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 namespace
 {

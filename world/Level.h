@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 
 class Camera;
 class Entity;

@@ -2,8 +2,8 @@
 #include "world/Bullet.h"
 #include "world/Entity.h"
 
-#include "engine/BinaryFile.h"
-#include "world/PartFiles.h"
+#include "formats/BinaryFile.h"
+#include "formats/PartFiles.h"
 
 MachineGun::MachineGun() : m_storedFloat(0.0f), m_storedByte(0)
 {

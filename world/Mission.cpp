@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/sound.h"
-#include "platform/IniFile.h"
+#include "formats/IniFile.h"
 #include "world/CampaignWords.h"
 #include "world/Hud.h"
 #include "world/Level.h"

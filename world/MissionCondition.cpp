@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 #include "world/CampaignWords.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "world/MissionKeys.h"
 
-#include "platform/IniFile.h"
+#include "formats/IniFile.h"
 
 MissionKeys::MissionKeys(const IniFile& p_file, const std::string& p_section,
                          std::initializer_list<const char*> p_prefixes, std::initializer_list<const char*> p_suffixes)

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/IniFile.h"
+#include "formats/IniFile.h"
 
 // The numbered keys of one section of a campaign file (objectives, win and
 // lose conditions, the lines of an action list), found in one pass over the

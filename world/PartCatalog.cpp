@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 #include "world/BFGWeapon.h"
 #include "world/BombWeapon.h"
 #include "world/Copilot.h"
@@ -12,10 +12,10 @@
 #include "world/MachineGun.h"
 #include "world/MissileLauncher.h"
 #include "world/MultiLaser.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 #include "world/PowerPlant.h"
 #include "world/ShieldGenerator.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 std::unique_ptr<PartCatalog> g_partCatalog;
 

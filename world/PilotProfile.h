@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "world/ProfileFile.h"
+#include "formats/ProfileFile.h"
 
 class CargoList;
 

@@ -9,7 +9,7 @@
 #include "world/PartCatalog.h"
 #include "world/ShieldGenerator.h"
 #include "world/Weapon.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 PlayerShip* GetPlayer()
 {

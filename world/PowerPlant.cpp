@@ -1,5 +1,5 @@
 #include "world/PowerPlant.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 PowerPlant::PowerPlant() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "world/Part.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 // A power plant: a part the shop lists and sells but no ship fits. Its file
 // (.pwp) also names the picture the shop shows and holds three numbers the

@@ -6,7 +6,7 @@
 
 #include "engine/Picture.h"
 #include "engine/TileSet.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/Camera.h"

@@ -7,7 +7,7 @@
 #include "world/KillTally.h"
 #include "world/PilotProfile.h"
 #include "world/PlayState.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 namespace
 {

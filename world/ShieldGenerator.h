@@ -1,6 +1,6 @@
 #pragma once
 #include "world/Part.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 // A ship's shield: its strength and what it absorbs per hit, read from a
 // shield generator file (.sgr).

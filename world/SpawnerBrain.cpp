@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/PhysicalDesc.h"
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 #include "world/EnemyShip.h"
 #include "world/Level.h"
 #include "world/PlayerShip.h"

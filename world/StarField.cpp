@@ -5,7 +5,7 @@
 
 #include "platform/GL.h"
 #include "platform/GLState.h"
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "platform/GameRandom.h"
-#include "world/PartFiles.h"
+#include "formats/GameRandom.h"
+#include "formats/PartFiles.h"
 #include "world/Projectile.h"
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 namespace
 {

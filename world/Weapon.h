@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "world/Part.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 class BinaryFile;
 class PhysicalDesc;

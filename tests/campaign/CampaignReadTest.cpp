@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/CampaignScripts.h"
-#include "platform/Profile.h"
+#include "formats/Profile.h"
 #include "support/ScratchFolder.h"
 #include "world/Mission.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/PhysicalDesc.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "support/ShipFolder.h"
 #include "world/AIBrain.h"
 #include "world/EnemyShip.h"

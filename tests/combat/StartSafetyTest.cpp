@@ -9,7 +9,7 @@
 
 #include "content/CampaignScripts.h"
 #include "engine/TextureList.h"
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 #include "support/CampaignState.h"
 #include "world/Entity.h"
 #include "world/Level.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/PhysicalDesc.h"
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 #include "support/ShipFolder.h"
 #include "world/BFG.h"
 #include "world/Bomb.h"
@@ -15,10 +15,10 @@
 #include "world/LaserBeam.h"
 #include "world/Missile.h"
 #include "world/MultiLaserBeam.h"
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 #include "world/MachineGun.h"
 #include "world/PartCatalog.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 #include "world/Weapon.h"
 
 namespace

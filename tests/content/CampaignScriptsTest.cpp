@@ -7,8 +7,8 @@
 #include "content/CampaignLevels.h"
 #include "content/CampaignScripts.h"
 #include "content/MissionLevels.h"
-#include "leveledit/LevelFile.h"
-#include "platform/Profile.h"
+#include "formats/LevelFile.h"
+#include "formats/Profile.h"
 #include "support/ScratchFolder.h"
 #include "world/Mission.h"
 

@@ -1,4 +1,4 @@
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "app/GameWiring.h"
 #include "engine/Application.h"
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 #include "engine/ErrorLog.h"
-#include "platform/DataErrors.h"
+#include "formats/DataErrors.h"
 #include "platform/MessageBox.h"
 
 namespace

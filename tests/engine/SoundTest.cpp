@@ -12,7 +12,7 @@
 
 #include "content/WavWriter.h"
 #include "engine/sound.h"
-#include "platform/DataErrors.h"
+#include "formats/DataErrors.h"
 #include "platform/MessageBox.h"
 #include "support/AssertionWatch.h"
 #include "support/ScratchFolder.h"

@@ -1,6 +1,6 @@
 #include "EnemyBytes.h"
 
-#include "fileedit/Fileio.h"
+#include "formats/Fileio.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/BmpWriter.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "support/AssertionWatch.h"
 #include "support/CampaignState.h"
 #include "engine/Application.h"

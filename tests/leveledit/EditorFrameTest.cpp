@@ -3,7 +3,7 @@
 #include "leveledit/EntityImageList.h"
 #include "leveledit/LevelCanvas.h"
 #include "leveledit/LevelDocument.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "leveledit/PalettePage.h"
 #include "leveledit/TileImageList.h"
 

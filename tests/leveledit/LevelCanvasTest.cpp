@@ -4,7 +4,7 @@
 
 #include "leveledit/LevelCanvas.h"
 #include "leveledit/LevelDocument.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "leveledit/PalettePage.h"
 
 #include <wx/listctrl.h>

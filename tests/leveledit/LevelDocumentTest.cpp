@@ -1,7 +1,7 @@
 #include "leveledit/EditorPath.h"
 #include "leveledit/EntityImageList.h"
 #include "leveledit/LevelDocument.h"
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 #include "leveledit/TileImageList.h"
 
 #include <wx/dcmemory.h>

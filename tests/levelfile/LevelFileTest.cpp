@@ -1,4 +1,4 @@
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/ScratchFolder.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
 // A scratch working folder with a "GOB/Parts" folder and helpers that write
 // small part files into it.

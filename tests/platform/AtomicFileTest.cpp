@@ -1,7 +1,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
-#include "platform/AtomicFile.h"
+#include "formats/AtomicFile.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataErrors.h"
+#include "formats/DataErrors.h"
 #include "support/StderrCapture.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "support/ScratchFolder.h"
 
-#include "platform/DirectoryList.h"
+#include "formats/DirectoryList.h"
 
 #include <string>
 #include <vector>

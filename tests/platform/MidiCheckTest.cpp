@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MidiCheck.h"
+#include "formats/MidiCheck.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include <fluidsynth.h>
 
 #include "platform/AudioDevice.h"
-#include "platform/MidiCheck.h"
+#include "formats/MidiCheck.h"
 #include "platform/SoundFontSubset.h"
 
 // The game's music must sound exactly as the General MIDI sound font plays it

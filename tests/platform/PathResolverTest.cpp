@@ -1,8 +1,8 @@
 #include "support/ScratchFolder.h"
 #include <filesystem>
 
-#include "platform/AtomicFile.h"
-#include "platform/PathResolver.h"
+#include "formats/AtomicFile.h"
+#include "formats/PathResolver.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

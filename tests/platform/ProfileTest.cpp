@@ -1,7 +1,7 @@
 #include "support/ScratchFolder.h"
 
-#include "platform/IniFile.h"
-#include "platform/Profile.h"
+#include "formats/IniFile.h"
+#include "formats/Profile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

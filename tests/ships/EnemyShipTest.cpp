@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "engine/PhysicalDesc.h"
-#include "fileedit/Fileio.h"
+#include "formats/Fileio.h"
 #include "support/ShipFolder.h"
 #include "world/CombatBrain.h"
-#include "world/EnemyRecord.h"
+#include "formats/EnemyRecord.h"
 #include "world/EnemyShip.h"
 #include "world/PartCatalog.h"
 #include "world/SpawnerBrain.h"

@@ -7,7 +7,7 @@
 #include "support/TestDisplay.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 #include "platform/PerformanceCounter.h"
 
 namespace

@@ -6,7 +6,7 @@
 
 #include "world/KillTally.h"
 #include "world/PartCatalog.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 #include "world/PlayState.h"
 #include "world/PlayerShip.h"
 

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 #include "support/AssertionWatch.h"
 
 extern "C" const char* __lsan_default_options()

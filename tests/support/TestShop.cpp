@@ -22,7 +22,7 @@
 #include "world/Engine.h"
 #include "world/Hull.h"
 #include "world/PartCatalog.h"
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 #include "world/PlayerShip.h"
 #include "world/ShieldGenerator.h"
 #include "world/Weapon.h"

@@ -7,7 +7,7 @@
 
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
-#include "platform/DataErrors.h"
+#include "formats/DataErrors.h"
 #include "support/ScratchFolder.h"
 #include "support/StderrCapture.h"
 #include "world/Engine.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 #include "world/StarField.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "platform/MidiCheck.h"
+#include "formats/MidiCheck.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "leveledit/LevelFile.h"
+#include "formats/LevelFile.h"
 
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "platform/DirectoryList.h"
+#include "formats/DirectoryList.h"
 
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

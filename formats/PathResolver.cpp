@@ -1,4 +1,4 @@
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 #include <dirent.h>
 #include <fcntl.h>

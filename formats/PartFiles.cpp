@@ -1,7 +1,7 @@
-#include "world/PartFiles.h"
+#include "formats/PartFiles.h"
 
-#include "engine/BinaryFile.h"
-#include "platform/DataErrors.h"
+#include "formats/BinaryFile.h"
+#include "formats/DataErrors.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
-#include "world/ProfileFile.h"
+#include "formats/ProfileFile.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/BinaryFile.h"
-#include "platform/DataErrors.h"
+#include "formats/BinaryFile.h"
+#include "formats/DataErrors.h"
 
 ProfileFile::ReadResult ProfileFile::Read(const char* p_path, Record& p_record, std::vector<CargoEntry>* p_cargo)
 {

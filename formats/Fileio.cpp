@@ -1,6 +1,6 @@
-#include "fileedit/Fileio.h"
+#include "formats/Fileio.h"
 
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "platform/AtomicFile.h"
+#include "formats/AtomicFile.h"
 
-#include "platform/PathResolver.h"
+#include "formats/PathResolver.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 
-#include "platform/DataErrors.h"
-#include "platform/PathResolver.h"
+#include "formats/DataErrors.h"
+#include "formats/PathResolver.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AtomicFile.h"
+#include "formats/AtomicFile.h"
 
 #include <cstdint>
 #include <cstdio>

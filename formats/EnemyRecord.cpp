@@ -1,6 +1,6 @@
-#include "world/EnemyRecord.h"
+#include "formats/EnemyRecord.h"
 
-#include "engine/BinaryFile.h"
+#include "formats/BinaryFile.h"
 
 bool EnemyRecord::Read(const char* p_path)
 {

@@ -1,7 +1,7 @@
-#include "platform/IniFile.h"
+#include "formats/IniFile.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/PathResolver.h"
+#include "formats/AtomicFile.h"
+#include "formats/PathResolver.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/GameRandom.h"
+#include "formats/GameRandom.h"
 
 #include <cstdint>
 #include <ctime>

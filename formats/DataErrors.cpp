@@ -1,4 +1,4 @@
-#include "platform/DataErrors.h"
+#include "formats/DataErrors.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "platform/Profile.h"
+#include "formats/Profile.h"
 
-#include "platform/IniFile.h"
+#include "formats/IniFile.h"
 
 #include <cstring>
 #include <string>
