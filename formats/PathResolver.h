@@ -44,6 +44,7 @@ public:
     // system's time step); tests set it to trust folders they just made.
     static constexpr int64_t SETTLE_TIME = 2'000'000'000;
     static void SetSettleTime(int64_t p_nanoseconds);
+    static int64_t GetSettleTime();
 
     // Whether anything (file or folder, readable or not) has that name.
     static bool IsTaken(const char* p_path);

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "formats/DataErrors.h"
+#include "formats/PathResolver.h"
 #include "support/ScratchFolder.h"
 #include "world/Mission.h"
 
@@ -65,6 +74,36 @@ std::vector<ActionCase> Cases()
 
 class ActionListTest : public ScratchFolder
 {
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        DataErrors::Clear();
+    }
+    void TearDown() override
+    {
+        PathResolver::SetSettleTime(PathResolver::SETTLE_TIME);
+        DataErrors::Clear();
+        ScratchFolder::TearDown();
+    }
+
+    // Writes the file in place (same inode) and gives it a modification
+    // time of p_seconds.
+    static void Rewrite(const std::string& p_content, time_t p_seconds)
+    {
+        FILE* file = std::fopen("campaign.ini", "r+b");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(::ftruncate(::fileno(file), 0), 0);
+        ASSERT_EQ(std::fwrite(p_content.data(), 1, p_content.size(), file), p_content.size());
+        std::fclose(file);
+        SetTime(p_seconds);
+    }
+
+    static void SetTime(time_t p_seconds)
+    {
+        const timespec times[2] = {{p_seconds, 0}, {p_seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, "campaign.ini", times, 0), 0);
+    }
 };
 
 TEST_F(ActionListTest, ListsReadAsTheyAlwaysHave)
@@ -81,14 +120,60 @@ TEST_F(ActionListTest, ListsReadAsTheyAlwaysHave)
     }
 }
 
-TEST_F(ActionListTest, AFileThatCannotBeReadHasNoLists)
+TEST_F(ActionListTest, AFileThatCannotBeReadHasNoListsAndIsNamed)
 {
     MakeFile("campaign.ini", HEAD + "L_1=a\n");
     Mission mission("campaign.ini");
     std::filesystem::remove("campaign.ini");
     EXPECT_EQ(mission.ReadActions("L"), Lines{});
+    // Missing, the file reads as empty without a word, as at start-up.
+    EXPECT_TRUE(DataErrors::GetLines().empty());
     std::filesystem::create_directory("campaign.ini");
     EXPECT_EQ(mission.ReadActions("L"), Lines{});
     EXPECT_EQ(mission.ReadActions(nullptr), Lines{});
+    EXPECT_EQ(DataErrors::GetLines(), Lines{"campaign.ini: Is a directory"});
+}
+
+// Kept between reads, the file is read again whenever it is not the same
+// file, unchanged: another modification time, size or file. The clock of
+// the file system is scripted: every stamp counts as settled at once, so
+// only what the stamp holds decides.
+TEST_F(ActionListTest, AFileChangedOnDiskIsReadAgain)
+{
+    PathResolver::SetSettleTime(-3'600'000'000'000);
+    MakeFile("campaign.ini", HEAD + "L_1=money 1\n");
+    SetTime(1'000'000'000);
+    Mission mission("campaign.ini");
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 1"});
+
+    Rewrite(HEAD + "L_1=money 2\n", 1'000'000'001);
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 2"}) << "another modification time";
+    Rewrite(HEAD + "L_1=money 33\n", 1'000'000'001);
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 33"}) << "another size";
+    MakeFile("other.ini", HEAD + "L_1=money 44\n");
+    std::filesystem::rename("other.ini", "campaign.ini");
+    SetTime(1'000'000'001);
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 44"}) << "another file";
+    mission.SetFile("CAMPAIGN.INI");
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 44"});
+    // A mission load sees the same file as the lists.
+    Rewrite("[Entry]\nFirstMission=M\n[M]\nObj1=dead x L\nObj2=dead y L\nL_1=money 55\n", 1'000'000'002);
+    mission.LoadFirstMission();
+    EXPECT_EQ(mission.GetObjectives().size(), 2u);
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 55"});
+}
+
+// Changes within one tick of the file system's clock look alike: a file
+// changed that recently is read again at every look, whatever its stamp.
+TEST_F(ActionListTest, AFileChangedTooRecentlyToTellIsReadEveryTime)
+{
+    MakeFile("campaign.ini", HEAD + "L_1=money 1\n");
+    SetTime(1'000'000'000);
+    Mission mission("campaign.ini");
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 1"});
+    // Same inode, size and modification time: only the change time, from
+    // the same coarse clock, could tell.
+    Rewrite(HEAD + "L_1=money 2\n", 1'000'000'000);
+    EXPECT_EQ(mission.ReadActions("L"), Lines{"money 2"});
 }
 }
