@@ -1,5 +1,6 @@
 #include "formats/PathResolver.h"
 
+#include "formats/DataErrors.h"
 #include "formats/FileStamp.h"
 
 #include <dirent.h>
@@ -357,7 +358,11 @@ bool PathResolver::StaysInside(std::string_view p_name)
 
 std::string PathResolver::InsideOnly(std::string_view p_name)
 {
-    return StaysInside(p_name) ? std::string(p_name) : std::string();
+    if (StaysInside(p_name))
+        return std::string(p_name);
+    if (!p_name.empty())
+        DataErrors::Report(std::string(p_name), "outside the data folder");
+    return std::string();
 }
 
 bool PathResolver::SameName(std::string_view p_a, std::string_view p_b)

@@ -68,7 +68,8 @@ public:
     static bool StaysInside(std::string_view p_name);
     // p_name when it stays inside, else the empty name, which opens nothing:
     // readers load the result and so refuse a name that leaves the folder
-    // exactly as they refuse a missing file.
+    // as they refuse a missing file. A refused name is told to DataErrors
+    // as it was written, with the reason.
     static std::string InsideOnly(std::string_view p_name);
 
     // Name comparison
