@@ -5,15 +5,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/CampaignScripts.h"
 #include "engine/KeyConfig.h"
 #include "formats/IniFile.h"
+#include "formats/PathResolver.h"
 #include "world/Mission.h"
+#include "world/MissionKeys.h"
+#include "world/MissionPlay.h"
 
 // A mission load reads the campaign file once and looks every key up in
 // memory: with thousands of objectives it costs little more than parsing the
-// file. The argument is the number of objectives added to the generated
+// file, and a file already read (unchanged on disk) is not parsed again. An
+// action list costs a few lookups, so thousands of objectives completing in
+// one frame cost no reading. The argument is the number of objectives added to the generated
 // campaign's first mission (each with its text and an action list of two
 // lines). The key bindings are read once at start-up: with a huge
 // "config.ini" that costs little more than reading its bytes.
@@ -84,6 +91,9 @@ const char* CampaignPath()
     }
     const std::string path = "/tmp/zep-campaignbench-" + std::to_string(::getpid()) + ".ini";
     WriteFile(path, content);
+    // Written a moment ago, where a player's has lain unchanged for long: its
+    // stamp is trusted at once, so a kept reading of it is kept from the first.
+    PathResolver::SetSettleTime(0);
     CleanUpAtExit();
     std::snprintf(s_campaign, sizeof s_campaign, "%s", path.c_str());
     return s_campaign;
@@ -124,6 +134,50 @@ void BM_ReadActionList(benchmark::State& p_state)
         benchmark::DoNotOptimize(mission.ReadActions("act2500").size());
 }
 BENCHMARK(BM_ReadActionList)->Unit(benchmark::kMillisecond);
+
+// Every extra objective completing in one frame of mission play (each one's
+// named object is gone), each running its action list of two lines.
+void BM_ObjectiveBurst(benchmark::State& p_state)
+{
+    Mission mission(CampaignPath());
+    const MissionPlay play;
+    for (auto _ : p_state)
+    {
+        p_state.PauseTiming();
+        mission.ClearNames();
+        mission.LoadFirstMission();
+        p_state.ResumeTiming();
+        benchmark::DoNotOptimize(mission.Check(&play));
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * EXTRA_OBJECTIVES);
+}
+BENCHMARK(BM_ObjectiveBurst)->Unit(benchmark::kMillisecond);
+
+// The baseline of the burst above: the same lists run, each read the way a
+// completed objective once read its list, from a fresh reading of the whole
+// file and a pass over the mission's section.
+void BM_ObjectiveBurstReadingTheFileEachTime(benchmark::State& p_state)
+{
+    const char* path = CampaignPath();
+    Mission mission(path);
+    const MissionPlay play;
+    std::vector<std::string> lists;
+    for (const MissionCondition& objective : mission.GetObjectives())
+        lists.push_back(objective.m_tail.value_or("-"));
+    for (auto _ : p_state)
+    {
+        for (const std::string& list : lists)
+        {
+            IniFile file;
+            file.Load(path);
+            const MissionKeys keys(file, mission.GetMissionName(), {(list + "_").c_str()}, {""});
+            for (std::string_view line : keys.ReadSeries(0, 0, 511))
+                mission.RunAction(std::string(line).c_str(), &play);
+        }
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * EXTRA_OBJECTIVES);
+}
+BENCHMARK(BM_ObjectiveBurstReadingTheFileEachTime)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Huge key configurations of three shapes: the bindings repeated over and
 // over in their section, comment lines after the section, and one value

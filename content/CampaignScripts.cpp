@@ -1,16 +1,6 @@
 #include "content/CampaignScripts.h"
 
-#include <fstream>
-
-namespace
-{
-bool WriteText(const std::string& p_path, const std::string& p_text)
-{
-    std::ofstream file(p_path, std::ios::binary | std::ios::trunc);
-    file << p_text;
-    return static_cast<bool>(file);
-}
-}
+#include "content/FileBytes.h"
 
 std::string CampaignScripts::SinglePlayer()
 {
@@ -130,7 +120,7 @@ Lose1=dead player
 
 bool CampaignScripts::WriteAll(const std::string& p_root)
 {
-    const bool single = WriteText(p_root + "/Campaign/zephrane.ini", SinglePlayer());
-    const bool multi = WriteText(p_root + "/multiplayer/multiplayer.ini", Multiplayer());
+    const bool single = FileBytes::Replace(p_root + "/Campaign/zephrane.ini", SinglePlayer());
+    const bool multi = FileBytes::Replace(p_root + "/multiplayer/multiplayer.ini", Multiplayer());
     return single && multi;
 }

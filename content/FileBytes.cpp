@@ -1,6 +1,10 @@
 #include "content/FileBytes.h"
 
-#include <fstream>
+#include "formats/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 void FileBytes::PutU16(std::vector<uint8_t>& p_out, uint32_t p_value)
 {
@@ -23,9 +27,23 @@ bool FileBytes::Write(const std::string& p_path, const std::vector<uint8_t>& p_b
 {
     if (p_bytes.empty())
         return false;
-    std::ofstream file(p_path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(reinterpret_cast<const char*>(p_bytes.data()), static_cast<std::streamsize>(p_bytes.size()));
-    return static_cast<bool>(file);
+    return Replace(p_path, std::string_view(reinterpret_cast<const char*>(p_bytes.data()), p_bytes.size()));
+}
+
+bool FileBytes::Replace(const std::string& p_path, std::string_view p_bytes, std::string* p_reason)
+{
+    AtomicFile file;
+    int error = 0;
+    if (!file.Begin(p_path))
+        error = file.GetError();
+    else if (std::fwrite(p_bytes.data(), 1, p_bytes.size(), file.Stream()) != p_bytes.size())
+        error = errno;
+    else if (!file.Commit())
+        error = file.GetError();
+    else
+        return true;
+    // A short write of a small buffer fails only at the flush: Commit names it.
+    if (p_reason != nullptr)
+        *p_reason = error != 0 ? std::strerror(error) : "cannot be written";
+    return false;
 }

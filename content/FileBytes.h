@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The little pieces every binary format writer of the generator shares:
 // little-endian numbers appended to a byte buffer, and writing a buffer to
-// a file in one go.
+// a file in one go, whole or not at all.
 class FileBytes
 {
 public:
@@ -18,4 +19,9 @@ public:
     // Writing: false for an empty buffer or a file that cannot be written.
     // Parent folders must exist.
     static bool Write(const std::string& p_path, const std::vector<uint8_t>& p_bytes);
+    // Replaces the file at p_path with p_bytes (any number, none included)
+    // through the atomic writer: the old file (or none) stays unless every
+    // byte reached the disk. On failure p_reason, when given, gets the
+    // system's reason.
+    static bool Replace(const std::string& p_path, std::string_view p_bytes, std::string* p_reason = nullptr);
 };

@@ -1,5 +1,7 @@
 #include "content/GeneratedFiles.h"
 
+#include "content/FileBytes.h"
+
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -110,9 +112,10 @@ bool GeneratedFiles::Install(const std::string& p_staged, const std::string& p_t
                 next[relative] = recorded->second;
             continue;
         }
-        if (!WriteBytes(destination.string(), fresh))
+        std::string reason;
+        if (!WriteBytes(destination.string(), fresh, reason))
         {
-            p_errors.push_back("cannot write " + destination.string());
+            p_errors.push_back("cannot write " + destination.string() + ": " + reason);
             ok = false;
             if (recorded != previous.end())
                 next[relative] = recorded->second;
@@ -125,10 +128,11 @@ bool GeneratedFiles::Install(const std::string& p_staged, const std::string& p_t
     }
     // A record of a file the generator no longer writes is dropped: the file
     // then belongs to the user and stays where it is.
+    std::string reason;
     if ((changed || next != previous || !fs::exists(fs::path(p_target) / MANIFEST, error)) &&
-        !WriteManifest(p_target, next))
+        !WriteManifest(p_target, next, reason))
     {
-        p_errors.push_back("cannot write " + (fs::path(p_target) / MANIFEST).string());
+        p_errors.push_back("cannot write " + (fs::path(p_target) / MANIFEST).string() + ": " + reason);
         ok = false;
     }
     return ok;
@@ -161,14 +165,13 @@ GeneratedFiles::Manifest GeneratedFiles::ReadManifest(const std::string& p_targe
     return manifest;
 }
 
-bool GeneratedFiles::WriteManifest(const std::string& p_target, const Manifest& p_manifest)
+bool GeneratedFiles::WriteManifest(const std::string& p_target, const Manifest& p_manifest, std::string& p_reason)
 {
     std::ostringstream text;
     text << MANIFEST_HEADER << '\n';
     for (const auto& [path, hash] : p_manifest)
         text << HashText(hash) << ' ' << path << '\n';
-    const std::string bytes = text.str();
-    return WriteBytes((fs::path(p_target) / MANIFEST).string(), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return FileBytes::Replace((fs::path(p_target) / MANIFEST).string(), text.str(), &p_reason);
 }
 
 bool GeneratedFiles::ReadBytes(const std::string& p_path, std::vector<uint8_t>& p_out)
@@ -180,27 +183,8 @@ bool GeneratedFiles::ReadBytes(const std::string& p_path, std::vector<uint8_t>& 
     return !file.bad();
 }
 
-bool GeneratedFiles::WriteBytes(const std::string& p_path, const std::vector<uint8_t>& p_bytes)
+bool GeneratedFiles::WriteBytes(const std::string& p_path, const std::vector<uint8_t>& p_bytes, std::string& p_reason)
 {
-    const std::string temporary = p_path + ".zepgen-new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return false;
-        file.write(reinterpret_cast<const char*>(p_bytes.data()), static_cast<std::streamsize>(p_bytes.size()));
-        if (!file)
-        {
-            file.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, p_path, error);
-    if (!error)
-        return true;
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return false;
+    return FileBytes::Replace(p_path, std::string_view(reinterpret_cast<const char*>(p_bytes.data()), p_bytes.size()),
+                              &p_reason);
 }

@@ -34,10 +34,12 @@ private:
     // The manifest: relative path (with '/') to hash. Lines that do not parse
     // are left out, so their files count as the user's.
     static Manifest ReadManifest(const std::string& p_target);
-    static bool WriteManifest(const std::string& p_target, const Manifest& p_manifest);
+    static bool WriteManifest(const std::string& p_target, const Manifest& p_manifest, std::string& p_reason);
 
-    // Whole-file access; a write goes through a temporary name and a rename,
-    // so an interrupted run leaves either the old or the new bytes.
+    // Whole-file access; a write goes through the atomic writer (flushed and
+    // synced before it replaces anything), so an interrupted or failed run
+    // leaves either the old or the new bytes. A failed write gives the
+    // system's reason in p_reason.
     static bool ReadBytes(const std::string& p_path, std::vector<uint8_t>& p_out);
-    static bool WriteBytes(const std::string& p_path, const std::vector<uint8_t>& p_bytes);
+    static bool WriteBytes(const std::string& p_path, const std::vector<uint8_t>& p_bytes, std::string& p_reason);
 };

@@ -3,6 +3,7 @@
 
 #include "content/DataFolder.h"
 #include "content/GeneratedFiles.h"
+#include "formats/AtomicFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,8 @@ int main(int p_argc, char** p_argv)
     }
     if (folder.empty())
         return Usage();
+    // A file-size limit then fails a write as a full disk does, and is told.
+    AtomicFile::IgnoreFileSizeSignal();
     const StagingFolder staging;
     if (staging.Path().empty())
     {

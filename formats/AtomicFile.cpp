@@ -9,23 +9,28 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <string_view>
 
 namespace
 {
-// mkstemp puts six letters or digits in place of the X's.
-constexpr std::string_view TEMP_PATTERN = ".XXXXXX";
-constexpr size_t UNIQUE_LENGTH = 6;
+// A temporary file's name is the target's, this marker and the six letters
+// or digits mkstemp puts in place of the X's. No user names a file so, and
+// the clean-up takes no other name: a user's "pilot.sav.backup" or
+// "pilot.sav.ABC123" is never mistaken for a writer's leftover.
+constexpr std::string_view TEMP_MARKER = ".zephrane-partial-";
+constexpr std::string_view UNIQUE_PATTERN = "XXXXXX";
 
 // Whether p_name is the name of one of p_base's temporary files.
 bool IsTempName(std::string_view p_name, std::string_view p_base)
 {
-    if (p_name.size() != p_base.size() + 1 + UNIQUE_LENGTH || p_name.substr(0, p_base.size()) != p_base ||
-        p_name[p_base.size()] != '.')
+    const size_t prefix = p_base.size() + TEMP_MARKER.size();
+    if (p_name.size() != prefix + UNIQUE_PATTERN.size() || p_name.substr(0, p_base.size()) != p_base ||
+        p_name.substr(p_base.size(), TEMP_MARKER.size()) != TEMP_MARKER)
         return false;
-    for (char c : p_name.substr(p_base.size() + 1))
+    for (char c : p_name.substr(prefix))
     {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0)
             return false;
@@ -34,7 +39,7 @@ bool IsTempName(std::string_view p_name, std::string_view p_base)
 }
 }
 
-AtomicFile::AtomicFile() : m_pStream(nullptr)
+AtomicFile::AtomicFile() : m_pStream(nullptr), m_error(0)
 {
 }
 
@@ -70,14 +75,21 @@ std::string AtomicFile::FollowLinks(const std::string& p_path)
 bool AtomicFile::Begin(const std::string& p_realPath)
 {
     Discard();
+    m_error = 0;
     if (p_realPath.empty())
+    {
+        m_error = ENOENT;
         return false;
+    }
     const std::string target = FollowLinks(p_realPath);
     RemoveAbandoned(target);
-    std::string temp = target + std::string(TEMP_PATTERN);
+    std::string temp = target + std::string(TEMP_MARKER) + std::string(UNIQUE_PATTERN);
     int descriptor = ::mkostemp(temp.data(), O_CLOEXEC);
     if (descriptor < 0)
+    {
+        m_error = errno;
         return false;
+    }
     // Held until the file is renamed or dropped: a lock nobody holds marks
     // the file of a writer that was killed.
     ::flock(descriptor, LOCK_EX | LOCK_NB);
@@ -87,6 +99,7 @@ bool AtomicFile::Begin(const std::string& p_realPath)
     m_pStream = ::fdopen(descriptor, "wb");
     if (m_pStream == nullptr)
     {
+        m_error = errno;
         ::close(descriptor);
         ::unlink(temp.c_str());
         return false;
@@ -105,11 +118,25 @@ bool AtomicFile::Commit()
 {
     if (m_pStream == nullptr)
         return false;
-    bool written = std::fflush(m_pStream) == 0;
-    written = ::fsync(::fileno(m_pStream)) == 0 && written;
+    // A write that failed earlier left the stream's error flag (its errno
+    // was the writing caller's); nothing of such a file takes the target's
+    // place. Of the steps here, the first failure gives the error.
+    bool written = std::ferror(m_pStream) == 0;
+    if (std::fflush(m_pStream) != 0 && written)
+    {
+        m_error = errno;
+        written = false;
+    }
+    if (::fsync(::fileno(m_pStream)) != 0 && written)
+    {
+        m_error = errno;
+        written = false;
+    }
     // Renamed while still open, so the lock covers the file until it has
     // taken the target's place.
     bool replaced = written && std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    if (written && !replaced)
+        m_error = errno;
     std::fclose(m_pStream);
     m_pStream = nullptr;
     if (!replaced)
@@ -119,6 +146,11 @@ bool AtomicFile::Commit()
         return false;
     PathResolver::ForgetFolderOf(m_target);
     return true;
+}
+
+int AtomicFile::GetError() const
+{
+    return m_error;
 }
 
 void AtomicFile::Discard()

@@ -27,10 +27,15 @@ public:
     // The stream to write to; null unless Begin succeeded.
     FILE* Stream() const;
     // Flushes, syncs and closes the temporary file, then renames it over the
-    // target; false (target untouched) when any of it fails.
+    // target; false (target untouched) when any of it fails, or when a write
+    // to Stream failed before.
     bool Commit();
     // Drops the temporary file.
     void Discard();
+    // The system's error (errno) of the step of Begin or Commit that failed;
+    // 0 when none did. A failed write to Stream leaves Commit false with the
+    // write's own errno, which the caller reads itself.
+    int GetError() const;
 
     // The process
     // A write past the process's file-size limit (ulimit -f) then fails like
@@ -41,10 +46,12 @@ private:
     // The file a chain of symbolic links ends at (p_path itself when none).
     static std::string FollowLinks(const std::string& p_path);
     // Removes p_target's temporary files whose writer is gone: names of this
-    // writer's own pattern that no open writer holds locked.
+    // writer's own pattern (the target's name, a marker and six letters or
+    // digits), plain files that no open writer holds locked.
     static void RemoveAbandoned(const std::string& p_target);
 
     FILE* m_pStream;
     std::string m_target;
     std::string m_temp;
+    int m_error;
 };

@@ -26,6 +26,11 @@ Channel& TheChannel()
 
 void DataErrors::Report(const std::string& p_path, const std::string& p_reason)
 {
+    // An empty name names no file: a data file that names none asks for
+    // none, and a name refused for leaving the data folder (loaded as the
+    // empty name) was told under its own name.
+    if (p_path.empty())
+        return;
     Channel& channel = TheChannel();
     if (!channel.paths.insert(p_path).second)
         return;

@@ -16,7 +16,7 @@ public:
 
     // Reporting
     // Tells that p_path (as the reader was given it) could not be read, for
-    // p_reason; a path already told is not told again.
+    // p_reason; a path already told is not told again, nor an empty one.
     static void Report(const std::string& p_path, const std::string& p_reason);
     // The reason text of the last failed C library call (errno), for readers
     // that open files themselves.

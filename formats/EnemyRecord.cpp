@@ -1,6 +1,7 @@
 #include "formats/EnemyRecord.h"
 
 #include "formats/BinaryFile.h"
+#include "formats/DataErrors.h"
 
 bool EnemyRecord::Read(const char* p_path)
 {
@@ -21,6 +22,8 @@ bool EnemyRecord::Read(const char* p_path)
     // The end of the file, not a zero, tells whether a box follows; a box
     // cut short is no box.
     const bool tenFields = !file.HadShortRead();
+    if (!tenFields)
+        DataErrors::Report(p_path, "the file ends inside its record; the missing fields read as 0 or empty");
     boxX = file.ReadSignedShort();
     boxY = file.ReadSignedShort();
     boxWidth = file.ReadShort();

@@ -12,7 +12,7 @@
 // and the generator share it with the game.
 //
 // A file that ends early fills the missing fields with zeros and empty
-// texts. A text ends at its first zero byte, whatever its length byte says.
+// texts, and is told to DataErrors when it ends inside the ten fields. A text ends at its first zero byte, whatever its length byte says.
 // The game file editor writes the first ten fields only: a file that ends
 // anywhere before the last byte of the box has no box.
 struct EnemyRecord

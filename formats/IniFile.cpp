@@ -67,10 +67,10 @@ char LowerAscii(char p_c)
     return p_c >= 'A' && p_c <= 'Z' ? static_cast<char>(p_c - 'A' + 'a') : p_c;
 }
 
-// A value loses one pair of enclosing double quotes.
+// A value loses one pair of enclosing quotes, double or single alike.
 std::string_view Unquote(std::string_view p_value)
 {
-    if (p_value.size() >= 2 && p_value.front() == '"' && p_value.back() == '"')
+    if (p_value.size() >= 2 && (p_value.front() == '"' || p_value.front() == '\'') && p_value.back() == p_value.front())
         return p_value.substr(1, p_value.size() - 2);
     return p_value;
 }
@@ -521,7 +521,8 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
     }
 
     std::string key = OneLine(p_key);
-    size_t found = header == NOT_FOUND ? NOT_FOUND : FindKey(header, key);
+    std::string_view current;
+    size_t found = header == NOT_FOUND ? NOT_FOUND : FindKey(header, key, &current);
     if (p_value == nullptr)
     {
         if (found == NOT_FOUND)
@@ -531,7 +532,11 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
         return true;
     }
 
-    const std::string text = key + "=" + OneLine(p_value);
+    const std::string value = OneLine(p_value);
+    // The same value read back is no change: the line stays as it was written.
+    if (found != NOT_FOUND && value == current)
+        return false;
+    const std::string text = key + "=" + value;
     if (text.size() > UINT32_MAX)
         return false;
     const Line entry = AddText(text, false);

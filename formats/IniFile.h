@@ -10,9 +10,9 @@
 // (NUL bytes and all), so many keys can be looked up from one parse and a
 // write puts back exactly the lines it does not change. Sections and keys
 // compare case-insensitively, the first match wins, values are trimmed (and
-// lose one pair of enclosing double quotes). A lookup costs the same in a
-// file of ten lines or of millions: the text is kept in one piece and the
-// first matches are indexed when it is read. Saving replaces the file
+// lose one pair of enclosing double or single quotes). A lookup costs the
+// same in a file of ten lines or of millions: the text is kept in one piece
+// and the first matches are indexed when it is read. Saving replaces the file
 // atomically. Holds no static state: globals may use it before main.
 class IniFile
 {

@@ -1,5 +1,8 @@
 #include "formats/PathResolver.h"
 
+#include "formats/DataErrors.h"
+#include "formats/FileStamp.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,19 +59,13 @@ bool Exists(const std::string& p_path)
     return ::stat(p_path.c_str(), &info) == 0;
 }
 
-// The names in one folder as last read, with what identified the folder and
-// its last change then. A listing answers a miss only once it has settled:
-// the folder's last change lay clearly before the listing was read, so any
-// later change must show as another change time. A change time comes from a
-// coarse clock (one tick, or two seconds on FAT) and several changes in one
-// tick look alike; a folder changed that recently is read again on every miss.
+// The names in one folder as last read, with the folder's stamp then. A
+// listing answers a miss only once its stamp has settled, so any later
+// change must show as another stamp; a folder changed that recently is read
+// again on every miss.
 struct Listing
 {
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec modified{};
-    timespec changed{};
-    bool settled = false;
+    FileStamp stamp;
     std::vector<std::string> names;
 };
 
@@ -87,22 +84,6 @@ int64_t& SettleNanoseconds()
     return s_settle;
 }
 
-int64_t Nanoseconds(const timespec& p_time)
-{
-    return static_cast<int64_t>(p_time.tv_sec) * 1'000'000'000 + p_time.tv_nsec;
-}
-
-bool SameTime(const timespec& p_a, const timespec& p_b)
-{
-    return p_a.tv_sec == p_b.tv_sec && p_a.tv_nsec == p_b.tv_nsec;
-}
-
-bool SameFolder(const Listing& p_listing, const struct stat& p_info)
-{
-    return p_listing.device == p_info.st_dev && p_listing.inode == p_info.st_ino &&
-           SameTime(p_listing.modified, p_info.st_mtim) && SameTime(p_listing.changed, p_info.st_ctim);
-}
-
 // The folder's names, read again unless a settled listing of the very same
 // folder, unchanged since, is kept; p_fresh reads them whatever is kept.
 const std::vector<std::string>* ListFolder(const std::string& p_folder, bool p_fresh)
@@ -116,18 +97,13 @@ const std::vector<std::string>* ListFolder(const std::string& p_folder, bool p_f
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return nullptr;
     auto found = Listings().find(folder);
-    if (!p_fresh && found != Listings().end() && found->second.settled && SameFolder(found->second, info))
+    if (!p_fresh && found != Listings().end() && found->second.stamp.Matches(info))
         return &found->second.names;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return nullptr;
     Listing listing;
-    listing.device = info.st_dev;
-    listing.inode = info.st_ino;
-    listing.modified = info.st_mtim;
-    listing.changed = info.st_ctim;
-    const int64_t latest = std::max(Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim));
-    listing.settled = latest < Nanoseconds(now) - SettleNanoseconds();
+    listing.stamp.Take(info, now, SettleNanoseconds());
     while (const dirent* entry = ::readdir(dir))
         listing.names.emplace_back(entry->d_name);
     ::closedir(dir);
@@ -323,6 +299,11 @@ void PathResolver::SetSettleTime(int64_t p_nanoseconds)
     SettleNanoseconds() = p_nanoseconds;
 }
 
+int64_t PathResolver::GetSettleTime()
+{
+    return SettleNanoseconds();
+}
+
 bool PathResolver::IsTaken(const char* p_path)
 {
     const std::string resolved = Resolve(p_path);
@@ -377,7 +358,11 @@ bool PathResolver::StaysInside(std::string_view p_name)
 
 std::string PathResolver::InsideOnly(std::string_view p_name)
 {
-    return StaysInside(p_name) ? std::string(p_name) : std::string();
+    if (StaysInside(p_name))
+        return std::string(p_name);
+    if (!p_name.empty())
+        DataErrors::Report(std::string(p_name), "outside the data folder");
+    return std::string();
 }
 
 bool PathResolver::SameName(std::string_view p_a, std::string_view p_b)

@@ -44,6 +44,7 @@ public:
     // system's time step); tests set it to trust folders they just made.
     static constexpr int64_t SETTLE_TIME = 2'000'000'000;
     static void SetSettleTime(int64_t p_nanoseconds);
+    static int64_t GetSettleTime();
 
     // Whether anything (file or folder, readable or not) has that name.
     static bool IsTaken(const char* p_path);
@@ -67,7 +68,8 @@ public:
     static bool StaysInside(std::string_view p_name);
     // p_name when it stays inside, else the empty name, which opens nothing:
     // readers load the result and so refuse a name that leaves the folder
-    // exactly as they refuse a missing file.
+    // as they refuse a missing file. A refused name is told to DataErrors
+    // as it was written, with the reason.
     static std::string InsideOnly(std::string_view p_name);
 
     // Name comparison

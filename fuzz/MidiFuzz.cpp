@@ -5,34 +5,29 @@
 // then stopped: a file that hangs the synthesizer hangs this target.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "support/FuzzAudio.h"
 #include "support/FuzzFile.h"
 #include "platform/AudioDevice.h"
 #include "formats/MidiCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static AudioDevice* s_device = [] {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        auto* device = new AudioDevice;
-        device->Open();
-        return device;
-    }();
+    AudioDevice* device = &FuzzAudioDevice();
     const bool playable = MidiCheck::IsPlayable(p_data, p_size);
     const std::string path = WriteFuzzFile(p_data, p_size, ".mid");
-    AudioDevice::Clip* clip = s_device->Load(path.c_str());
+    AudioDevice::Clip* clip = device->Load(path.c_str());
     // Whatever starts as MIDI loads only when it passed the check.
-    if (clip != nullptr && s_device->IsMusic(clip) && !playable)
+    if (clip != nullptr && device->IsMusic(clip) && !playable)
         __builtin_trap();
     if (clip == nullptr)
         return 0;
-    s_device->SetLooping(clip);
-    s_device->Play(clip);
+    device->SetLooping(clip);
+    device->Play(clip);
     for (int frame = 0; frame < 3; ++frame)
-        s_device->Update();
-    s_device->Stop(clip);
-    s_device->Free(clip);
+        device->Update();
+    device->Stop(clip);
+    device->Free(clip);
     return 0;
 }

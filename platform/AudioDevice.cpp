@@ -129,6 +129,49 @@ bool HoldsASoundHeader(FILE* p_file)
     return whole;
 }
 
+uint32_t LittleEndian32(const unsigned char* p_bytes)
+{
+    return p_bytes[0] | (p_bytes[1] << 8) | (p_bytes[2] << 16) | (static_cast<uint32_t>(p_bytes[3]) << 24);
+}
+
+// Whether a WAV file's samples end before its data chunk says they do. The
+// mixer plays such a file up to the cut without a word, so the reader tells
+// it itself; anything that is not a WAV, or has no data chunk, the mixer
+// judges.
+bool SamplesCutShort(FILE* p_file)
+{
+    bool cut = false;
+    unsigned char header[12];
+    if (std::fseek(p_file, 0, SEEK_END) == 0)
+    {
+        const long size = std::ftell(p_file);
+        std::rewind(p_file);
+        if (size >= 0 && std::fread(header, 1, sizeof header, p_file) == sizeof header &&
+            std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0)
+        {
+            long at = sizeof header;
+            unsigned char chunk[8];
+            while (std::fread(chunk, 1, sizeof chunk, p_file) == sizeof chunk)
+            {
+                const uint32_t length = LittleEndian32(chunk + 4);
+                at += sizeof chunk;
+                if (std::memcmp(chunk, "data", 4) == 0)
+                {
+                    cut = length > static_cast<unsigned long>(size - at);
+                    break;
+                }
+                // Chunks are padded to an even length.
+                const long next = at + static_cast<long>(length) + static_cast<long>(length & 1);
+                if (next > size || std::fseek(p_file, next, SEEK_SET) != 0)
+                    break;
+                at = next;
+            }
+        }
+    }
+    std::rewind(p_file);
+    return cut;
+}
+
 std::vector<uint8_t> ReadAll(FILE* p_file)
 {
     std::vector<uint8_t> bytes;
@@ -249,6 +292,7 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, "not a playable sound: the file ends before its first 12 bytes");
         return nullptr;
     }
+    const bool cutShort = SamplesCutShort(file);
     SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
     if (source == nullptr)
     {
@@ -263,6 +307,9 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, std::string("not a playable sound: ") + Mix_GetError());
         return nullptr;
     }
+    if (cutShort)
+        DataErrors::Report(p_path,
+                           "a sound cut short: its samples end before their stated length; what is there plays");
     // The loader converts into a buffer sized for the worst case of its
     // resampling, several times the sound; only the converted samples stay.
     if (chunk->allocated != 0 && chunk->alen > 0)

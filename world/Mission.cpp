@@ -2,11 +2,15 @@
 
 #include <strings.h>
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "engine/sound.h"
+#include "formats/DataErrors.h"
 #include "formats/IniFile.h"
+#include "formats/PathResolver.h"
 #include "world/CampaignWords.h"
 #include "world/Hud.h"
 #include "world/Level.h"
@@ -113,15 +117,13 @@ void Mission::SetFile(const char* p_path)
 
 void Mission::LoadFirstMission()
 {
-    IniFile file;
-    file.Load(m_campaignFile.c_str());
+    const IniFile& file = CampaignText();
     LoadMission(file, FirstMissionName(file));
 }
 
 std::string Mission::GetFirstMissionName() const
 {
-    IniFile file;
-    file.Load(m_campaignFile.c_str());
+    const IniFile& file = CampaignText();
     return FirstMissionName(file);
 }
 
@@ -147,8 +149,7 @@ void Mission::LoadMission(const char* p_section)
         return;
     // The name may live in a record that is about to be freed.
     const std::string section = p_section;
-    IniFile file;
-    file.Load(m_campaignFile.c_str());
+    const IniFile& file = CampaignText();
     LoadMission(file, section);
 }
 
@@ -349,12 +350,44 @@ std::vector<std::string> Mission::ReadActions(const char* p_list) const
     std::vector<std::string> lines;
     if (p_list == nullptr || std::strcmp(p_list, NO_ACTIONS) == 0)
         return lines;
-    IniFile file;
-    file.Load(m_campaignFile.c_str());
-    const MissionKeys keys(file, m_missionName, {(std::string(p_list) + "_").c_str()}, {""});
-    for (std::string_view line : keys.ReadSeries(0, PLAIN, ACTION_SIZE))
+    const IniFile& file = CampaignText();
+    // A lookup per line: a list costs the same however large the file, so a
+    // burst of completed objectives costs little more than their lines.
+    const std::string prefix = std::string(p_list) + "_";
+    for (int n = 1;; ++n)
+    {
+        std::string_view line;
+        if (!file.FindValue(m_missionName.c_str(), (prefix + std::to_string(n)).c_str(), line))
+            break;
+        line = MissionKeys::Cut(line, ACTION_SIZE);
+        if (line.empty())
+            break;
         lines.emplace_back(line);
+    }
     return lines;
+}
+
+const IniFile& Mission::CampaignText() const
+{
+    const std::string path = PathResolver::Resolve(m_campaignFile.c_str());
+    if (m_pText != nullptr && m_pText->GetPath() == path && m_textStamp.Matches(path))
+        return *m_pText;
+    // Stamped before it is read: a change while it is read shows as another
+    // stamp at the next look.
+    FileStamp stamp;
+    stamp.Take(path);
+    auto text = std::make_unique<IniFile>();
+    errno = 0;
+    if (!text->Load(m_campaignFile.c_str()))
+    {
+        // Missing keys then read as their defaults, as for a missing file.
+        DataErrors::Report(m_campaignFile,
+                           errno != 0 ? DataErrors::SystemReason(errno) : std::string("cannot be read whole"));
+        stamp = FileStamp();
+    }
+    m_pText = std::move(text);
+    m_textStamp = stamp;
+    return *m_pText;
 }
 
 void Mission::RunAction(const char* p_line, const MissionPlay* p_play)

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "formats/FileStamp.h"
 #include "world/MissionCondition.h"
 #include "world/MissionPlay.h"
 
@@ -25,12 +27,14 @@ class ObjectivesWindow;
 // that way, and a destroyed named object leaves its name behind with no
 // object), so the script sees it as gone.
 //
-// The file is read once for every mission load and once for every action
-// list run, and its keys are looked up in memory (numbered ones, as
-// objectives, conditions and action lines, in one pass over the mission's
-// section): a script edited between missions, or before an objective is
-// completed, takes effect, and one list never mixes lines of two versions of
-// the file.
+// The file's parsed form is kept and read again only when the file changed
+// on disk (a stamp of it is checked at every mission load and every action
+// list run), and its keys are looked up in memory (numbered ones, as
+// objectives and conditions, in one pass over the mission's section): a
+// script edited between missions, or before an objective is completed,
+// takes effect, one list never mixes lines of two versions of the file, and
+// a burst of objectives completing at once costs no reading. A file that is
+// there but cannot be read is told to DataErrors and reads as empty.
 class Mission
 {
 public:
@@ -127,6 +131,9 @@ private:
     std::vector<int> ReadConditions(const MissionKeys& p_keys, size_t p_prefix, unsigned p_size, bool p_withTail,
                                     ConditionList& p_list);
     std::string ReadValue(const IniFile& p_file, const char* p_key, const char* p_default, unsigned p_size) const;
+    // The campaign file's parsed form: the one kept, or the file read again
+    // when it is not the same file, unchanged, as when it was kept.
+    const IniFile& CampaignText() const;
 
     // Play
     void UpdateObjectives(const MissionPlay* p_play);
@@ -146,6 +153,9 @@ private:
     std::optional<std::string> m_nextMission;
     Registry m_registry;
     std::string m_missionName;
+    // The campaign file as last read, and its stamp then.
+    mutable std::unique_ptr<IniFile> m_pText;
+    mutable FileStamp m_textStamp;
 };
 
 // The one campaign object of the run, built before the program starts. Ships

@@ -312,10 +312,16 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
     EXPECT_EQ(told[1].rfind("Sound\\victory.wav: not a playable sound: ", 0), 0u) << told[1];
     EXPECT_EQ(told[2], "Sound\\title_screen.mid: No such file or directory");
     DataErrors::Clear();
-    // A file cut short in its samples plays what it holds.
+    // A file cut short in its samples plays what it holds, and is named.
     EXPECT_TRUE(m_sound.Play(SHORT_EFFECT));
     EXPECT_EQ(Entries(), (std::vector<int>{SHORT_EFFECT}));
     EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(DataErrors::GetLines(), std::vector<std::string>{"Sound\\laser_shot.wav: a sound cut short: its samples "
+                                                               "end before their stated length; what is there plays"});
+    DataErrors::Clear();
+    // A whole one is not.
+    EXPECT_TRUE(m_sound.Play(LONG_EFFECT));
+    EXPECT_TRUE(DataErrors::GetLines().empty());
 }
 
 TEST_F(SoundSystemTest, NumbersOutsideTheTableAreRefused)

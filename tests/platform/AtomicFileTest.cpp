@@ -71,28 +71,44 @@ TEST_F(AtomicFileTest, TheNextSaveRemovesWhatAKilledWriterLeft)
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(Names().size(), 2u) << "the killed writer left no temporary file";
 
-    // Not of the pattern, of another target, or not a plain file: kept.
-    const std::set<std::string> others = {
-        "pilot.sav.bak",    "pilot.sav.ABCDE",  "pilot.sav.ABCDEFG", "pilot.sav.AB-DEF",  "pilot.sav.",
-        "other.sav.ABCDEF", "pilot.savXABCDEF", "pilot.sav.folder",  "apilot.sav.ABCDEF", "pilot.sav.link01"};
+    // The user's own files beside the save (a copy, names a writer's
+    // leftover once had), names not quite of the writer's form, another
+    // target's leftover, a folder or a link of the writer's form: kept.
+    const std::string partial = "pilot.sav.zephrane-partial-";
+    const std::set<std::string> others = {"pilot.sav.backup",
+                                          "pilot.sav.v2copy",
+                                          "pilot.sav.ABC123",
+                                          "pilot.sav.bak",
+                                          "pilot.sav.",
+                                          partial + "ABCDE",
+                                          partial + "ABCDEFG",
+                                          partial + "AB-DEF",
+                                          "pilot.savzephrane-partial-ABCDEF",
+                                          "pilot.sav.ZEPHRANE-PARTIAL-ABCDEF",
+                                          "other.sav.zephrane-partial-ABCDEF",
+                                          "apilot.sav.zephrane-partial-ABCDEF",
+                                          partial + "folder",
+                                          partial + "link01"};
+    MakeFile("outside.sav", "not the writer's");
     for (const std::string& name : others)
     {
-        if (name == "pilot.sav.folder")
-            std::filesystem::create_directory("pilot.sav.Folder");
-        else if (name == "pilot.sav.link01")
-            std::filesystem::create_symlink("other.sav.ABCDEF", name);
+        if (name == partial + "folder")
+            std::filesystem::create_directory(name);
+        else if (name == partial + "link01")
+            std::filesystem::create_symlink("outside.sav", name);
         else
             MakeFile(name, "keep");
     }
-    MakeFile("pilot.sav.Zz0123", "left by another killed writer");
+    MakeFile(partial + "Zz0123", "left by another killed writer");
 
     ASSERT_TRUE(Save("new"));
     EXPECT_EQ(ReadFile("pilot.sav"), "new");
     std::set<std::string> expected = others;
-    expected.erase("pilot.sav.folder");
-    expected.insert("pilot.sav.Folder");
     expected.insert("pilot.sav");
+    expected.insert("outside.sav");
     EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(ReadFile("outside.sav"), "not the writer's");
+    EXPECT_EQ(ReadFile("pilot.sav.backup"), "keep");
 }
 
 TEST_F(AtomicFileTest, AWriterStillAtWorkKeepsItsTemporaryFile)

@@ -22,6 +22,9 @@ const char* const SAMPLE = "; bindings written by hand\n"
                            "Empty=\n"
                            "Quoted=\"  spaced  \"\n"
                            "HalfQuoted=\"open\n"
+                           "SingleQuoted='  brief  '\n"
+                           "MixedQuotes='open\"\n"
+                           "OneQuote='\n"
                            "Dup=first\n"
                            "dup=second\n"
                            "# hash comment=not a key\n"
@@ -76,6 +79,10 @@ protected:
             {"Keys", "Empty", ""},
             {"Keys", "Quoted", "  spaced  "},
             {"Keys", "HalfQuoted", "\"open"},
+            // Single quotes are taken off like double ones, but only as a pair.
+            {"Keys", "SingleQuoted", "  brief  "},
+            {"Keys", "MixedQuotes", "'open\""},
+            {"Keys", "OneQuote", "'"},
             // The first of two matches wins, for keys and for sections.
             {"Keys", "DUP", "first"},
             {"Keys", "Late", "<default>"},
@@ -229,6 +236,28 @@ TEST_F(ProfileTest, WriteReplacesTheFileWholeAndLeavesNoTemporaryFile)
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+// Writing the value a key already reads as changes nothing: the line keeps
+// the way it was written and the file is not replaced.
+TEST_F(ProfileTest, WritingTheValueAlreadyThereLeavesTheFileAlone)
+{
+    const std::string before = "[Keys]\n  Menu =  ESCAPE  \nQuoted=\"P\"\n";
+    MakeFile("config.ini", before);
+    struct stat old = {};
+    ASSERT_EQ(::stat("config.ini", &old), 0);
+    EXPECT_TRUE(Profile::WriteString("KEYS", "MENU", "ESCAPE", "config.ini"));
+    EXPECT_EQ(ReadFile("config.ini"), before);
+    struct stat now = {};
+    ASSERT_EQ(::stat("config.ini", &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino);
+
+    IniFile file;
+    ASSERT_TRUE(file.Load("config.ini"));
+    EXPECT_FALSE(file.Set("Keys", "menu", " ESCAPE "));
+    // Not the same text, though it reads the same: written as given.
+    EXPECT_TRUE(file.Set("Keys", "Quoted", "P"));
+    EXPECT_TRUE(file.Set("Keys", "Menu", "escape"));
 }
 
 TEST_F(ProfileTest, WriteIntoAMissingFolderFailsAndCreatesNothing)

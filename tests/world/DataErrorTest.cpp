@@ -8,6 +8,8 @@
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
 #include "formats/DataErrors.h"
+#include "formats/EnemyRecord.h"
+#include "formats/PathResolver.h"
 #include "support/ScratchFolder.h"
 #include "support/StderrCapture.h"
 #include "world/Engine.h"
@@ -54,6 +56,7 @@ TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
     MakeFile("Campaign/five.lvl", LevelHead(5) + std::string(5 * 5 * 2 + 4 + 1 + 4, '\0'));
     MakeFile("Campaign/cut.lvl", LevelHead(10) + std::string(6, '\0'));
     MakeFile("GOB/Parts/hull000.hul", std::string("\x03Hul", 4));
+    MakeFile("Entity/air001.nme", std::string("\x04ship\x05\0\x09", 8));
 
     const struct
     {
@@ -79,6 +82,11 @@ TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
          "GOB\\Parts\\hull000.hul: the file ends inside its record; the missing fields read as 0"},
         {"missing part file", [] { Engine().Load("GOB\\Parts\\engine000.eng"); },
          "GOB\\Parts\\engine000.eng: No such file or directory"},
+        {"picture named outside the data folder",
+         [] { TextureList().Get(PathResolver::InsideOnly("..\\outside.bmp").c_str()); },
+         "..\\outside.bmp: outside the data folder"},
+        {"enemy file cut short", [] { EnemyRecord().Read("Entity\\air001.nme"); },
+         "Entity\\air001.nme: the file ends inside its record; the missing fields read as 0 or empty"},
     };
     for (const auto& c : cases)
     {
@@ -91,6 +99,36 @@ TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
         EXPECT_EQ(DataErrors::GetLines(), std::vector<std::string>{c.line});
         EXPECT_EQ(stderrText.Text(), c.line + "\n");
     }
+}
+
+// Names that leave the data folder are each told as written, once; what
+// the readers then load (no name) is not told at all.
+TEST_F(DataErrorTest, EachNameOutsideTheDataFolderIsToldOnce)
+{
+    StderrCapture stderrText;
+    for (const char* name : {"..\\a.bmp", "/tmp/b.bmp", "..\\a.bmp", "C:\\c.bmp"})
+        TextureList().Get(PathResolver::InsideOnly(name).c_str());
+    const std::vector<std::string> expected = {"..\\a.bmp: outside the data folder",
+                                               "/tmp/b.bmp: outside the data folder",
+                                               "C:\\c.bmp: outside the data folder"};
+    EXPECT_EQ(DataErrors::GetLines(), expected);
+    EXPECT_EQ(stderrText.Text(), expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n");
+}
+
+// An enemy file the game file editor wrote holds ten fields and no box:
+// whole, so nothing is told.
+TEST_F(DataErrorTest, AnEnemyFileWithoutItsBoxIsNotCutShort)
+{
+    EnemyRecord record;
+    record.image = "ship";
+    record.weapon = "Laser";
+    std::filesystem::create_directory("Entity");
+    ASSERT_TRUE(record.Write("Entity/air002.nme"));
+    DataErrors::Clear();
+    EnemyRecord read;
+    ASSERT_TRUE(read.Read("Entity\\air002.nme"));
+    EXPECT_EQ(read, record);
+    EXPECT_TRUE(DataErrors::GetLines().empty());
 }
 
 // A tile series may end before the count the level asks for: the numbers past
