@@ -49,10 +49,9 @@ public:
     void Prepare(const Programs& p_programs);
     // Loads into p_synth the part of the font p_programs asks for (the one
     // prepared, or made now), in place of the part loaded before (the same
-    // programs again load nothing). When the
-    // font cannot be read as a sound font here, or the synthesiser refuses
-    // the part, the whole font is loaded instead, once, and kept. False when
-    // not even that loads.
+    // programs again load nothing). When the font cannot be read as a sound
+    // font here, or the synthesiser refuses the part, the whole font is
+    // loaded instead, once, and kept. False when not even that loads.
     bool LoadInto(fluid_synth_t* p_synth, const Programs& p_programs);
     // Makes p_synth ready for a new piece that asks for p_programs: Reset,
     // then, as LoadInto, the piece's part of the font in place of the last
