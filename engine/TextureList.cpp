@@ -4,6 +4,10 @@
 #include "platform/GL.h"
 #include "platform/GLState.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 TextureList* g_textureList = nullptr;
 
 namespace
@@ -111,9 +115,22 @@ void TextureList::ReleaseUnused(const std::unordered_set<const Record*>& p_inUse
 
 void TextureList::ReloadAll()
 {
+    // The records are found by hash, but reloaded in ascending byte order of
+    // name, so the new context hands out its texture names in an order that
+    // does not hang on the hash. Sorting a few hundred names costs nothing
+    // beside reading their bitmaps.
+    std::vector<std::pair<const std::string*, Record*>> byName;
+    byName.reserve(m_records.size());
     for (auto& [name, record] : m_records)
     {
-        LoadBitmap(record.get(), name.c_str(), true);
+        byName.emplace_back(&name, record.get());
+    }
+    std::sort(byName.begin(), byName.end(), [](const auto& p_left, const auto& p_right) {
+        return std::strcmp(p_left.first->c_str(), p_right.first->c_str()) < 0;
+    });
+    for (const auto& [name, record] : byName)
+    {
+        LoadBitmap(record, name->c_str(), true);
     }
 }
 

@@ -57,7 +57,8 @@ public:
     // transparent.
     // Without an OpenGL context the size is filled in but nothing is uploaded.
     bool LoadBitmap(Record* p_record, const char* p_file, bool p_applyKey);
-    // Loads every record again (after a display change), key applied.
+    // Loads every record again (after a display change), key applied, in
+    // ascending byte order of name (strcmp).
     void ReloadAll();
     // Deletes the texture and the record of every file whose record is not in
     // p_inUse; a later Get loads the file again into a new record.

@@ -69,7 +69,10 @@ struct AudioDevice::Synth
     int m_channels = 2;
     // Stereo frames for an output of another channel count.
     std::vector<int16_t> m_stereo;
-    // The mixer's thread renders while the game's starts and stops pieces.
+    // Guards the player on the stream: the mixer's thread renders under it.
+    // The game's thread holds it only to hand a player over or take it back,
+    // never while it makes a part of the font or loads one: with no player
+    // on the stream the mixer leaves the synthesiser alone.
     std::mutex m_mutex;
 };
 
@@ -192,6 +195,28 @@ bool IsChannelPlaying(int p_channel, const Mix_Chunk* p_chunk)
 {
     return Mix_Playing(p_channel) != 0 && Mix_GetChunk(p_channel) == p_chunk;
 }
+
+AudioDevice::LockObserver s_musicLockObserver = nullptr;
+
+// The music lock as the game's thread takes it, its hold told to the
+// observer.
+class GameLock
+{
+public:
+    explicit GameLock(std::mutex& p_mutex) : m_lock(p_mutex), m_taken(std::chrono::steady_clock::now()) {}
+    ~GameLock()
+    {
+        m_lock.unlock();
+        if (s_musicLockObserver != nullptr)
+            s_musicLockObserver(std::chrono::steady_clock::now() - m_taken);
+    }
+    GameLock(const GameLock&) = delete;
+    GameLock& operator=(const GameLock&) = delete;
+
+private:
+    std::unique_lock<std::mutex> m_lock;
+    std::chrono::steady_clock::time_point m_taken;
+};
 }
 
 AudioDevice::AudioDevice() : m_isOpen(false), m_mixerVolume(MIXER_MAX_VOLUME), m_pMusicClip(nullptr)
@@ -461,6 +486,11 @@ int AudioDevice::ToMixerVolume(long p_hundredthsOfDecibel)
     return static_cast<int>(std::lround(amplitude * MIXER_MAX_VOLUME));
 }
 
+void AudioDevice::SetMusicLockObserver(LockObserver p_observer)
+{
+    s_musicLockObserver = p_observer;
+}
+
 bool AudioDevice::IsCurrentMusic(const Clip* p_clip) const
 {
     // Looping music between its end and the next Update still counts as playing.
@@ -537,44 +567,56 @@ void SDLCALL AudioDevice::Synth::Render(void* p_self, Uint8* p_stream, int p_byt
 
 bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi, const MidiCheck::Programs& p_programs)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // The same piece again (a loop) starts over on its own player.
-    if (m_pPlayer != nullptr && m_pPiece == &p_midi)
     {
-        fluid_player_seek(m_pPlayer, 0);
-        return fluid_player_play(m_pPlayer) == FLUID_OK;
+        GameLock lock(m_mutex);
+        // The same piece again (a loop) starts over on its own player.
+        if (m_pPlayer != nullptr && m_pPiece == &p_midi)
+        {
+            fluid_player_seek(m_pPlayer, 0);
+            return fluid_player_play(m_pPlayer) == FLUID_OK;
+        }
     }
-    if (m_pPlayer != nullptr)
-        delete_fluid_player(m_pPlayer);
-    m_pPlayer = nullptr;
-    m_pPiece = nullptr;
-    // A new piece starts on a synthesiser as fresh as a new one.
+    // The new piece's part of the font is made while the last piece plays
+    // on: it is the long step of a change (tens of milliseconds), longer
+    // than the mixer's buffer, and the mixer mixes the effects too.
+    m_pSoundFont->Prepare(p_programs);
+    Stop();
+    // The stream renders nothing now, so the synthesiser is this thread's
+    // until the new player is handed over. A new piece starts on a
+    // synthesiser as fresh as a new one.
     if (!m_pSoundFont->StartPiece(m_pSynth, p_programs))
         return false;
-    m_pPiece = &p_midi;
-    m_pPlayer = new_fluid_player(m_pSynth);
-    if (m_pPlayer != nullptr && fluid_player_add_mem(m_pPlayer, p_midi.data(), p_midi.size()) == FLUID_OK &&
-        fluid_player_play(m_pPlayer) == FLUID_OK)
+    fluid_player_t* player = new_fluid_player(m_pSynth);
+    if (player != nullptr && fluid_player_add_mem(player, p_midi.data(), p_midi.size()) == FLUID_OK &&
+        fluid_player_play(player) == FLUID_OK)
+    {
+        GameLock lock(m_mutex);
+        m_pPlayer = player;
+        m_pPiece = &p_midi;
         return true;
-    if (m_pPlayer != nullptr)
-        delete_fluid_player(m_pPlayer);
-    m_pPlayer = nullptr;
-    m_pPiece = nullptr;
+    }
+    if (player != nullptr)
+        delete_fluid_player(player);
     return false;
 }
 
 void AudioDevice::Synth::Stop()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pPlayer != nullptr)
-        delete_fluid_player(m_pPlayer);
-    m_pPlayer = nullptr;
-    m_pPiece = nullptr;
+    fluid_player_t* player = nullptr;
+    {
+        GameLock lock(m_mutex);
+        player = m_pPlayer;
+        m_pPlayer = nullptr;
+        m_pPiece = nullptr;
+    }
+    // Out of the stream's reach now.
+    if (player != nullptr)
+        delete_fluid_player(player);
 }
 
 bool AudioDevice::Synth::IsPlaying()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    GameLock lock(m_mutex);
     return m_pPlayer != nullptr && fluid_player_get_status(m_pPlayer) == FLUID_PLAYER_PLAYING;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 // The audio output the sound system plays through: one mixer with many effect
@@ -65,6 +66,13 @@ public:
     // The mixer's linear volume for an attenuation: 10^(dB / 20) of full scale,
     // rounded; 0 and above are full, -10000 and below silent.
     static int ToMixerVolume(long p_hundredthsOfDecibel);
+
+    // Diagnostics
+    // Told on the game's thread how long each hold of the lock that the
+    // mixer's music stream renders under lasted (while it is held, the mixer,
+    // which mixes the effects too, waits); null tells nobody. For benchmarks.
+    using LockObserver = void (*)(std::chrono::nanoseconds p_held);
+    static void SetMusicLockObserver(LockObserver p_observer);
 
 private:
     // The music synthesiser; opaque outside the device.

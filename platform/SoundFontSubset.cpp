@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <sys/stat.h>
 
 // A part is the whole font's file but for its preset-table list, which is
@@ -26,8 +27,6 @@ struct SoundFontSubset::Part
     std::vector<Piece> m_pieces;
     uint64_t m_size = 0;
 
-    // The name the loader is given: it leads back to this part.
-    std::string Name() const;
     void AddHeld(const uint8_t* p_bytes, size_t p_count);
     void AddFromFile(uint64_t p_from, uint64_t p_size);
 };
@@ -37,8 +36,8 @@ namespace
 // Frames rendered to silence the last piece's voices: one block of the
 // synthesiser's.
 constexpr int SILENCING_FRAMES = 64;
-// A part's name: this prefix, the part's address in hexadecimal, a colon and
-// the font's path.
+// A part's name: this prefix, a number no other part of the run has, a colon
+// and the font's path.
 constexpr const char* PART_NAME_PREFIX = "zephrane-sound-font-part:";
 constexpr size_t RIFF_HEADER_SIZE = 12;
 constexpr size_t CHUNK_HEADER_SIZE = 8;
@@ -236,6 +235,20 @@ private:
     std::array<std::vector<uint8_t>, TABLE_COUNT> m_out;
 };
 
+// The objects whose parts the loader finds, and the lock that guards the
+// list and every object's parts (the synthesiser opens files on the audio
+// thread too, when a preset's samples are first played).
+struct Subsets
+{
+    std::mutex m_mutex;
+    std::vector<const SoundFontSubset*> m_living;
+};
+
+Subsets& LivingSubsets()
+{
+    static Subsets s_subsets;
+    return s_subsets;
+}
 } // namespace
 
 // A file the loader has open: a part, or a plain font file when m_pPart is
@@ -246,16 +259,6 @@ struct SoundFontSubset::Reader
     FILE* m_pFile = nullptr;
     uint64_t m_position = 0;
 };
-
-std::string SoundFontSubset::Part::Name() const
-{
-    std::array<char, 2 * sizeof(uintptr_t)> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), reinterpret_cast<uintptr_t>(this), 16);
-    // The font's path follows: the synthesiser keeps loaded samples by font
-    // name, and a part made later at the same address of another font must
-    // not find this one's.
-    return PART_NAME_PREFIX + std::string(digits.data(), end.ptr) + ":" + m_path;
-}
 
 void SoundFontSubset::Part::AddHeld(const uint8_t* p_bytes, size_t p_count)
 {
@@ -273,9 +276,39 @@ void SoundFontSubset::Part::AddFromFile(uint64_t p_from, uint64_t p_size)
 SoundFontSubset::SoundFontSubset(std::string p_path)
     : m_path(std::move(p_path)), m_fontId(FLUID_FAILED), m_isWhole(false)
 {
+    Subsets& subsets = LivingSubsets();
+    std::lock_guard<std::mutex> lock(subsets.m_mutex);
+    subsets.m_living.push_back(this);
 }
 
-SoundFontSubset::~SoundFontSubset() = default;
+SoundFontSubset::~SoundFontSubset()
+{
+    Subsets& subsets = LivingSubsets();
+    std::lock_guard<std::mutex> lock(subsets.m_mutex);
+    subsets.m_living.erase(std::find(subsets.m_living.begin(), subsets.m_living.end(), this));
+    m_parts.clear();
+}
+
+std::string SoundFontSubset::Keep(std::unique_ptr<Part> p_part)
+{
+    static std::atomic<unsigned long> s_made{0};
+    // The font's path ends the name: the synthesiser keeps loaded samples by
+    // font name, and no part of another font may find this one's.
+    std::string name = PART_NAME_PREFIX + std::to_string(++s_made) + ":" + m_path;
+    Subsets& subsets = LivingSubsets();
+    std::lock_guard<std::mutex> lock(subsets.m_mutex);
+    m_parts[name] = std::move(p_part);
+    return name;
+}
+
+void SoundFontSubset::Forget(const std::string& p_name)
+{
+    if (p_name.empty())
+        return;
+    Subsets& subsets = LivingSubsets();
+    std::lock_guard<std::mutex> lock(subsets.m_mutex);
+    m_parts.erase(p_name);
+}
 
 bool SoundFontSubset::IsWhole() const
 {
@@ -394,6 +427,18 @@ std::unique_ptr<SoundFontSubset::Part> SoundFontSubset::MakePart(const Programs&
     return part;
 }
 
+void SoundFontSubset::Prepare(const Programs& p_programs)
+{
+    Programs asked = p_programs;
+    asked.set(FALLBACK_PROGRAM);
+    if (m_isWhole || (m_fontId != FLUID_FAILED && asked == m_loaded) || m_prepared == asked)
+        return;
+    Forget(m_preparedName);
+    std::unique_ptr<Part> part = MakePart(asked);
+    m_preparedName = part ? Keep(std::move(part)) : std::string();
+    m_prepared = asked;
+}
+
 bool SoundFontSubset::LoadInto(fluid_synth_t* p_synth, const Programs& p_programs)
 {
     if (m_isWhole)
@@ -402,11 +447,15 @@ bool SoundFontSubset::LoadInto(fluid_synth_t* p_synth, const Programs& p_program
     asked.set(FALLBACK_PROGRAM);
     if (m_fontId != FLUID_FAILED && asked == m_loaded)
         return true;
-    std::unique_ptr<Part> part = MakePart(asked);
-    int id = part ? fluid_synth_sfload(p_synth, part->Name().c_str(), 1) : FLUID_FAILED;
+    Prepare(asked);
+    std::string name = m_preparedName;
+    m_prepared.reset();
+    m_preparedName.clear();
+    int id = name.empty() ? FLUID_FAILED : fluid_synth_sfload(p_synth, name.c_str(), 1);
     if (id == FLUID_FAILED)
     {
-        part.reset();
+        Forget(name);
+        name.clear();
         id = fluid_synth_sfload(p_synth, m_path.c_str(), 1);
         if (id == FLUID_FAILED)
             return false;
@@ -416,7 +465,8 @@ bool SoundFontSubset::LoadInto(fluid_synth_t* p_synth, const Programs& p_program
     // the synthesiser reads a font's file only while the font is loaded.
     if (m_fontId != FLUID_FAILED)
         fluid_synth_sfunload(p_synth, m_fontId, 1);
-    m_pPart = std::move(part);
+    Forget(m_loadedName);
+    m_loadedName = name;
     m_fontId = id;
     m_loaded = asked;
     return true;
@@ -453,16 +503,20 @@ fluid_sfloader_t* SoundFontSubset::NewLoader(fluid_settings_t* p_settings)
 void* SoundFontSubset::OpenFile(const char* p_name)
 {
     auto reader = std::make_unique<Reader>();
-    const size_t prefix = std::strlen(PART_NAME_PREFIX);
-    if (std::strncmp(p_name, PART_NAME_PREFIX, prefix) == 0)
+    if (std::strncmp(p_name, PART_NAME_PREFIX, std::strlen(PART_NAME_PREFIX)) == 0)
     {
-        // Only the loader's own parts are named so.
-        uintptr_t address = 0;
-        const char* end = p_name + std::strlen(p_name);
-        const auto read = std::from_chars(p_name + prefix, end, address, 16);
-        if (read.ptr == end || *read.ptr != ':' || address == 0)
+        // Only the loader's own parts are named so; a name no living part
+        // has opens nothing. A part stays until the synthesiser has let go
+        // of its font, and so outlives every file opened on it.
+        Subsets& subsets = LivingSubsets();
+        std::lock_guard<std::mutex> lock(subsets.m_mutex);
+        for (const SoundFontSubset* subset : subsets.m_living)
+        {
+            if (auto found = subset->m_parts.find(p_name); found != subset->m_parts.end())
+                reader->m_pPart = found->second.get();
+        }
+        if (reader->m_pPart == nullptr)
             return nullptr;
-        reader->m_pPart = reinterpret_cast<const Part*>(address);
         p_name = reader->m_pPart->m_path.c_str();
     }
     reader->m_pFile = std::fopen(p_name, "rb");

@@ -4,7 +4,9 @@
 
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@
 // program 0, land on kept presets). Only the preset tables are made anew, in
 // memory; the synthesiser reads everything else, the sample data included,
 // from the font's own file through the loader made here.
+//
+// Making a part (reading the font's tables and choosing from them) is the
+// long step of a change of music, and needs no synthesiser: Prepare does it
+// alone, so that a caller whose synthesiser is in use on another thread
+// makes the part first and hands the synthesiser over only to load it.
 class SoundFontSubset
 {
 public:
@@ -36,11 +43,15 @@ public:
     // synthesiser given to LoadInto must have it, added once, and must be
     // deleted before this object.
     static fluid_sfloader_t* NewLoader(fluid_settings_t* p_settings);
-    // Loads into p_synth the part of the font p_programs asks for, in place of
-    // the part loaded before (the same programs again load nothing). When the
-    // font cannot be read as a sound font here, or the synthesiser refuses
-    // the part, the whole font is loaded instead, once, and kept. False when
-    // not even that loads.
+    // Makes the part of the font p_programs asks for, for the next LoadInto
+    // or StartPiece with those programs; touches no synthesiser. Nothing to
+    // do when the synthesiser holds that part already or the whole font.
+    void Prepare(const Programs& p_programs);
+    // Loads into p_synth the part of the font p_programs asks for (the one
+    // prepared, or made now), in place of the part loaded before (the same
+    // programs again load nothing). When the font cannot be read as a sound
+    // font here, or the synthesiser refuses the part, the whole font is
+    // loaded instead, once, and kept. False when not even that loads.
     bool LoadInto(fluid_synth_t* p_synth, const Programs& p_programs);
     // Makes p_synth ready for a new piece that asks for p_programs: Reset,
     // then, as LoadInto, the piece's part of the font in place of the last
@@ -68,6 +79,8 @@ private:
     struct Reader;
 
     // The loader's file reading: parts by their names, other fonts from disk.
+    // The loader hands the opening nothing but a name, so the parts of every
+    // living object are found by their names through a list of the objects.
     static void* OpenFile(const char* p_name);
     static int ReadFile(void* p_buffer, fluid_long_long_t p_count, void* p_handle);
     static int SeekFile(void* p_handle, fluid_long_long_t p_offset, int p_origin);
@@ -77,12 +90,23 @@ private:
     // The part for p_programs; null when the font's file cannot be read as a
     // sound font.
     std::unique_ptr<Part> MakePart(const Programs& p_programs) const;
+    // Keeps p_part among the parts the loader finds: its name.
+    std::string Keep(std::unique_ptr<Part> p_part);
+    // Frees the part named p_name; an empty name is none.
+    void Forget(const std::string& p_name);
 
     std::string m_path;
-    // The part the synthesiser holds; null when none, or the whole font.
-    std::unique_ptr<Part> m_pPart;
-    // The font the synthesiser holds: its id, and the programs it was made for.
+    // The parts made, by the names the loader is given: the one the
+    // synthesiser holds and the one prepared next.
+    std::map<std::string, std::unique_ptr<Part>> m_parts;
+    // The font the synthesiser holds: its id, the programs it was made for,
+    // and its part's name (empty for the whole font).
     int m_fontId;
     Programs m_loaded;
+    std::string m_loadedName;
+    // The programs last prepared, and their part's name (empty when the
+    // font could not be split).
+    std::optional<Programs> m_prepared;
+    std::string m_preparedName;
     bool m_isWhole;
 };

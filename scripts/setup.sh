@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing. Sourced by play.sh and test.sh.
+# Installs the Debian packages of scripts/packages.txt that are missing. play.sh, test.sh,
+# zepedit.sh and zepfiles.sh run it with bash, in a shell of its own.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")

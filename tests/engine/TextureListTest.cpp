@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/BmpWriter.h"
+#include "formats/DataErrors.h"
 #include "engine/Image.h"
 #include "engine/Picture.h"
 #include "engine/TextureList.h"
@@ -124,6 +125,28 @@ TEST_F(TextureListTest, ReloadReadsEveryFileAgain)
     m_list.ReloadAll();
     EXPECT_EQ(record->m_width, 0);
     EXPECT_EQ(record->m_height, 0);
+}
+
+// A reload goes through the records in ascending byte order of their names
+// (strcmp: upper case before lower, a shorter name before the longer ones it
+// begins), whatever order they were asked for in, so the new context's
+// texture names are handed out in the same order on every run. The order is
+// seen in the loader's reports of files that are missing.
+TEST_F(TextureListTest, ReloadGoesInAscendingByteOrderOfName)
+{
+    const std::vector<std::string> asked = {"alpha2.bmp", "Zeta.bmp", "alpha.bmp", "_x.bmp", "9.bmp",
+                                            "alph.bmp",   "b.bmp",    "Alpha.bmp", "a.bmp"};
+    for (const std::string& name : asked)
+        m_list.Get(PathOf(name).c_str());
+    DataErrors::Clear();
+    m_list.ReloadAll();
+    const std::vector<std::string> lines = DataErrors::GetLines();
+    const std::vector<std::string> sorted = {"9.bmp",    "Alpha.bmp", "Zeta.bmp",   "_x.bmp", "a.bmp",
+                                             "alph.bmp", "alpha.bmp", "alpha2.bmp", "b.bmp"};
+    ASSERT_EQ(lines.size(), sorted.size());
+    for (size_t at = 0; at < sorted.size(); ++at)
+        EXPECT_EQ(lines[at].rfind(PathOf(sorted[at]) + ":", 0), 0u) << lines[at];
+    DataErrors::Clear();
 }
 
 TEST_F(TextureListTest, SizeChangesStretchAndRestore)

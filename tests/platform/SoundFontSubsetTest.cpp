@@ -398,3 +398,46 @@ TEST_F(SoundFontSubsetTest, APieceChangeLetsGoOfTheLastPiecesPart)
             threads = ThreadCount();
     }
 }
+
+// A part made ahead of its load (while the synthesiser is busy elsewhere) is
+// the one loaded when the programs match, and is never loaded for others.
+TEST_F(SoundFontSubsetTest, APreparedPartIsLoadedOnlyForItsPrograms)
+{
+    SoundFontSubset font(Write(TinyFont(TinyTables())));
+    Synth synth;
+    font.Prepare(SoundFontSubset::Programs().set(5));
+    ASSERT_TRUE(font.LoadInto(synth, SoundFontSubset::Programs().set(5)));
+    EXPECT_EQ(PresetsOf(synth), (std::set<std::pair<int, int>>{{0, 0}, {128, 0}, {0, 5}, {128, 5}}));
+
+    font.Prepare(SoundFontSubset::Programs().set(5).set(9));
+    ASSERT_TRUE(font.StartPiece(synth, SoundFontSubset::Programs().set(9)));
+    EXPECT_EQ(PresetsOf(synth), (std::set<std::pair<int, int>>{{0, 0}, {128, 0}, {0, 9}}));
+    EXPECT_EQ(fluid_synth_sfcount(synth), 1);
+}
+
+// The loader finds a part by its whole name among the parts that live: the
+// name of one replaced since, or any other name made to look like a part's,
+// opens nothing (and reads no memory it names).
+TEST_F(SoundFontSubsetTest, TheLoaderOpensOnlyLivingPartsByName)
+{
+    const std::string path = Write(TinyFont(TinyTables()));
+    SoundFontSubset font(path);
+    Synth synth;
+    ASSERT_TRUE(font.LoadInto(synth, SoundFontSubset::Programs().set(5)));
+    const std::string replaced = fluid_sfont_get_name(fluid_synth_get_sfont(synth, 0));
+    ASSERT_TRUE(font.LoadInto(synth, SoundFontSubset::Programs().set(9)));
+    const std::string living = fluid_sfont_get_name(fluid_synth_get_sfont(synth, 0));
+    ASSERT_NE(living, replaced);
+
+    for (const std::string& name :
+         {replaced, std::string("zephrane-sound-font-part:7fff0badf00d:") + path,
+          std::string("zephrane-sound-font-part:"), std::string("zephrane-sound-font-part:1")})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fluid_synth_sfload(synth, name.c_str(), 0), FLUID_FAILED);
+    }
+    // A second synthesiser may load the living part by its name.
+    Synth other;
+    EXPECT_NE(fluid_synth_sfload(other, living.c_str(), 0), FLUID_FAILED);
+    EXPECT_EQ(fluid_synth_sfcount(synth), 1);
+}
