@@ -18,10 +18,10 @@
 // collision pass gave before it was made fast: which ship a shot hits, in
 // which frame and order, and with what damage must never change. A record is
 // kept as the number of hits and a hash of each hit's frame, the ship's and
-// the shot's side and position (to 1/8 pixel), the shot's kind and damage and
-// the ship's armour after it. The same fights' motion is recorded as well,
-// frame by frame, against the record of the world frame before it was made
-// fast: every object's position, heading, speed and turn rate.
+// the shot's side and position (to 1/8 pixel) and the shot's kind and damage.
+// The same fights' motion is recorded as well, frame by frame, against the
+// record of the world frame before it was made fast: every object's position,
+// heading, speed and turn rate.
 namespace
 {
 constexpr int FRAMES = 300;
@@ -59,7 +59,10 @@ struct Case
     uint64_t hash;
 };
 
-HitRecord RecordHits(FightScene::Shape p_shape, int p_ships)
+// Plays the fight and hands every hit, as it lands, to p_add with the frame
+// it lands in; the counts are the hits and the player's hits.
+template <typename AddHit>
+HitRecord PlayHits(FightScene::Shape p_shape, int p_ships, AddHit p_add)
 {
     FightScene scene;
     std::unique_ptr<Level> level = scene.Start(p_shape, p_ships);
@@ -67,13 +70,7 @@ HitRecord RecordHits(FightScene::Shape p_shape, int p_ships)
     int frame = 0;
     const Entity* player = level->GetPlayer();
     level->GetSectorGrid()->SetHitListener([&](const Entity& p_ship, const Projectile& p_shot) {
-        const PhysicalDesc* ship = p_ship.GetPhysicalDesc();
-        const PhysicalDesc* shot = p_shot.GetPhysicalDesc();
-        for (int64_t value :
-             {int64_t{frame}, int64_t{p_ship.GetFaction()}, HitRecord::Eighths(ship->GetX()),
-              HitRecord::Eighths(ship->GetY()), int64_t{p_shot.GetFaction()}, HitRecord::Eighths(shot->GetX()),
-              HitRecord::Eighths(shot->GetY()), int64_t{p_shot.GetType()}, int64_t{p_shot.GetDamage()}})
-            record.Add(value);
+        p_add(record, frame, p_ship, p_shot);
         ++record.m_counts[0];
         if (&p_ship == player)
             ++record.m_counts[1];
@@ -81,6 +78,20 @@ HitRecord RecordHits(FightScene::Shape p_shape, int p_ships)
     for (frame = 0; frame < FRAMES; ++frame)
         FightScene::Advance(*level, 1);
     return record;
+}
+
+HitRecord RecordHits(FightScene::Shape p_shape, int p_ships)
+{
+    return PlayHits(
+        p_shape, p_ships, [](HitRecord& p_record, int p_frame, const Entity& p_ship, const Projectile& p_shot) {
+            const PhysicalDesc* ship = p_ship.GetPhysicalDesc();
+            const PhysicalDesc* shot = p_shot.GetPhysicalDesc();
+            for (int64_t value :
+                 {int64_t{p_frame}, int64_t{p_ship.GetFaction()}, HitRecord::Eighths(ship->GetX()),
+                  HitRecord::Eighths(ship->GetY()), int64_t{p_shot.GetFaction()}, HitRecord::Eighths(shot->GetX()),
+                  HitRecord::Eighths(shot->GetY()), int64_t{p_shot.GetType()}, int64_t{p_shot.GetDamage()}})
+                p_record.Add(value);
+        });
 }
 
 // Every frame, every ship and shot in tree order: side, position, heading,
