@@ -23,9 +23,10 @@
 // (The fights' shots deal no damage, so no ship is ever worn down.) A second
 // record, of the same fights with shots that deal damage, holds what each
 // hit leaves of the ship: its armour and shield points after it, so that a
-// change to how a ship takes damage fails it. The same fights' motion is recorded as well, frame by
-// frame, against the record of the world frame before it was made fast:
-// every object's position, heading, speed and turn rate.
+// change to how a ship takes damage fails it. The same fights' motion is
+// recorded as well, frame by frame, against the record of the world frame
+// before it was made fast: every object's position, heading, speed and turn
+// rate.
 namespace
 {
 constexpr int FRAMES = 300;
