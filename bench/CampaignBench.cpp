@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +25,9 @@
 // action list costs a few lookups, so thousands of objectives completing in
 // one frame cost no reading. The argument is the number of objectives added to the generated
 // campaign's first mission (each with its text and an action list of two
-// lines). The key bindings are read once at start-up: with a huge
-// "config.ini" that costs little more than reading its bytes.
+// lines). The key bindings are read once at start-up, from a huge
+// "config.ini" as from a small one, against reading the same file's bytes:
+// what the reading adds is its memory and an index of the lines.
 
 namespace
 {
@@ -208,23 +212,43 @@ const char* ConfigPath(int p_shape)
     return path;
 }
 
-// Reading the huge file's bytes: the floor of the start-up step below.
+// Reading the huge file's bytes: one read into a buffer of the file's size,
+// made and touched once before the timing, on large pages as the reading
+// below asks for its text. The floor of the start-up step below, which also
+// pays for the memory it reads into.
 void BM_ReadHugeConfigBytes(benchmark::State& p_state)
 {
     const char* path = ConfigPath(static_cast<int>(p_state.range(0)));
-    std::string content;
+    struct stat info = {};
+    if (::stat(path, &info) != 0)
+    {
+        p_state.SkipWithError("cannot find the configuration");
+        return;
+    }
+    const auto size = static_cast<size_t>(info.st_size);
+    void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+    {
+        p_state.SkipWithError("no memory for the configuration");
+        return;
+    }
+    ::madvise(mapped, size, MADV_HUGEPAGE);
+    char* bytes = static_cast<char*>(mapped);
+    std::memset(bytes, 0, size);
     for (auto _ : p_state)
     {
-        content.clear();
         FILE* file = std::fopen(path, "rb");
-        char chunk[1 << 16];
-        size_t got;
-        while (file != nullptr && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-            content.append(chunk, got);
+        const size_t got = file != nullptr ? std::fread(bytes, 1, size, file) : 0;
         if (file != nullptr)
             std::fclose(file);
-        benchmark::DoNotOptimize(content.data());
+        benchmark::DoNotOptimize(bytes);
+        if (got != size)
+        {
+            p_state.SkipWithError("cannot read the configuration");
+            break;
+        }
     }
+    ::munmap(mapped, size);
 }
 BENCHMARK(BM_ReadHugeConfigBytes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 

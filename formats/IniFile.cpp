@@ -1,6 +1,7 @@
 #include "formats/IniFile.h"
 
 #include "formats/AtomicFile.h"
+#include "formats/DataErrors.h"
 #include "formats/PathResolver.h"
 
 #include <sys/mman.h>
@@ -189,22 +190,26 @@ bool IniFile::Load(const char* p_path)
     if (stream == nullptr)
         return errno == ENOENT;
     // Room for the whole file at once, so a huge one is not copied over and
-    // over as it grows.
+    // over as it grows; one too large to hold is not read at all.
     struct stat info = {};
-    if (::fstat(::fileno(stream), &info) == 0 && info.st_size > 0 && static_cast<uint64_t>(info.st_size) <= UINT32_MAX)
+    if (::fstat(::fileno(stream), &info) == 0 && info.st_size > 0)
     {
+        if (static_cast<uint64_t>(info.st_size) > MAX_LOADED_BYTES)
+        {
+            std::fclose(stream);
+            return RefuseTooLarge(p_path);
+        }
         m_text.reserve(static_cast<size_t>(info.st_size));
         PreferLargePages(m_text.data(), m_text.capacity());
     }
-    // Lines are measured in 32 bits: a file of 4 GiB is no ini file, and is
-    // not read.
+    // A file that grows while it is read stops being read past the bound.
     char chunk[1 << 16];
     size_t got;
-    while (m_text.size() <= UINT32_MAX && (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
+    while (m_text.size() <= MAX_LOADED_BYTES && (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
         m_text.append(chunk, got);
     bool readable = std::ferror(stream) == 0;
     std::fclose(stream);
-    if (!readable || m_text.size() > UINT32_MAX)
+    if (!readable)
     {
         m_text.clear();
         return false;
@@ -214,6 +219,9 @@ bool IniFile::Load(const char* p_path)
     size_t count = 0;
     for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
         ++count;
+    // Short lines cost more in their records than in their text.
+    if (m_text.size() + (count + 1) * sizeof(Line) > MAX_LOADED_BYTES)
+        return RefuseTooLarge(p_path);
     m_lines.reserve(count + 1);
     PreferLargePages(m_lines.data(), m_lines.capacity() * sizeof(Line));
     size_t start = 0;
@@ -237,6 +245,14 @@ bool IniFile::Load(const char* p_path)
     }
     Reindex();
     return true;
+}
+
+bool IniFile::RefuseTooLarge(const char* p_path)
+{
+    std::string().swap(m_text);
+    DataErrors::Report(p_path, "too large for an ini file: its text and lines would take more than " +
+                                   std::to_string(MAX_LOADED_BYTES >> 20) + " MiB to hold; not read");
+    return false;
 }
 
 uint64_t IniFile::Hash(size_t p_owner, std::string_view p_name)

@@ -18,9 +18,15 @@ class IniFile
 {
 public:
     // Loading
+    // The most memory a loaded file may take, its text and a 16-byte record
+    // per line: far beyond any real ini file (a few kilobytes, a campaign a
+    // few megabytes), and short of what a huge one would take.
+    static constexpr size_t MAX_LOADED_BYTES = size_t{256} << 20;
     // Reads the file at a game path. A missing file loads as an empty one;
     // false (and empty) when the file is there but cannot be read, or is not
-    // a regular file: a writer must not then replace it.
+    // a regular file: a writer must not then replace it. A file that would
+    // take more than MAX_LOADED_BYTES is not read either, and is told to
+    // DataErrors.
     bool Load(const char* p_path);
     // The real path loaded from, where Save writes.
     const std::string& GetPath() const { return m_path; }
@@ -86,6 +92,9 @@ private:
         // The file's first line, where an editor's byte-order mark is skipped.
         bool first = false;
     };
+
+    // Empties the text and tells DataErrors that p_path is too large; false.
+    bool RefuseTooLarge(const char* p_path);
 
     // Lines
     // Appends p_text to the text and answers its classified line.

@@ -4,6 +4,7 @@
 #include "formats/MidiCheck.h"
 #include "formats/PathResolver.h"
 #include "platform/SoundFontSubset.h"
+#include "platform/SynthSetup.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -512,18 +513,9 @@ std::unique_ptr<AudioDevice::Synth> AudioDevice::Synth::Create(const std::string
 {
     auto synth = std::make_unique<Synth>();
     synth->m_channels = p_channels;
-    synth->m_pSettings = new_fluid_settings();
-    if (synth->m_pSettings == nullptr)
-        return nullptr;
-    fluid_settings_setnum(synth->m_pSettings, "synth.sample-rate", static_cast<double>(p_frequency));
-    fluid_settings_setint(synth->m_pSettings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(synth->m_pSettings, "synth.polyphony", MUSIC_VOICES);
-    synth->m_pSynth = new_fluid_synth(synth->m_pSettings);
+    synth->m_pSynth = SynthSetup::NewSynth(p_frequency, MUSIC_VOICES, synth->m_pSettings);
     if (synth->m_pSynth == nullptr)
         return nullptr;
-    // Without the parts' loader the parts do not load, and the whole font does.
-    if (fluid_sfloader_t* loader = SoundFontSubset::NewLoader(synth->m_pSettings); loader != nullptr)
-        fluid_synth_add_sfloader(synth->m_pSynth, loader);
     synth->m_pSoundFont = std::make_unique<SoundFontSubset>(p_soundFont);
     // Until a piece asks for more, the instruments of a channel with no
     // program.

@@ -37,7 +37,8 @@ namespace
 // What the game and the level codec make of the generated levels is kept in
 // a file beside these tests. Reading levels must not change what the game
 // builds nor what the codec writes back; a deliberate change of the
-// generated levels is recorded again with ZEP_RECORD_LEVELS=1.
+// generated levels is recorded again with ZEP_RECORD_LEVELS=1, in a commit of
+// its own whose message says why.
 
 // Every level file of the data folder, both campaigns' and the default one.
 std::vector<std::string> LevelFiles()

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Binding.h"
 #include "engine/KeyConfig.h"
 #include "engine/KeyNameTable.h"
+#include "formats/DataErrors.h"
+#include "formats/IniFile.h"
 #include "support/ScratchFolder.h"
 
 namespace
@@ -299,6 +304,50 @@ TEST_F(KeyConfigFileTest, WritingABindingKeepsTheRestOfTheFile)
         EXPECT_NE(text.find(stored), std::string::npos) << stored << " in\n" << text;
     EXPECT_EQ(text.find("ESCAPE"), std::string::npos) << text;
     ExpectBinding(0, KB, 200);
+}
+
+// A configuration that would take more memory than any real one is not
+// read: the player is told why, every action keeps its default, and a new
+// binding is not written over the file.
+TEST_F(KeyConfigFileTest, ATooLargeFileIsToldAndGivesTheDefaults)
+{
+    const std::string keys = "[Keys]\nSHOOT_FORWARD=J\nMENU=Q\n";
+    const struct
+    {
+        const char* m_shape;
+        size_t m_lineBreaks;
+        uintmax_t m_size;
+    } shapes[] = {
+        // Bytes beyond the bound (a sparse file, so nothing is written).
+        {"long", 0, IniFile::MAX_LOADED_BYTES + 1},
+        // Within it in bytes, beyond it with a record for each line.
+        {"many lines", IniFile::MAX_LOADED_BYTES / 16, 0},
+    };
+    for (const auto& shape : shapes)
+    {
+        DataErrors::Clear();
+        WriteConfig(keys + std::string(shape.m_lineBreaks, '\n'));
+        if (shape.m_size != 0)
+            std::filesystem::resize_file(m_file, shape.m_size);
+        const uintmax_t size = std::filesystem::file_size(m_file);
+        const std::array<Binding, KeyNameTable::NUM_ACTIONS> bindings = m_config.ReadAllBindings();
+        for (int action = 0; action < 12; ++action)
+        {
+            EXPECT_EQ(bindings[static_cast<size_t>(action)].m_device, KB) << shape.m_shape << " " << action;
+            EXPECT_EQ(bindings[static_cast<size_t>(action)].m_code, DEFAULT_CODES[action])
+                << shape.m_shape << " " << action;
+        }
+        const std::vector<std::string> told = DataErrors::GetLines();
+        ASSERT_EQ(told.size(), 1u) << shape.m_shape;
+        EXPECT_EQ(told[0].rfind(m_file + ": too large", 0), 0u) << told[0];
+        EXPECT_FALSE(m_config.WriteBinding(0, Make(KB, 200))) << shape.m_shape;
+        EXPECT_EQ(std::filesystem::file_size(m_file), size) << shape.m_shape;
+        std::ifstream file(m_file, std::ios::binary);
+        std::string start(keys.size(), '\0');
+        file.read(start.data(), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, keys) << shape.m_shape;
+    }
+    DataErrors::Clear();
 }
 
 TEST_F(KeyConfigFileTest, WritingCreatesAMissingFile)

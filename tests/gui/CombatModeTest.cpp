@@ -172,6 +172,13 @@ TEST_F(CombatModeTest, ThePlayerFliesFiresAndDestroysAnEnemy)
     const int32_t money = player.GetMoney();
     const int64_t bounty = Ship::Bounty(target->GetMaxArmour(), false);
     const uint16_t bullets = player.GetBullets();
+    // Every hit that leaves the target without armour destroys it again.
+    int killingHits = 0;
+    SectorGrid* grid = m_mode->m_level.GetSectorGrid();
+    grid->SetHitListener([&](const Entity& p_ship, const Projectile&) {
+        if (&p_ship == target && target->GetArmour() == 0)
+            ++killingHits;
+    });
 
     // It fires until the target goes.
     m_harness.KeyDown(SDL_SCANCODE_W);
@@ -182,13 +189,13 @@ TEST_F(CombatModeTest, ThePlayerFliesFiresAndDestroysAnEnemy)
         ++frames;
     }
     m_harness.KeyUp(SDL_SCANCODE_W);
+    grid->SetHitListener(nullptr);
     ASSERT_LT(frames, 240) << "the target never went down";
-    // The bounty of mission play: ten times its maximum armour, for each
-    // shot that finds it wrecked in the pass that destroys it (the mode
+    // The bounty of mission play: ten times its maximum armour, once for
+    // each shot that finds it wrecked in the pass that destroys it (the mode
     // fires every frame, so the last two shots can land together).
-    const int64_t earned = player.GetMoney() - money;
-    EXPECT_GT(earned, 0);
-    EXPECT_EQ(earned % bounty, 0) << earned;
+    EXPECT_GE(killingHits, 1);
+    EXPECT_EQ(player.GetMoney() - money, killingHits * bounty) << killingHits << " killing hits";
     EXPECT_LT(player.GetBullets(), bullets);
 
     // The explosion is in the world and on the screen where the ship was.

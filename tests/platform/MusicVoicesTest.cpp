@@ -12,12 +12,15 @@
 #include "platform/AudioDevice.h"
 #include "formats/MidiCheck.h"
 #include "platform/SoundFontSubset.h"
+#include "platform/SynthSetup.h"
 
 // The game's music must sound exactly as the General MIDI sound font plays it
 // with the library's defaults, though the device limits the notes sounding at
 // once to AudioDevice::MUSIC_VOICES and gives the synthesiser only the part of
 // the font each piece asks for. Every piece it ships, rendered the device's
-// way, gives the same samples as rendered the default way.
+// way, gives the same samples as rendered the default way. Every synthesiser
+// here is made by the device's own set-up, so they differ only in what is
+// held to account.
 
 namespace
 {
@@ -27,22 +30,19 @@ constexpr int BLOCK_FRAMES = 1024;
 // No piece of the game plays longer than this.
 constexpr long MAX_FRAMES = SAMPLE_RATE * 600L;
 
-// One synthesiser, with the whole font or with the part each piece asks for,
-// playing one piece after another as the device does.
+// One synthesiser made as the device makes it (with p_voices notes at once,
+// or the library's default for 0), with the whole font or with the part each
+// piece asks for, playing one piece after another as the device does.
 class Player
 {
 public:
     Player(int p_voices, bool p_parts)
     {
-        m_pSettings = new_fluid_settings();
-        fluid_settings_setnum(m_pSettings, "synth.sample-rate", SAMPLE_RATE);
-        fluid_settings_setint(m_pSettings, "synth.dynamic-sample-loading", 1);
-        if (p_voices > 0)
-            fluid_settings_setint(m_pSettings, "synth.polyphony", p_voices);
-        m_pSynth = new_fluid_synth(m_pSettings);
+        m_pSynth = SynthSetup::NewSynth(SAMPLE_RATE, p_voices, m_pSettings);
+        if (m_pSynth == nullptr)
+            return;
         if (p_parts)
         {
-            fluid_synth_add_sfloader(m_pSynth, SoundFontSubset::NewLoader(m_pSettings));
             m_pParts = std::make_unique<SoundFontSubset>(SOUND_FONT);
             m_loaded = m_pParts->LoadInto(m_pSynth, MidiCheck::Programs());
         }
@@ -55,8 +55,10 @@ public:
     {
         if (m_pPlayer != nullptr)
             delete_fluid_player(m_pPlayer);
-        delete_fluid_synth(m_pSynth);
-        delete_fluid_settings(m_pSettings);
+        if (m_pSynth != nullptr)
+            delete_fluid_synth(m_pSynth);
+        if (m_pSettings != nullptr)
+            delete_fluid_settings(m_pSettings);
     }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -65,6 +67,8 @@ public:
     // not start.
     bool Play(const std::string& p_midi)
     {
+        if (m_pSynth == nullptr)
+            return false;
         if (m_pPlayer != nullptr)
             delete_fluid_player(m_pPlayer);
         std::ifstream file(p_midi, std::ios::binary);

@@ -9,7 +9,9 @@
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
 #include "engine/PhysicalDesc.h"
+#include "formats/BinaryFile.h"
 #include "formats/LevelFile.h"
+#include "formats/PartFiles.h"
 #include "formats/GameRandom.h"
 #include "world/CombatBrain.h"
 #include "world/EnemyShip.h"
@@ -117,8 +119,13 @@ void FightScene::WriteEnemy()
     std::ofstream("Entity/air000.nme", std::ios::binary) << bytes;
 }
 
-std::unique_ptr<Level> FightScene::Start(Shape p_shape, int p_ships)
+std::unique_ptr<Level> FightScene::Start(Shape p_shape, int p_ships, int32_t p_damage)
 {
+    WeaponData gun;
+    gun.minDamage = gun.maxDamage = p_damage;
+    WriteWeaponData(gun, "fight.wpn");
+    BinaryFile gunFile;
+    m_gun.Load(gunFile.Open("fight.wpn", "rb") ? &gunFile : nullptr);
     Plan(p_shape, p_ships).Write("fight.lvl");
     auto level = std::make_unique<Level>();
     level->Load("fight.lvl", nullptr, g_player.get());
