@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <string_view>
@@ -34,7 +35,7 @@ bool IsTempName(std::string_view p_name, std::string_view p_base)
 }
 }
 
-AtomicFile::AtomicFile() : m_pStream(nullptr)
+AtomicFile::AtomicFile() : m_pStream(nullptr), m_error(0)
 {
 }
 
@@ -70,14 +71,21 @@ std::string AtomicFile::FollowLinks(const std::string& p_path)
 bool AtomicFile::Begin(const std::string& p_realPath)
 {
     Discard();
+    m_error = 0;
     if (p_realPath.empty())
+    {
+        m_error = ENOENT;
         return false;
+    }
     const std::string target = FollowLinks(p_realPath);
     RemoveAbandoned(target);
     std::string temp = target + std::string(TEMP_PATTERN);
     int descriptor = ::mkostemp(temp.data(), O_CLOEXEC);
     if (descriptor < 0)
+    {
+        m_error = errno;
         return false;
+    }
     // Held until the file is renamed or dropped: a lock nobody holds marks
     // the file of a writer that was killed.
     ::flock(descriptor, LOCK_EX | LOCK_NB);
@@ -87,6 +95,7 @@ bool AtomicFile::Begin(const std::string& p_realPath)
     m_pStream = ::fdopen(descriptor, "wb");
     if (m_pStream == nullptr)
     {
+        m_error = errno;
         ::close(descriptor);
         ::unlink(temp.c_str());
         return false;
@@ -105,11 +114,20 @@ bool AtomicFile::Commit()
 {
     if (m_pStream == nullptr)
         return false;
+    m_error = 0;
     bool written = std::fflush(m_pStream) == 0;
-    written = ::fsync(::fileno(m_pStream)) == 0 && written;
+    if (!written)
+        m_error = errno;
+    if (::fsync(::fileno(m_pStream)) != 0)
+    {
+        m_error = m_error != 0 ? m_error : errno;
+        written = false;
+    }
     // Renamed while still open, so the lock covers the file until it has
     // taken the target's place.
     bool replaced = written && std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    if (written && !replaced)
+        m_error = errno;
     std::fclose(m_pStream);
     m_pStream = nullptr;
     if (!replaced)
@@ -133,6 +151,11 @@ void AtomicFile::Discard()
         ::unlink(m_temp.c_str());
         m_temp.clear();
     }
+}
+
+int AtomicFile::GetError() const
+{
+    return m_error;
 }
 
 void AtomicFile::RemoveAbandoned(const std::string& p_target)

@@ -31,6 +31,9 @@ public:
     bool Commit();
     // Drops the temporary file.
     void Discard();
+    // The system's error number (errno) of the step of the last Begin or
+    // Commit that failed; 0 when none failed.
+    int GetError() const;
 
     // The process
     // A write past the process's file-size limit (ulimit -f) then fails like
@@ -47,4 +50,5 @@ private:
     FILE* m_pStream;
     std::string m_target;
     std::string m_temp;
+    int m_error;
 };
