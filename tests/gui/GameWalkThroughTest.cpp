@@ -455,13 +455,13 @@ TEST_F(MissionDisplayWalkThrough, ATrainingLevelCutInsideItsTargetIsNotFlown)
     Click(Briefing()->GetStartButton());
     Harness().SetFrameSeconds(0.5);
     ASSERT_TRUE(RunUntilCode(BRIEFING, 40));
-    ASSERT_EQ(Harness().Boxes().size(), 1u);
-    EXPECT_EQ(Harness().Boxes()[0].caption, "Error");
-    EXPECT_EQ(Harness().Boxes()[0].text, "Unable to load the level Campaign\\training.lvl");
     EXPECT_TRUE(Harness().RunPasses(5));
     EXPECT_EQ(g_mission.GetMissionName(), "Training");
     EXPECT_EQ(g_player->GetMoney(), money);
     EXPECT_EQ(ReadFile("Saves/rookie0.sav"), pilot) << "nothing saved";
+    ASSERT_EQ(Harness().Boxes().size(), 1u);
+    EXPECT_EQ(Harness().Boxes()[0].caption, "Error");
+    EXPECT_EQ(Harness().Boxes()[0].text, "Unable to load the level Campaign\\training.lvl");
 }
 
 TEST_F(MissionDisplayWalkThrough, AMissionWhoseLevelIsMissingIsNotFlown)
