@@ -231,7 +231,7 @@ bool CNmeFile::load(const std::string& p_path)
             m_loadError = "the file cannot be read: " + DataErrors::SystemReason(readError());
         else
             m_loadError = std::string("the file ends before its fields do: it stops in the ") + field +
-                          " field (the ten fields of an enemy record take 20 bytes and the two texts)";
+                          " field (an enemy record takes 20 bytes plus the characters of its two texts)";
         return false;
     }
     close();

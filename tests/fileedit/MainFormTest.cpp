@@ -431,10 +431,10 @@ TEST_F(FormTest, AFileThatDoesNotLoadLeavesTheFormAsItWas)
         const char* name;
         const char* reason;
     } bads[] = {
-        {"short.nme", "the file ends before its fields do: it stops in the faction field (the ten fields of an enemy "
-                      "record take 20 bytes and the two texts)"},
-        {"empty.nme", "the file ends before its fields do: it stops in the image path field (the ten fields of an "
-                      "enemy record take 20 bytes and the two texts)"},
+        {"short.nme", "the file ends before its fields do: it stops in the faction field (an enemy record takes 20 "
+                      "bytes plus the characters of its two texts)"},
+        {"empty.nme", "the file ends before its fields do: it stops in the image path field (an enemy record takes "
+                      "20 bytes plus the characters of its two texts)"},
         {"folder.nme", "the file cannot be opened: Is a directory"},
     };
     for (const auto& bad : bads)
