@@ -17,8 +17,8 @@ public:
 
     // Whether the label lies on this target.
     virtual bool Contains(DraggableLabel* p_label) = 0;
-    // Whether Accept would take the label now; a seller asks before it
-    // charges for what it hands over.
+    // Whether Accept would take the label now; whatever hands a label over
+    // (a sale, a move between panels) asks first and keeps it when refused.
     virtual bool CanAccept(DraggableLabel*) { return true; }
     // Takes what the label stands for.
     virtual void Accept(DraggableLabel* p_label) = 0;

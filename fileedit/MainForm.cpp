@@ -1,5 +1,6 @@
 #include "fileedit/MainForm.h"
 
+#include "formats/DataErrors.h"
 #include "formats/Fileio.h"
 #include "fileedit/ZepFilesApp.h"
 #include "formats/PathResolver.h"
@@ -450,6 +451,9 @@ void TForm1::nme_load(const wxString& p_path)
     if (!record.load(ToSystemPath(p_path)))
     {
         wxMessageBox("Could not load nme file", "Error!", wxOK, this);
+        // The box keeps its short text; which file and what is wrong with it
+        // go where the editors tell every file they could not read.
+        DataErrors::Report(ToSystemPath(p_path), record.loadError());
         return;
     }
 

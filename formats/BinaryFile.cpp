@@ -11,7 +11,7 @@ namespace
 constexpr size_t MAX_STRING_LENGTH = 255;
 }
 
-BinaryFile::BinaryFile() : m_pFile(nullptr), m_writeFailed(false), m_shortRead(false)
+BinaryFile::BinaryFile() : m_pFile(nullptr), m_writeFailed(false), m_writeError(0), m_shortRead(false)
 {
 }
 
@@ -40,8 +40,14 @@ bool BinaryFile::Create(const char* p_name)
     Close();
     m_shortRead = false;
     m_writeFailed = false;
-    if (p_name == nullptr || !m_replacement.Begin(PathResolver::Resolve(p_name)))
+    m_writeError = 0;
+    if (p_name == nullptr)
         return false;
+    if (!m_replacement.Begin(PathResolver::Resolve(p_name)))
+    {
+        m_writeError = m_replacement.GetError();
+        return false;
+    }
     m_pFile = m_replacement.Stream();
     return true;
 }
@@ -56,7 +62,15 @@ bool BinaryFile::Commit()
         m_replacement.Discard();
         return false;
     }
-    return m_replacement.Commit();
+    const bool committed = m_replacement.Commit();
+    if (!committed)
+        m_writeError = m_replacement.GetError();
+    return committed;
+}
+
+int BinaryFile::GetWriteError() const
+{
+    return m_writeError;
 }
 
 bool BinaryFile::Close()
@@ -172,13 +186,21 @@ const char* BinaryFile::ReadChars(unsigned p_count)
     return FillStringBuffer(p_count);
 }
 
+void BinaryFile::NoteWrite(bool p_written)
+{
+    // The first failure's reason: later writes to a failed stream tell less.
+    if (!p_written && !m_writeFailed)
+        m_writeError = errno;
+    m_writeFailed = m_writeFailed || !p_written;
+}
+
 bool BinaryFile::WriteUnsigned(uint64_t p_value, unsigned p_bytes)
 {
     unsigned char bytes[8];
     for (unsigned i = 0; i < p_bytes; ++i)
         bytes[i] = static_cast<unsigned char>(p_value >> (8 * i));
     bool written = m_pFile != nullptr && std::fwrite(bytes, 1, p_bytes, m_pFile) == p_bytes;
-    m_writeFailed = m_writeFailed || !written;
+    NoteWrite(written);
     return written;
 }
 
@@ -239,6 +261,6 @@ bool BinaryFile::WriteString(const char* p_text)
     if (!WriteUnsigned(length, 1))
         return false;
     bool written = length == 0 || std::fwrite(p_text, 1, length, m_pFile) == length;
-    m_writeFailed = m_writeFailed || !written;
+    NoteWrite(written);
     return written;
 }

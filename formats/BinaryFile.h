@@ -32,6 +32,9 @@ public:
     // Ends a Create: true only when the file was open, every write since
     // Create succeeded and the new file replaced the old one.
     bool Commit();
+    // Why the last Create, write or Commit failed: the system's error
+    // number (errno) of the first step that did; 0 when none did.
+    int GetWriteError() const;
     bool Close();
     bool Seek(int p_origin, long p_offset);
     // True once any read since the last Open came short.
@@ -68,6 +71,8 @@ public:
 private:
     uint64_t ReadUnsigned(unsigned p_bytes);
     bool WriteUnsigned(uint64_t p_value, unsigned p_bytes);
+    // Keeps the failure (and its errno) of a write.
+    void NoteWrite(bool p_written);
     // Reads p_count bytes into p_data, zero-filling what the file did not have.
     void ReadBytes(unsigned char* p_data, size_t p_count);
     const char* FillStringBuffer(size_t p_count);
@@ -75,6 +80,7 @@ private:
     FILE* m_pFile;
     AtomicFile m_replacement;
     bool m_writeFailed;
+    int m_writeError;
     std::vector<char> m_stringBuffer;
     bool m_shortRead;
 };

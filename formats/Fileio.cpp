@@ -1,10 +1,12 @@
 #include "formats/Fileio.h"
 
+#include "formats/DataErrors.h"
 #include "formats/PathResolver.h"
 
+#include <cerrno>
 #include <cstring>
 
-CZephraneFile::CZephraneFile() : m_pFile(nullptr), m_writing(false), m_writeFailed(false)
+CZephraneFile::CZephraneFile() : m_pFile(nullptr), m_writing(false), m_writeFailed(false), m_readError(0)
 {
 }
 
@@ -31,7 +33,9 @@ bool CZephraneFile::openWrite(const std::string& p_path)
 bool CZephraneFile::openRead(const std::string& p_path)
 {
     close();
+    errno = 0;
     m_pFile = PathResolver::Open(p_path.c_str(), "rb");
+    m_readError = m_pFile == nullptr ? errno : 0;
     return m_pFile != nullptr;
 }
 
@@ -110,8 +114,15 @@ void CZephraneFile::readBytes(void* p_data, size_t p_count)
 {
     if (m_pFile == nullptr || m_writing)
         throw CZF_ReadError();
-    if (p_count != 0 && std::fread(p_data, 1, p_count, m_pFile) != p_count)
+    if (p_count == 0)
+        return;
+    errno = 0;
+    if (std::fread(p_data, 1, p_count, m_pFile) != p_count)
+    {
+        // An error of the system (a folder read as a file) is not the end of the file.
+        m_readError = std::ferror(m_pFile) != 0 ? errno : 0;
         throw CZF_ReadError();
+    }
 }
 
 uint32_t CZephraneFile::readUnsigned(unsigned p_bytes)
@@ -148,6 +159,11 @@ const char* CZephraneFile::readString()
     return m_pBuffer.get();
 }
 
+int CZephraneFile::readError() const
+{
+    return m_readError;
+}
+
 CNmeFile::CNmeFile()
     : m_minSpeed(0), m_maxSpeed(0), m_maxAccel(0), m_rotInc(0), m_health(0), m_shields(0), m_ai(0), m_faction(1)
 {
@@ -177,27 +193,52 @@ bool CNmeFile::save(const std::string& p_path)
 
 bool CNmeFile::load(const std::string& p_path)
 {
+    m_loadError.clear();
     if (!openRead(p_path))
+    {
+        m_loadError = "the file cannot be opened: " + DataErrors::SystemReason(readError());
         return false;
+    }
+    // The field being read, to say where a file that ends early stops.
+    const char* field = "image path";
     try
     {
         // A text ends at its first zero byte, as the game reads it too.
         m_image = readString();
+        field = "minimum speed";
         m_minSpeed = readShort();
+        field = "maximum speed";
         m_maxSpeed = readShort();
+        field = "maximum acceleration";
         m_maxAccel = readShort();
+        field = "rotation increment";
         m_rotInc = readShort();
+        field = "weapon";
         m_weapon = readString();
+        field = "health";
         m_health = readLong();
+        field = "shields";
         m_shields = readLong();
+        field = "AI index";
         m_ai = readByte();
+        field = "faction";
         uint8_t faction = readByte();
         m_faction = faction;
     }
     catch (...)
     {
+        if (readError() != 0)
+            m_loadError = "the file cannot be read: " + DataErrors::SystemReason(readError());
+        else
+            m_loadError = std::string("the file ends before its fields do: it stops in the ") + field +
+                          " field (an enemy record takes 20 bytes plus the characters of its two texts)";
         return false;
     }
     close();
     return true;
+}
+
+const std::string& CNmeFile::loadError() const
+{
+    return m_loadError;
 }

@@ -54,6 +54,10 @@ public:
     // The text lives in this object, zero-terminated, until the next
     // readString or the object's end; callers copy it.
     const char* readString();
+    // The system's error number (errno) of the last open for reading or
+    // read that failed for a reason other than the end of the file; 0 when
+    // the file simply ended.
+    int readError() const;
 
 private:
     bool writeBytes(const void* p_data, size_t p_count);
@@ -67,6 +71,7 @@ private:
     AtomicFile m_replacement;
     bool m_writing;
     bool m_writeFailed;
+    int m_readError;
 };
 
 // The enemy record as the game file editor makes it: the first ten fields of
@@ -91,6 +96,10 @@ public:
     // Fields read before a failure keep their new values; the faction
     // changes only when the whole record was read.
     bool load(const std::string& p_path);
+    // Why the last load failed, as the text that follows "path: " in a data
+    // error (the file does not open, cannot be read, or ends inside which
+    // field); empty after a load that worked.
+    const std::string& loadError() const;
 
     // The record
     std::string m_image;
@@ -103,4 +112,7 @@ public:
     uint32_t m_shields;
     uint8_t m_ai;
     uint8_t m_faction;
+
+private:
+    std::string m_loadError;
 };

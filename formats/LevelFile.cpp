@@ -1,6 +1,7 @@
 #include "formats/LevelFile.h"
 
 #include "formats/BinaryFile.h"
+#include "formats/DataErrors.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -197,28 +198,36 @@ LevelFile::ReadResult LevelFile::ReadObjects(BinaryFile& p_file)
     return p_file.HadShortRead() ? ReadResult::CUT_SHORT : ReadResult::LOADED;
 }
 
-bool LevelFile::Write(const char* p_path) const
+bool LevelFile::Write(const char* p_path, std::string* p_whyNot) const
 {
-    if (!IsValidSide(m_side) || m_tiles.size() != static_cast<size_t>(m_side) * static_cast<size_t>(m_side))
-        return false;
-    if (!FitsLengthByte(m_tileSet))
-        return false;
+    std::string reason;
+    if (!IsValidSide(m_side))
+        reason = Describe(ReadResult::BAD_SIDE);
+    else if (m_tiles.size() != static_cast<size_t>(m_side) * static_cast<size_t>(m_side))
+        reason = "the grid does not hold side x side tiles";
+    bool textsFit = FitsLengthByte(m_tileSet);
     for (const Entity& entity : m_entities)
-    {
-        if (!FitsLengthByte(entity.m_name) || !FitsLengthByte(entity.m_bitmap))
-            return false;
-    }
+        textsFit = textsFit && FitsLengthByte(entity.m_name) && FitsLengthByte(entity.m_bitmap);
+    bool enemiesFit = true;
     for (const Enemy& enemy : m_enemies)
     {
-        if (enemy.m_digits.size() != 3 || !FitsLengthByte(enemy.m_name))
-            return false;
+        textsFit = textsFit && FitsLengthByte(enemy.m_name);
+        enemiesFit = enemiesFit && enemy.m_digits.size() == 3;
+    }
+    if (reason.empty() && !textsFit)
+        reason = "a name, bitmap name or tile-set path is longer than 255 bytes";
+    if (reason.empty() && !enemiesFit)
+        reason = "an enemy number is not three characters";
+    if (!reason.empty())
+    {
+        if (p_whyNot != nullptr)
+            *p_whyNot = reason;
+        return false;
     }
 
     BinaryFile file;
-    if (!file.Create(p_path))
-        return false;
-    bool ok = WriteText(file, m_tileSet) && file.WriteShort(static_cast<uint16_t>(m_side)) && WriteTileBlock(file) &&
-              file.WriteUnsignedInt(static_cast<uint32_t>(m_entities.size()));
+    bool ok = file.Create(p_path) && WriteText(file, m_tileSet) && file.WriteShort(static_cast<uint16_t>(m_side)) &&
+              WriteTileBlock(file) && file.WriteUnsignedInt(static_cast<uint32_t>(m_entities.size()));
     for (size_t i = 0; ok && i < m_entities.size(); ++i)
     {
         const Entity& entity = m_entities[i];
@@ -234,10 +243,12 @@ bool LevelFile::Write(const char* p_path) const
              file.WriteChar(static_cast<int8_t>(enemy.m_digits[2])) && WriteText(file, enemy.m_name) &&
              file.WriteInt(enemy.m_x) && file.WriteInt(enemy.m_y);
     }
+    ok = ok && file.Commit();
     if (!ok)
     {
+        if (p_whyNot != nullptr)
+            *p_whyNot = DataErrors::SystemReason(file.GetWriteError());
         file.Close();
-        return false;
     }
-    return file.Commit();
+    return ok;
 }

@@ -73,8 +73,10 @@ public:
     // Writes through a temporary file that replaces p_path only when every
     // write and the close worked; false (and p_path untouched) on a side that
     // is not valid, a grid of the wrong size, a text over MAX_STRING bytes, an
-    // enemy whose digits are not three characters, or any failed write.
-    bool Write(const char* p_path) const;
+    // enemy whose digits are not three characters, or any failed write. On
+    // false, p_whyNot (when given) receives the reason: what the level lacks,
+    // or the system's reason for the failed write.
+    bool Write(const char* p_path, std::string* p_whyNot = nullptr) const;
 
     // Why a read ended as it did, as the text that follows "path: " in a
     // data error; empty for LOADED.

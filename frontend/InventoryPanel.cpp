@@ -77,9 +77,16 @@ void InventoryPanel::Update(float p_dt)
         m_list.DeleteDragLabel(label);
         if (target != nullptr && target != static_cast<DropTarget*>(this))
         {
-            target->Accept(&copy);
-            if (CargoList* cargo = Cargo())
-                cargo->Remove(name.c_str(), copy.GetPartType(), 1);
+            // Fitted over a part the cargo cannot count one more of, the old
+            // part would be lost: the move is refused like a purchase.
+            if (!target->CanAccept(&copy))
+                ShopScreen::RefuseForFunds();
+            else
+            {
+                target->Accept(&copy);
+                if (CargoList* cargo = Cargo())
+                    cargo->Remove(name.c_str(), copy.GetPartType(), 1);
+            }
             Refresh();
         }
     }

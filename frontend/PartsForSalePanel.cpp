@@ -70,12 +70,13 @@ void PartsForSalePanel::BuyPack(int p_pack)
     PlayerShip* player = ShopScreen::GetPlayer();
     if (player == nullptr)
         return;
-    if (player->GetMoney() < PACK_PRICE)
+    // The shop reads the money unsigned: a fortune past 2^31 still pays.
+    if (player->GetFunds() < static_cast<uint32_t>(PACK_PRICE))
     {
         ShopScreen::RefuseForFunds();
         return;
     }
-    player->AddMoney(-PACK_PRICE);
+    player->AddFunds(-PACK_PRICE);
     if (p_pack == 0)
         player->AddBullets(100);
     else if (p_pack == 1)
@@ -115,12 +116,12 @@ void PartsForSalePanel::SettlePurchase()
         return;
     // A part the pilot could not keep (a count the profile file cannot hold)
     // is refused like one the pilot cannot pay for: nothing is charged.
-    if (player->GetMoney() < part->GetPrice() || !target->CanAccept(&copy))
+    if (player->GetFunds() < static_cast<uint32_t>(part->GetPrice()) || !target->CanAccept(&copy))
     {
         ShopScreen::RefuseForFunds();
         return;
     }
-    player->AddMoney(-static_cast<int64_t>(part->GetPrice()));
+    player->AddFunds(-static_cast<int64_t>(part->GetPrice()));
     target->Accept(&copy);
 }
 
@@ -202,5 +203,5 @@ void PartsForSalePanel::Accept(DraggableLabel* p_label)
     const Part* part = FindPart(label->GetText(), label->GetPartType());
     if (part == nullptr || part->GetPrice() < 0)
         return;
-    player->AddMoney(part->GetPrice() / 3);
+    player->AddFunds(part->GetPrice() / 3);
 }

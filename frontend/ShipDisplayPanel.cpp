@@ -131,6 +131,11 @@ void ShipDisplayPanel::Update(float p_dt)
                 FitSlot(mount);
             }
         }
+        else if (!target->CanAccept(&label))
+        {
+            // The cargo cannot count one more of it: the weapon stays fitted.
+            ShopScreen::RefuseForFunds();
+        }
         else
         {
             target->Accept(&label);

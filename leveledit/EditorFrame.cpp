@@ -37,6 +37,9 @@ constexpr int ENTITY_SIZE = 64;
 // (the widest of the usual themes, with a little to spare).
 constexpr int TAB_ALLOWANCE = 48;
 
+// What a refused size lacks, for the log under the message box.
+const char* const SIDES_TEXT = "A level is square: width and height equal, one of 5, 10, 20, 40, 80 or 160 tiles.";
+
 const char* const TILE_KEYS_TEXT =
     "When placing a tile, hold down modifier keys for the following effects:\n"
     "Shift: Place the tile at regular intervals from your last click to this click all the way off the map.\n"
@@ -233,6 +236,15 @@ TileImageList* EditorFrame::LoadTileSet(const wxString& p_path)
     return m_tileImages.get();
 }
 
+wxString EditorFrame::TileSetPath(const wxString& p_typed)
+{
+    // Browse moves the working folder, so a typed path is taken from the
+    // data folder, where the level file's own tile-set path starts too.
+    if (p_typed.empty() || p_typed[0] == '/')
+        return p_typed;
+    return EditorPath::Join(wxGetApp().GetDirectory(0), p_typed);
+}
+
 int EditorFrame::GetActivePage() const
 {
     const int selection = m_notebook->GetSelection();
@@ -330,9 +342,10 @@ void EditorFrame::OnNew(wxCommandEvent&)
     if (!level->SetSize(size.x, size.y))
     {
         Message("Unable to create new level.");
+        wxLogMessage("%s", SIDES_TEXT);
         return;
     }
-    if (LoadTileSet(dialog.GetTileSetPath()) == nullptr)
+    if (LoadTileSet(TileSetPath(dialog.GetTileSetPath())) == nullptr)
     {
         Message("Unable to load specified tileset.");
         return;
@@ -371,8 +384,10 @@ void EditorFrame::OnSaveAs(wxCommandEvent&)
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    SetStatusText(m_level->SaveTo(EditorPath::ChosenPath(dialog)) ? "Level saved successfully to disk"
-                                                                  : "Error saving level to disk");
+    const wxString path = EditorPath::SavePath(dialog, "lvl");
+    if (path.empty())
+        return;
+    SetStatusText(m_level->SaveTo(path) ? "Level saved successfully to disk" : "Error saving level to disk");
 }
 
 void EditorFrame::OnExit(wxCommandEvent&)
@@ -406,9 +421,10 @@ void EditorFrame::OnLevelProperties(wxCommandEvent&)
     if (!m_level->SetSize(size.x, size.y))
     {
         Message("Unable to modify level properties.");
+        wxLogMessage("%s", SIDES_TEXT);
         return;
     }
-    LoadTileSet(dialog.GetTileSetPath());
+    LoadTileSet(TileSetPath(dialog.GetTileSetPath()));
     m_canvas->SetLevel(m_level.get());
 }
 

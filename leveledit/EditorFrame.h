@@ -79,6 +79,9 @@ private:
     // Shows the level (or none) on the canvas with the frame's lists.
     void ShowLevel(std::unique_ptr<LevelDocument> p_level);
     void Message(const wxString& p_text);
+    // A tile-set path from the level dialog: a relative one lies in the
+    // data folder, whatever the working folder is now.
+    static wxString TileSetPath(const wxString& p_typed);
 
     // Events
     void OnClose(wxCloseEvent& p_event);

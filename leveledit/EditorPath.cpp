@@ -5,6 +5,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 
 #include <cstdio>
@@ -111,6 +112,18 @@ wxString EditorPath::ChosenPath(const wxFileDialog& p_dialog)
     // Back to the bytes the file system holds, one character per byte.
     const wxCharBuffer bytes = path.fn_str();
     return bytes.data() != nullptr ? FromBytes(std::string(bytes.data(), bytes.length())) : path;
+}
+
+wxString EditorPath::SavePath(const wxFileDialog& p_dialog, const wxString& p_extension)
+{
+    wxString path = ChosenPath(p_dialog);
+    if (path.empty() || FileName(path).find('.') != wxString::npos)
+        return path;
+    path += "." + p_extension;
+    if (FileExists(path) && wxMessageBox(FileName(path) + " already exists.\nDo you want to replace it?", "Save As",
+                                         wxYES_NO | wxICON_QUESTION) != wxYES)
+        return wxString();
+    return path;
 }
 
 wxString EditorPath::WorkingFolder()

@@ -36,6 +36,12 @@ public:
     // The file chosen in a file dialog that ended with OK, as bytes. The GTK
     // dialog knows its folder and name before it knows the joined path.
     static wxString ChosenPath(const wxFileDialog& p_dialog);
+    // The file chosen in a save dialog that ended with OK, with "." +
+    // p_extension added to a name typed without an extension, as the
+    // system's own dialog adds its filter's. A name completed so is asked
+    // about before an existing file of that name is replaced (the dialog
+    // asked only about the name as typed); empty when the answer is No.
+    static wxString SavePath(const wxFileDialog& p_dialog, const wxString& p_extension);
     // The absolute working folder, as bytes.
     static wxString WorkingFolder();
 

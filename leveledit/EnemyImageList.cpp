@@ -72,9 +72,15 @@ bool EnemyImageList::LoadDirectory(const wxString& p_folder)
         const wxString path = EditorPath::Join(p_folder, name);
         auto enemy = std::make_unique<EnemyFile>(path);
         const int number = NumberOf(name);
-        if (!enemy->IsOk() || number < 0 || static_cast<size_t>(number) >= count || enemies[number] != nullptr)
+        const bool inSeries = number >= 0 && static_cast<size_t>(number) < count && enemies[number] == nullptr;
+        if (!enemy->IsOk() || !inSeries)
         {
             wxLogMessage("%s", "Unable to open enemy file: " + path);
+            // The message names the file; a level maker also needs the rule it broke.
+            if (!inSeries)
+                wxLogMessage("Enemy files are numbered air000.nme, air001.nme, ... without gaps: here the last must "
+                             "be air%03d.nme.",
+                             static_cast<int>(count) - 1);
             return Fail();
         }
         enemies[number] = std::move(enemy);

@@ -13,6 +13,7 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -29,7 +30,7 @@ void Message(const wxString& p_text)
 
 LevelDocument::LevelDocument(const wxBitmap* p_blankTile)
     : m_tileImages(nullptr), m_enemyImages(nullptr), m_entityImages(nullptr), m_blankTile(p_blankTile), m_width(0),
-      m_height(0), m_modified(true)
+      m_height(0), m_modified(true), m_cutShort(false)
 {
 }
 
@@ -236,8 +237,10 @@ wxString LevelDocument::Load(const wxString& p_path)
                                                            wxString(), EditorPath::FromBytes(enemy.m_name)));
 
     // A file cut short inside its object lists is shown with what it holds,
-    // but differs from its file: closing it asks before the rest is lost.
+    // but differs from its file: closing it asks before the rest is lost,
+    // and so does saving over it.
     m_modified = result != LevelFile::ReadResult::LOADED;
+    m_cutShort = result == LevelFile::ReadResult::CUT_SHORT;
     return EditorPath::FromBytes(file.m_tileSet);
 }
 
@@ -248,6 +251,12 @@ bool LevelDocument::SaveTo(const wxString& p_path)
         Message("Unable to save a level with blank tiles!");
         return false;
     }
+    const bool overCut = m_cutShort && EditorPath::Resolve(p_path) == EditorPath::Resolve(m_fileName);
+    if (overCut && wxMessageBox("The file " + p_path +
+                                    " ended inside its object lists when it was opened: the objects after the cut "
+                                    "are not in this level and would be lost from the file.  Save over it anyway?",
+                                "Overwrite Level?", wxYES_NO | wxICON_QUESTION) != wxYES)
+        return false;
     LevelFile file;
     const wxString baseName = m_tileImages != nullptr ? m_tileImages->GetBaseName() : wxString();
     file.m_tileSet = EditorPath::ToBytes("Art\\" + baseName + "000.bmp");
@@ -260,9 +269,16 @@ bool LevelDocument::SaveTo(const wxString& p_path)
     for (const auto& enemy : m_enemies)
         file.m_enemies.push_back(
             {LevelFile::EnemyDigits(enemy->m_type), EditorPath::ToBytes(enemy->m_name), enemy->m_x, enemy->m_y});
-    if (!file.Write(EditorPath::ToBytes(p_path).c_str()))
+    std::string whyNot;
+    if (!file.Write(EditorPath::ToBytes(p_path).c_str(), &whyNot))
+    {
+        // The status bar only says that the save failed; the log says why.
+        wxLogMessage("%s", "Unable to save level to " + p_path + ": " + EditorPath::FromBytes(whyNot));
         return false;
+    }
     m_modified = false;
+    if (overCut)
+        m_cutShort = false;
     return true;
 }
 
@@ -274,7 +290,10 @@ bool LevelDocument::Save()
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    m_fileName = EditorPath::ChosenPath(dialog);
+    const wxString path = EditorPath::SavePath(dialog, "lvl");
+    if (path.empty())
+        return false;
+    m_fileName = path;
     return SaveTo(m_fileName);
 }
 

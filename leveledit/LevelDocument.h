@@ -62,12 +62,15 @@ public:
     // Reads p_path into this freshly made level: the stored tile-set path,
     // or empty when the file cannot be read, the codec refuses it (a bad
     // side, a short tile stream) or it has a sound file. A file cut inside
-    // its object lists loads what it holds and counts as modified.
+    // its object lists loads what it holds and counts as modified, and
+    // SaveTo asks before it writes over that file.
     wxString Load(const wxString& p_path);
     // Writes the level to p_path without changing its own file name; false
-    // (the old file whole, the level still modified) on any failure.
+    // (the old file whole, the level still modified) on any failure, which
+    // is logged with the file and its reason.
     bool SaveTo(const wxString& p_path);
-    // Writes to the level's own file, asking for one first when it has none.
+    // Writes to the level's own file, asking for one first when it has none
+    // (a name typed without an extension gets ".lvl").
     bool Save();
     // Asks whether to save a modified level: false when the close must not go on.
     bool QuerySave();
@@ -95,4 +98,6 @@ private:
     ObjectList m_enemies;
     ObjectList m_entities;
     bool m_modified;
+    // Loaded from a file that ends inside its object lists.
+    bool m_cutShort;
 };

@@ -186,14 +186,13 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     }
     LevelFile file;
     const LevelFile::ReadResult result = file.Read(p_path);
+    // The editor keeps what it can of a file cut inside its object lists;
+    // the game does not play it: an objective on an object lost in the cut
+    // would count as done, and the mission could be won and paid for nothing.
+    if (result == LevelFile::ReadResult::CUT_SHORT)
+        return Refuse(p_path, CUT_SHORT_REASON);
     if (result != LevelFile::ReadResult::LOADED)
-    {
-        m_loadError = LevelFile::Describe(result);
-        DataErrors::Report(p_path, m_loadError.c_str());
-    }
-    // A file cut inside its object lists keeps the whole records before the cut.
-    if (result != LevelFile::ReadResult::LOADED && result != LevelFile::ReadResult::CUT_SHORT)
-        return false;
+        return Refuse(p_path, LevelFile::Describe(result));
     if (!IsSupportedSide(static_cast<uint32_t>(file.m_side)))
         return Refuse(p_path, "the game plays levels of side 10, 20, 40, 80 or 160 tiles only");
     // The tree takes its tiles in the order of the file's tile stream.
@@ -208,8 +207,8 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
     // The level file names its tiles; a name that leaves the data folder
     // loads nothing, like a missing bitmap.
-    if (!BuildWorld(PathResolver::InsideOnly(file.m_tileSet).c_str(), static_cast<uint16_t>(file.m_side),
-                    stream.data(), p_camera, p_player, width, height))
+    if (!BuildWorld(PathResolver::InsideOnly(file.m_tileSet).c_str(), static_cast<uint16_t>(file.m_side), stream.data(),
+                    p_camera, p_player, width, height))
         return Refuse(p_path, "the tile set " + file.m_tileSet + " has no pictures");
 
     Mission::Registry& names = g_mission.GetRegistry();

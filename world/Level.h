@@ -40,6 +40,8 @@ public:
     static constexpr int32_t TURN_ANTICLOCKWISE = 2;
     static constexpr int32_t TURN_CLOCKWISE = 3;
     static constexpr int32_t INSIDE = 4;
+    // Why a level file cut inside its entity or enemy records is refused.
+    static constexpr const char* CUT_SHORT_REASON = "the file ends inside its entity or enemy records";
 
     // Construction: no world yet; seeds the shared generator with the time.
     Level();
@@ -54,13 +56,11 @@ public:
     // ("entity\air<nnn>.nme"), with the player's ship placed and reset, and
     // the campaign's names registered ("player" and every named object).
     // False with nothing built for a null path, a file the codec refuses
-    // (not opened, a bad side, a short tile stream), a side below 10 or a
-    // tile set without pictures; the object lists end at the first record
-    // cut short. Each of these but the null path is told to DataErrors with
-    // its reason.
+    // (not opened, a bad side, a short tile stream), a file that ends inside
+    // its object lists, a side below 10 or a tile set without pictures. Each
+    // of these but the null path is told to DataErrors with its reason.
     bool Load(const char* p_path, Camera* p_camera, PlayerShip* p_player);
-    // Why the last Load refused its file, or what was wrong with a file it
-    // still loaded (cut inside its object lists); empty after a clean load.
+    // Why the last Load refused its file; empty after a load that worked.
     const std::string& GetLoadError() const { return m_loadError; }
 
     // Building

@@ -130,6 +130,10 @@ TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)
     const size_t tilesEnd = 1 + odd.m_tileSet.size() + 2 + 40 * 40 * 2;
     MakeFile("short.lvl", good.substr(0, tilesEnd - 1));
     MakeFile("empty.lvl", "");
+    // Cut inside the last enemy, and inside the enemy count: an objective on
+    // an object lost in the cut would count as done.
+    MakeFile("cut.lvl", good.substr(0, good.size() - 3));
+    MakeFile("bare.lvl", good.substr(0, tilesEnd + 6));
 
     LevelFile small = Sample(5);
     ASSERT_TRUE(small.Write("small.lvl"));
@@ -146,6 +150,8 @@ TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)
                  {"odd.lvl", "the level side is not 5, 10, 20, 40, 80 or 160 tiles"},
                  {"short.lvl", "the file ends before the end of its tiles"},
                  {"empty.lvl", "the file ends before the end of its tiles"},
+                 {"cut.lvl", "the file ends inside its entity or enemy records"},
+                 {"bare.lvl", "the file ends inside its entity or enemy records"},
                  {"small.lvl", "the game plays levels of side 10, 20, 40, 80 or 160 tiles only"},
                  {"unpainted.lvl", "the tile set Art\\none000.bmp has no pictures"}};
     for (const auto& bad : cases)
@@ -160,26 +166,6 @@ TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)
         // Still a world that runs.
         EXPECT_TRUE(level.Update(0.1f));
     }
-}
-
-// The object lists end at the first record cut short; what came before stays.
-TEST_F(LevelLoadTest, CutObjectListsKeepTheWholeRecordsBefore)
-{
-    ASSERT_TRUE(Sample().Write("good.lvl"));
-    const std::string good = ReadFile("good.lvl");
-    MakeFile("cut.lvl", good.substr(0, good.size() - 3));
-    Level level;
-    ASSERT_TRUE(level.Load("cut.lvl", nullptr, g_player.get()));
-    EXPECT_EQ(level.GetLoadError(), LevelFile::Describe(LevelFile::ReadResult::CUT_SHORT));
-    EXPECT_EQ(level.GetHostilesLeft(), 2);
-    EXPECT_EQ(g_mission.GetRegistry().count("nest"), 0u);
-
-    const size_t tilesEnd = 1 + Sample().m_tileSet.size() + 2 + 40 * 40 * 2;
-    MakeFile("bare.lvl", good.substr(0, tilesEnd + 6));
-    Level bare;
-    ASSERT_TRUE(bare.Load("bare.lvl", nullptr, g_player.get()));
-    EXPECT_EQ(bare.GetHostilesLeft(), 0);
-    EXPECT_EQ(g_mission.GetRegistry().size(), 1u);
 }
 
 // Coordinates are unsigned: a negative one lies far outside the world.

@@ -3,6 +3,7 @@
 
 #include "fileedit/MainForm.h"
 #include "fileedit/ZepFilesApp.h"
+#include "formats/DataErrors.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -419,19 +420,38 @@ TEST_F(FormTest, AFileThatDoesNotLoadLeavesTheFormAsItWas)
     const std::string whole = enemy.Bytes();
     MakeFile("short.nme", whole.substr(0, whole.size() - 1));
     MakeFile("empty.nme", "");
+    MakeFile("folder.nme/inside", "");
 
     Type(m_form->nme_weapon, "Missile");
     Type(m_form->nme_health, "12");
-    for (const char* name : {"short.nme", "empty.nme"})
+    // The box keeps its text; standard error gets the file and its fault.
+    DataErrors::Clear();
+    const struct
     {
-        SCOPED_TRACE(name);
-        wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf(name)),
+        const char* name;
+        const char* reason;
+    } bads[] = {
+        {"short.nme", "the file ends before its fields do: it stops in the faction field (an enemy record takes 20 "
+                      "bytes plus the characters of its two texts)"},
+        {"empty.nme", "the file ends before its fields do: it stops in the image path field (an enemy record takes "
+                      "20 bytes plus the characters of its two texts)"},
+        {"folder.nme", "the file cannot be opened: Is a directory"},
+    };
+    for (const auto& bad : bads)
+    {
+        SCOPED_TRACE(bad.name);
+        const size_t told = DataErrors::GetLines().size();
+        wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf(bad.name)),
                       ExpectMessage("Could not load nme file", "Error!", wxOK));
         EXPECT_EQ(Text(m_form->nme_weapon), "Missile");
         EXPECT_EQ(Text(m_form->nme_health), "12");
         EXPECT_EQ(Text(m_form->nme_image), "");
         EXPECT_EQ(Status(), "*Untitled.nme");
+        const std::vector<std::string> lines = DataErrors::GetLines();
+        ASSERT_EQ(lines.size(), told + 1);
+        EXPECT_EQ(lines.back(), PathOf(bad.name) + ": " + bad.reason);
     }
+    DataErrors::Clear();
 
     // A whole enemy file, collision box and all, opens; saving keeps the ten fields only.
     const std::string box("\xEC\xFF\xF1\xFF\x28\x00\x1E\x00", 8);

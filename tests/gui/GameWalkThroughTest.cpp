@@ -439,6 +439,31 @@ TEST_F(MissionDisplayWalkThrough, ADisplayChangeMidMissionRedrawsTheSameFrame)
     EXPECT_EQ(differing, 0u) << "of " << before.size() << " colour values";
 }
 
+// The training level cut by its last five bytes ends inside its one enemy,
+// the target the mission is won by. The game refuses it like any damaged
+// level instead of counting the lost target as destroyed: nothing is paid,
+// and the pilot stays at the training.
+TEST_F(MissionDisplayWalkThrough, ATrainingLevelCutInsideItsTargetIsNotFlown)
+{
+    const std::string whole = ReadFile("Campaign/training.lvl");
+    ASSERT_GT(whole.size(), 5u);
+    MakeFile("Campaign/training.lvl", whole.substr(0, whole.size() - 5));
+    Start();
+    const std::string pilot = ReadFile("Saves/rookie0.sav");
+    const int32_t money = g_player->GetMoney();
+    ASSERT_NE(Briefing(), nullptr);
+    Click(Briefing()->GetStartButton());
+    Harness().SetFrameSeconds(0.5);
+    ASSERT_TRUE(RunUntilCode(BRIEFING, 40));
+    EXPECT_TRUE(Harness().RunPasses(5));
+    EXPECT_EQ(g_mission.GetMissionName(), "Training");
+    EXPECT_EQ(g_player->GetMoney(), money);
+    EXPECT_EQ(ReadFile("Saves/rookie0.sav"), pilot) << "nothing saved";
+    ASSERT_EQ(Harness().Boxes().size(), 1u);
+    EXPECT_EQ(Harness().Boxes()[0].caption, "Error");
+    EXPECT_EQ(Harness().Boxes()[0].text, "Unable to load the level Campaign\\training.lvl");
+}
+
 TEST_F(MissionDisplayWalkThrough, AMissionWhoseLevelIsMissingIsNotFlown)
 {
     MakeFile("Campaign/lost.ini", "[Entry]\nFirstMission=Lost\n[Lost]\nLevel=nowhere.lvl\nShop=training.shp\n"

@@ -24,6 +24,7 @@ namespace
 {
 const char* const SAVE_QUESTION =
     "The level has been modified since it was last saved.  Do you want to save it before closing?";
+const char* const SIDES_LINE = "A level is square: width and height equal, one of 5, 10, 20, 40, 80 or 160 tiles.";
 
 class EditorFrameTest : public EditorTest
 {
@@ -141,6 +142,28 @@ TEST_F(EditorFrameTest, BrowseFillsInTheTileSet)
     EXPECT_EQ(m_frame->GetTileImages()->GetPath(), Path("Art/rock002.bmp"));
 }
 
+// Browse leaves the working folder where the bitmap was chosen; a tile set
+// typed as level files name it, from the data folder, is still found.
+TEST_F(EditorFrameTest, ATypedTileSetIsFoundInTheDataFolderAfterBrowse)
+{
+    MakeFrame();
+    const wxString data = wxGetCwd();
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", wxString()).Browsing(),
+                  wxExpectModal<wxFileDialog>(Path("Art/rock002.bmp")));
+    ASSERT_TRUE(m_frame->HasLevel());
+    // Where the system's file dialog leaves the working folder after Browse.
+    ASSERT_TRUE(wxSetWorkingDirectory(data + "/Art"));
+    ClearLog();
+    wxTEST_DIALOG(Command(EditorFrame::ID_PROPERTIES), ExpectLevelProperties("10", "10", "Art\\rock001.bmp"));
+    EXPECT_EQ(m_frame->GetTileImages()->GetPath(), data + "/Art/rock001.bmp");
+    EXPECT_TRUE(Logged().empty());
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectMessage(SAVE_QUESTION, "Save?", wxNO),
+                  ExpectLevelProperties("20", "20", "Art/rock003.bmp"));
+    ASSERT_TRUE(m_frame->HasLevel());
+    EXPECT_EQ(m_frame->GetTileImages()->GetPath(), data + "/Art/rock003.bmp");
+    EXPECT_TRUE(Logged().empty());
+}
+
 TEST(LevelPropertiesNumbers, SizesReadLikeAtoiWithoutOverflow)
 {
     const std::pair<const char*, int> cases[] = {{"20", 20},
@@ -159,13 +182,18 @@ TEST(LevelPropertiesNumbers, SizesReadLikeAtoiWithoutOverflow)
 TEST_F(EditorFrameTest, RefusedNewLevelsLeaveNoLevel)
 {
     MakeFrame();
-    const char* const refusedSizes[][2] = {{"0", "0"}, {"320", "320"}, {"10", "20"}, {"99999999999999999999", "5"}};
+    // The box keeps its text; the log tells which sides the format holds.
+    const char* const refusedSizes[][2] = {{"0", "0"},   {"320", "320"}, {"10", "20"}, {"99999999999999999999", "5"},
+                                           {"50", "50"}, {"20", "30"}};
     for (auto [width, height] : refusedSizes)
     {
+        ClearLog();
         wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties(width, height, Path("Art/rock000.bmp")),
                       ExpectMessage("Unable to create new level.", "Message"));
         EXPECT_FALSE(m_frame->HasLevel()) << width;
+        EXPECT_EQ(Logged(), std::vector<std::string>{SIDES_LINE}) << width << " x " << height;
     }
+    ClearLog();
     wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("10", "10", Path("Art/none000.bmp")),
                   ExpectMessage("Unable to load specified tileset.", "Message"));
     EXPECT_FALSE(m_frame->HasLevel());
@@ -242,6 +270,47 @@ TEST_F(EditorFrameTest, SaveAndSaveAsKeepTheLevelsOwnFile)
     // Cancel in Save As does nothing.
     Command(EditorFrame::ID_CLOSE);
     EXPECT_FALSE(m_frame->HasLevel());
+}
+
+// The system's save dialog here adds no extension: the editor adds ".lvl"
+// to a name typed without one, and asks before that completed name
+// replaces a file the dialog did not ask about.
+TEST_F(EditorFrameTest, SavesAddTheLevelExtensionToABareName)
+{
+    MakeLevel("Campaign/first.lvl");
+    MakeFrame();
+    Open("Campaign/first.lvl");
+    const std::string level = ReadFile("Campaign/first.lvl");
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy")));
+    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(ReadFile("Campaign/copy.lvl"), level);
+    EXPECT_FALSE(wxFileExists("Campaign/copy"));
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/done.lvl")));
+    EXPECT_EQ(ReadFile("Campaign/done.lvl"), level);
+    EXPECT_FALSE(wxFileExists("Campaign/done.lvl.lvl"));
+
+    // copy.lvl is there now: replacing it is asked first.
+    m_frame->GetLevel()->SetTile(2, 0, 0);
+    m_frame->SetStatusText("Ready");
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy")),
+                  ExpectMessage("copy.lvl already exists.\nDo you want to replace it?", "Save As", wxNO));
+    EXPECT_EQ(Status(), "Ready");
+    EXPECT_EQ(ReadFile("Campaign/copy.lvl"), level);
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy")),
+                  ExpectMessage("copy.lvl already exists.\nDo you want to replace it?", "Save As", wxYES));
+    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_NE(ReadFile("Campaign/copy.lvl"), level);
+
+    // The first Save of a new level asks for its name the same way.
+    wxTEST_DIALOG(Command(EditorFrame::ID_NEW), ExpectLevelProperties("5", "5", Path("Art/rock000.bmp")));
+    ASSERT_TRUE(m_frame->HasLevel());
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            m_frame->GetLevel()->SetTile(1, column, row);
+    wxTEST_DIALOG(Command(EditorFrame::ID_SAVE), wxExpectModal<wxFileDialog>(Path("Campaign/fresh")));
+    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(m_frame->GetLevel()->GetFileName(), Path("Campaign/fresh.lvl"));
+    EXPECT_TRUE(wxFileExists("Campaign/fresh.lvl"));
 }
 
 TEST_F(EditorFrameTest, ChosenFileNamesKeepTheirBytes)

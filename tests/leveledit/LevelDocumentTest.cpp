@@ -276,6 +276,7 @@ TEST_F(LevelDocumentTest, DamagedFilesAndSoundFilesAreNotLoaded)
 TEST_F(LevelDocumentTest, FailedSavesReportFalseKeepTheFlagAndTheOldFile)
 {
     MakeFile("Campaign/old.lvl", "old level");
+    MakeFile("Campaign/folder.lvl/inside.lvl", "a file in a folder");
     auto level = Painted();
     level->SetTile(-1, 3, 3);
     bool result = true;
@@ -283,13 +284,17 @@ TEST_F(LevelDocumentTest, FailedSavesReportFalseKeepTheFlagAndTheOldFile)
                   ExpectMessage("Unable to save a level with blank tiles!", "Message"));
     EXPECT_FALSE(result);
     level->SetTile(0, 3, 3);
+    ClearLog();
 
+    // Each failure is logged with the file and the reason, the system's
+    // where the system refused.
     level->AddEnemy(1, 0, 0);
     level->GetEnemies()[0]->m_name = wxString(256, 'n');
     EXPECT_FALSE(level->SaveTo("Campaign/old.lvl"));
     level->GetEnemies()[0]->m_name = "ok";
     EXPECT_FALSE(level->SaveTo("No such folder/x.lvl"));
-
+    EXPECT_FALSE(level->SaveTo("Campaign/old.lvl/x.lvl"));
+    EXPECT_FALSE(level->SaveTo("Campaign/folder.lvl"));
     // The disk fills up part-way.
     {
         FileSizeLimit limit(100);
@@ -297,10 +302,61 @@ TEST_F(LevelDocumentTest, FailedSavesReportFalseKeepTheFlagAndTheOldFile)
         result = level->SaveTo("Campaign/old.lvl");
     }
     EXPECT_FALSE(result);
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{
+                  "Unable to save level to Campaign/old.lvl: a name, bitmap name or tile-set path is longer than 255 "
+                  "bytes",
+                  "Unable to save level to No such folder/x.lvl: No such file or directory",
+                  "Unable to save level to Campaign/old.lvl/x.lvl: Not a directory",
+                  "Unable to save level to Campaign/folder.lvl: Is a directory",
+                  "Unable to save level to Campaign/old.lvl: File too large",
+              }));
 
     EXPECT_TRUE(level->IsModified());
     EXPECT_EQ(ReadFile("Campaign/old.lvl"), "old level");
+    EXPECT_EQ(ReadFile("Campaign/folder.lvl/inside.lvl"), "a file in a folder");
     EXPECT_TRUE(level->SaveTo("Campaign/old.lvl"));
+}
+
+// A file cut inside its object lists opens with the records before the cut;
+// writing it back would drop the rest from the file for good, so the level
+// asks first, until it has been saved over the file once.
+TEST_F(LevelDocumentTest, ALevelCutShortAsksBeforeItIsSavedOverItsFile)
+{
+    LevelFile file;
+    file.m_tileSet = "Art\\rock000.bmp";
+    file.m_side = 5;
+    file.m_tiles.assign(25, 1);
+    file.m_enemies = {{"000", "first", 10, 10}, {"001", "target", 20, 20}};
+    ASSERT_TRUE(file.Write("Campaign/whole.lvl"));
+    const std::string whole = ReadFile("Campaign/whole.lvl");
+    const std::string cut = whole.substr(0, whole.size() - 5);
+    MakeFile("Campaign/cut.lvl", cut);
+
+    LevelDocument level(&m_blank);
+    level.SetTileImages(&m_tiles);
+    EXPECT_EQ(level.Load(Path("Campaign/cut.lvl")), "Art\\rock000.bmp");
+    ASSERT_EQ(level.GetEnemies().size(), 1u);
+    EXPECT_TRUE(level.IsModified());
+    const wxString question = "The file " + Path("Campaign/cut.lvl") +
+                              " ended inside its object lists when it was opened: the objects after the cut are "
+                              "not in this level and would be lost from the file.  Save over it anyway?";
+    bool saved = true;
+    wxTEST_DIALOG(saved = level.Save(), ExpectMessage(question, "Overwrite Level?", wxNO));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile("Campaign/cut.lvl"), cut);
+    EXPECT_TRUE(level.IsModified());
+
+    // Another file is written without the question.
+    EXPECT_TRUE(level.SaveTo(Path("Campaign/copy.lvl")));
+    wxTEST_DIALOG(saved = level.Save(), ExpectMessage(question, "Overwrite Level?", wxYES));
+    EXPECT_TRUE(saved);
+    LevelFile back;
+    EXPECT_EQ(back.Read("Campaign/cut.lvl"), LevelFile::ReadResult::LOADED);
+    EXPECT_EQ(back.m_enemies.size(), 1u);
+    // Whole now: saved again without asking.
+    level.SetTile(2, 0, 0);
+    EXPECT_TRUE(level.Save());
 }
 
 // Draws a level of 8 x 8 tiles into a memory bitmap and reads pixels back.

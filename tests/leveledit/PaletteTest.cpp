@@ -118,16 +118,27 @@ TEST_F(PaletteTest, AnyFaultyEnemyFileEmptiesThePalette)
         void (*make)();
         std::vector<std::string> log; // "@" stands for the Entity folder
     };
+    // A file outside the series also logs the rule it broke.
+    const std::string rule2 =
+        "Enemy files are numbered air000.nme, air001.nme, ... without gaps: here the last must be air001.nme.";
+    const std::string rule3 =
+        "Enemy files are numbered air000.nme, air001.nme, ... without gaps: here the last must be air002.nme.";
     const Case cases[] = {
         {"a hole",
          [] { std::filesystem::rename("Entity/air001.nme", "Entity/air002.nme"); },
-         {"Unable to open enemy file: @/air002.nme"}},
+         {"Unable to open enemy file: @/air002.nme", rule2}},
         {"an odd name",
          [] { std::filesystem::rename("Entity/air001.nme", "Entity/air01x.nme"); },
-         {"Unable to open enemy file: @/air01x.nme"}},
+         {"Unable to open enemy file: @/air01x.nme", rule2}},
         {"a number taken twice",
          [] { MakeEnemy("Entity/AIR001.NME", "Art\\Ships\\raider.bmp"); },
-         {"Unable to open enemy file: @/air001.nme"}},
+         {"Unable to open enemy file: @/air001.nme", rule3}},
+        {"a name of its own",
+         [] { MakeEnemy("Entity/myship.nme", "Art\\Ships\\raider.bmp"); },
+         {"Unable to open enemy file: @/myship.nme", rule3}},
+        {"a number after a gap",
+         [] { MakeEnemy("Entity/air004.nme", "Art\\Ships\\raider.bmp"); },
+         {"Unable to open enemy file: @/air004.nme", rule3}},
         {"a missing picture",
          [] { MakeEnemy("Entity/air001.nme", "Art\\nothing.bmp"); },
          {"Unable to load enemy bitmap: Art\\nothing.bmp",

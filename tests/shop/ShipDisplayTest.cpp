@@ -112,6 +112,64 @@ TEST_F(ShipDisplay, AWeaponFittedOverAnotherStoresTheOldOne)
     EXPECT_EQ(m_player->GetCargoList()->Count("Machine Gun", 5), 1);
 }
 
+// The profile counts each cargo part in 16 bits: a move that would store one
+// more of a part held 65535 times is refused with the shop's message, and
+// nothing moves, so no part is lost.
+TEST_F(ShipDisplay, AMoveIntoAFullCargoIsRefusedAndLosesNothing)
+{
+    const struct
+    {
+        const char* label;
+        const char* held; // the part the cargo holds `count` of
+        int heldKind;
+        int count;
+        const char* moved; // a cargo part dragged onto the ship; none: the forward gun into the inventory
+        bool refused;
+    } cases[] = {
+        {"the gun taken off, one below the limit", "Machine Gun", 5, 65534, nullptr, false},
+        {"the gun taken off, at the limit", "Machine Gun", 5, 65535, nullptr, true},
+        {"a laser fitted over the gun, one below", "Machine Gun", 5, 65534, "Laser", false},
+        {"a laser fitted over the gun, at the limit", "Machine Gun", 5, 65535, "Laser", true},
+        {"a hull fitted over the cargo hull, at the limit", "Cargo Hull", 0, 65535, "Priced Hull", true},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.label);
+        m_player->SetPart(0, "Cargo Hull");
+        m_player->SetPart(5, "Machine Gun");
+        CargoList& cargo = *m_player->GetCargoList();
+        cargo.Clear();
+        cargo.Add(test.held, test.heldKind, test.count);
+        const int movedKind = test.moved != nullptr && std::string(test.moved) == "Laser" ? 5 : 0;
+        if (test.moved != nullptr)
+            cargo.Add(test.moved, movedKind, 1); // the newest: row 0
+        OpenShop();
+        int x = 0;
+        int y = 0;
+        NearMount(test.moved != nullptr && movedKind == 0 ? 0 : 3, x, y);
+        if (test.moved != nullptr)
+            DragFromInventory(0, x, y);
+        else
+            DragSlot(3, INVENTORY_X, INVENTORY_Y);
+
+        EXPECT_EQ(MessageShown(), test.refused);
+        EXPECT_EQ(Cargo(test.held), test.refused ? test.count : test.count + 1);
+        if (test.moved == nullptr)
+        {
+            EXPECT_EQ(Weapon(0), test.refused ? "Machine Gun" : "");
+            EXPECT_EQ(SlotText(3), test.refused ? "Machine Gun" : "No Weapon");
+        }
+        else
+        {
+            EXPECT_EQ(Cargo(test.moved), test.refused ? 1 : 0);
+            const std::string fitted = movedKind == 5 ? Weapon(0) : Fitted(0);
+            EXPECT_EQ(fitted, test.refused ? test.held : test.moved);
+        }
+        EXPECT_EQ(Money(), 20000);
+        CloseShop();
+    }
+}
+
 TEST_F(ShipDisplay, HullEngineAndShieldLabelsStayPut)
 {
     OpenShop();
