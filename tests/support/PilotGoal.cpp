@@ -1,0 +1,72 @@
+#include "support/PilotGoal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world/MissionMode.h"
+#include "world/ObjectivesWindow.h"
+
+void PilotGoal::Forget()
+{
+    m_visited.clear();
+    m_foes.clear();
+}
+
+bool PilotGoal::Visited(const void* p_id) const
+{
+    return std::find(m_visited.begin(), m_visited.end(), p_id) != m_visited.end();
+}
+
+bool PilotGoal::Foe(const void* p_id) const
+{
+    return std::find(m_foes.begin(), m_foes.end(), p_id) != m_foes.end();
+}
+
+PilotGoal::Target PilotGoal::Choose(const PilotView::Sight& p_sight, double p_heading, bool p_holding)
+{
+    using Dot = PilotView::Dot;
+    for (const PilotView::Contact& contact : p_sight.contacts)
+    {
+        if (contact.dot == Dot::OBJECT && contact.distance < TOUCH && !Visited(contact.id))
+            m_visited.push_back(contact.id);
+        if (contact.foe && !Foe(contact.id))
+            m_foes.push_back(contact.id);
+    }
+    // A ship shown on the screen as no foe is left alone.
+    auto wanted = [this](const PilotView::Contact& p_ship) { return !p_ship.onScreen || Foe(p_ship.id); };
+    auto fight = [this](const PilotView::Contact& p_ship) { return Target{&p_ship, true, Foe(p_ship.id)}; };
+
+    for (const PilotView::Contact& contact : p_sight.contacts)
+        if (contact.dot == Dot::SHIP && contact.Moving() && wanted(contact) &&
+            contact.distance <= (p_holding ? CLOSE_RANGE : PilotView::RADAR_RANGE))
+            return fight(contact);
+    if (p_holding)
+        return {};
+    for (const PilotView::Contact& contact : p_sight.contacts)
+        if (contact.dot == Dot::OBJECT && !Visited(contact.id))
+            return {&contact, false, false};
+    for (const PilotView::Contact& contact : p_sight.contacts)
+        if (contact.dot == Dot::SHIP && wanted(contact))
+            return fight(contact);
+    const PilotView::Contact* ahead = nullptr;
+    double turn = 360.0;
+    for (const PilotView::Contact& contact : p_sight.contacts)
+        if (contact.dot == Dot::RIM && !Visited(contact.id))
+        {
+            const double bearing = std::fabs(p_sight.Bearing(contact.x, contact.y, p_heading));
+            if (bearing < turn)
+            {
+                turn = bearing;
+                ahead = &contact;
+            }
+        }
+    return {ahead, false, false};
+}
+
+bool PilotGoal::HoldingOut(MissionMode& p_mission)
+{
+    for (const auto& entry : p_mission.GetObjectivesWindow()->GetEntries())
+        if (!entry->m_done && entry->m_text.GetNumLines() > 0 && entry->m_text.GetLine(0).rfind("Survive", 0) == 0)
+            return true;
+    return false;
+}

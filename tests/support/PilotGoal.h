@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "support/PilotView.h"
+
+class MissionMode;
+
+// What a pilot goes for in a mission, chosen from one look of its view: a
+// ship on the radar (a moving one first, to be seen and fought), else the
+// next placed object it has not flown through yet (beacons and stations are
+// where objectives are met), else a ship that holds its place, else the dot
+// on the radar's rim nearest its nose. A pilot told to survive stays where
+// it is and meets only ships that come close. It remembers, as a player
+// does, which objects it has flown through and which dots it has seen on
+// the screen as foes.
+class PilotGoal
+{
+public:
+    // A placed object counts as visited when the pilot comes this close.
+    static constexpr double TOUCH = 40.0;
+    // Ships this close come for the pilot: they are met even while holding
+    // out.
+    static constexpr double CLOSE_RANGE = 1500.0;
+
+    struct Target
+    {
+        const PilotView::Contact* contact = nullptr;
+        // A ship to fight (else a place to fly to).
+        bool fight = false;
+        // Seen on the screen as a foe, now or before.
+        bool foe = false;
+    };
+
+    // A new flight: nothing visited, nothing known.
+    void Forget();
+    // Takes in the look (what the pilot flies through, which ships show as
+    // foes), then chooses from it. p_heading is where the pilot believes its
+    // nose points.
+    Target Choose(const PilotView::Sight& p_sight, double p_heading, bool p_holding);
+
+    // Whether the objectives window asks only to stay alive.
+    static bool HoldingOut(MissionMode& p_mission);
+
+private:
+    bool Visited(const void* p_id) const;
+    bool Foe(const void* p_id) const;
+
+    std::vector<const void*> m_visited;
+    std::vector<const void*> m_foes;
+};
