@@ -129,7 +129,7 @@ const EngineData ENGINES[] = {
 // pays, so every pilot leaves it better armed than they came.
 const ShieldData SHIELDS[] = {
     {"Tin-foil Plating", 1000, 20, 5},
-    {"Aegis Weave", 2000, 60, 10},
+    {"Aegis Weave", 1500, 60, 10},
     {"Halo Projector", 14000, 120, 18},
     {"Citadel Lattice", 45000, 220, 30},
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/TextureList.h"
+#include "frontend/PartsForSalePanel.h"
 #include "frontend/ShopData.h"
 #include "support/CampaignState.h"
 #include "world/CombatBrain.h"
@@ -303,7 +304,7 @@ TEST_F(CampaignRampTest, EarlyFightersAreNoMatchForTheStarterShip)
 
 // A new pilot's bullets last a timed mission tapped at five shots a
 // second, and the pay of the first missions buys a part that beats the
-// starter's in the next mission's shop.
+// starter's in the next mission's shop, with a bullet pack's price to spare.
 TEST_F(CampaignRampTest, AmmunitionLastsAndTheFirstPayBuysAnUpgrade)
 {
     const double bullets = g_player->GetBullets();
@@ -327,7 +328,9 @@ TEST_F(CampaignRampTest, AmmunitionLastsAndTheFirstPayBuysAnUpgrade)
         }
         Mission next(g_mission.GetCampaignFile().c_str());
         next.LoadMission(p_next.c_str());
-        EXPECT_GE(pay, CheapestUpgrade(next.GetShopFile())) << "nothing but ammunition to buy in " << p_next;
+        // A pilot who keeps the price of a bullet pack back still buys it.
+        EXPECT_GE(pay, CheapestUpgrade(next.GetShopFile()) + PartsForSalePanel::PACK_PRICE)
+            << "nothing but ammunition to buy in " << p_next;
     });
 }
 } // namespace
