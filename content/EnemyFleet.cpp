@@ -125,7 +125,9 @@ HullArt::Design Gunship()
 const std::vector<EnemyType>& Types()
 {
     static const std::vector<EnemyType> TYPES = {
-        {"raider", 120, 420, 220, 150, "Machine Gun", 40, 20, 0, Fighter()},
+        // The scout a new pilot meets first: a little slower, slower to turn
+        // and weaker than the starter ship, so a duel can be turned into.
+        {"raider", 60, 150, 70, 110, "Machine Gun", 30, 10, 0, Fighter()},
         {"lancer", 150, 520, 260, 170, "Laser", 80, 40, 0, Interceptor()},
         {"hammer", 80, 300, 150, 90, "Machine Gun", 160, 60, 0, Bomber()},
         {"hive", 0, 0, 0, 0, "", 600, 200, 1, Carrier()},

@@ -324,10 +324,11 @@ struct Expected
 };
 
 // Recorded from the game and the generator as they stood when the record
-// got one codec (raiders since made lighter and the hammer given a gun).
+// got one codec (raiders since made lighter and the hammer given a gun, then
+// the raider made a scout a starter ship can outturn).
 const Expected EXPECTED[] = {
-    {"Entity/air000.nme",  120, 420, 220, 150, "Machine Gun", 40, 20, false, 1, 6, 6, 36, 36, 48, 48, 4, 61, 61, 59,
-     0x8d09003c1c5afd5dull},
+    {"Entity/air000.nme",  60, 150, 70, 110, "Machine Gun", 30, 10, false, 1, 6, 6, 36, 36, 48, 48, 4, 61, 61, 59,
+     0x71d7172431784cc6ull},
     {"Entity/air001.nme",  150, 520, 260, 170, "Laser", 80, 40, false, 1, 6, 6, 40, 40, 52, 52, 4, 68, 68, 53,
      0x22866ede21240357ull},
     {"Entity/air002.nme",  80, 300, 150, 90, "Machine Gun", 160, 60, false, 1, 9, 9, 54, 54, 72, 72, 4, 91, 91, 59,
