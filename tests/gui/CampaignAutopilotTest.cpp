@@ -91,12 +91,11 @@ protected:
         const double error = sight.Bearing(aimX, aimY, sight.heading);
         const double aimed = std::atan2(40.0, std::max(seen.distance, 1.0)) * 180.0 / 3.14159265358979;
 
+        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, error);
         const bool left = error < -std::max(3.0, aimed / 2);
         const bool right = error > std::max(3.0, aimed / 2);
         const bool shoot = target.fight && target.foe && seen.distance < 900.0 &&
                            std::fabs(error) < std::max(4.0, aimed) && sight.bullets > 0;
-        const bool accelerate = !target.fight || seen.distance > 1200.0;
-        const bool brake = target.fight && seen.distance < 900.0;
         // A press fires one shot: let go first, then turn, then fire, then
         // the throttle.
         if (want(Keys::SHOOT_FORWARD, false))
@@ -106,8 +105,8 @@ protected:
             return;
         if (shoot && want(Keys::SHOOT_FORWARD, true))
             return;
-        want(accelerate ? Keys::DECELERATE : Keys::ACCELERATE, false) || want(Keys::ACCELERATE, accelerate) ||
-            want(Keys::DECELERATE, brake);
+        want(orders.accelerate ? Keys::DECELERATE : Keys::ACCELERATE, false) ||
+            want(Keys::ACCELERATE, orders.accelerate) || want(Keys::DECELERATE, orders.brake);
     }
 
     PilotGoal m_goal;

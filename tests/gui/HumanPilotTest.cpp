@@ -45,11 +45,9 @@ constexpr int TRIES = 3;
 // How it flies
 // A finger stays on the fire key this long for one shot.
 constexpr double TAP_SECONDS = 0.05;
-// Closer to the aim than this, it stops turning.
-constexpr double STEADY_DEGREES = 1.0;
-// It closes in on a ship farther than this, and brakes nearer than the
-// range it fires at.
-constexpr double CLOSING_RANGE = 1200.0;
+// Closer to the aim than this, it stops turning and believes its nose on
+// the target.
+constexpr double ON_TARGET_DEGREES = 2.0;
 
 // How it shops, as a newcomer: bullets while it has fewer than this many,
 // then the best shield and hull it can afford while keeping the money for
@@ -142,17 +140,22 @@ protected:
         const PilotGoal::Target target = m_goal.Choose(p_sight, nose, PilotGoal::HoldingOut(*Mission()));
         if (target.contact == nullptr)
         {
+            const PilotGoal::Orders orders = m_goal.Manoeuvre(target, 0.0);
             Turn(0.0, p_now);
-            Throttle(false, true, p_now);
+            Throttle(orders.accelerate, orders.brake, p_now);
             return;
         }
         const PilotView::Contact& seen = *target.contact;
         const double bearing = p_sight.Bearing(seen.x, seen.y, nose);
-        Turn(bearing + AIM_ERROR_DEGREES * Wobble(), p_now);
-        if (target.fight && target.foe && seen.distance <= FIRE_RANGE && std::fabs(bearing) <= FIRE_CONE_DEGREES &&
-            p_sight.bullets > 0)
+        // The pilot turns until it believes its nose is on the target, and
+        // fires then, when the target allows it.
+        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, bearing);
+        const double aim = orders.chase ? bearing + AIM_ERROR_DEGREES * Wobble() : 0.0;
+        if (std::fabs(aim) <= ON_TARGET_DEGREES && target.fight && target.foe && seen.distance <= FIRE_RANGE &&
+            std::fabs(bearing) <= FIRE_CONE_DEGREES && p_sight.bullets > 0)
             Shoot(p_now);
-        Throttle(!target.fight || seen.distance > CLOSING_RANGE, target.fight && seen.distance < FIRE_RANGE, p_now);
+        Turn(aim, p_now);
+        Throttle(orders.accelerate, orders.brake, p_now);
     }
 
     // Turns by p_degrees (positive to the right): a tap when the turn takes
@@ -162,7 +165,7 @@ protected:
         const bool right = p_degrees > 0.0;
         const SDL_Scancode toward = right ? Keys::ROTATE_RIGHT : Keys::ROTATE_LEFT;
         const SDL_Scancode away = right ? Keys::ROTATE_LEFT : Keys::ROTATE_RIGHT;
-        if (std::fabs(p_degrees) < STEADY_DEGREES)
+        if (std::fabs(p_degrees) <= ON_TARGET_DEGREES)
         {
             m_hands.Want(Keys::ROTATE_LEFT, false, p_now);
             m_hands.Want(Keys::ROTATE_RIGHT, false, p_now);

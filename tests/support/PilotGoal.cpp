@@ -63,6 +63,18 @@ PilotGoal::Target PilotGoal::Choose(const PilotView::Sight& p_sight, double p_he
     return {ahead, false, false};
 }
 
+PilotGoal::Orders PilotGoal::Manoeuvre(const Target& p_target, double p_bearing)
+{
+    if (p_target.contact == nullptr)
+        return {false, false, true};
+    const double distance = p_target.contact->distance;
+    if (!p_target.fight)
+        return {true, true, false};
+    // Slow down for a ship ahead, to turn with it; keep the speed while it
+    // is beside or behind.
+    return {true, distance > CLOSING_RANGE, distance < BRAKE_RANGE && std::fabs(p_bearing) < AHEAD_DEGREES};
+}
+
 bool PilotGoal::HoldingOut(MissionMode& p_mission)
 {
     for (const auto& entry : p_mission.GetObjectivesWindow()->GetEntries())

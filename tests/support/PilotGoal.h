@@ -31,12 +31,31 @@ public:
         bool foe = false;
     };
 
+    // How to fly at a target.
+    struct Orders
+    {
+        // Turn the nose at it (else fly straight on).
+        bool chase = true;
+        bool accelerate = false;
+        bool brake = false;
+    };
+
+    // A ship farther than this is closed in on at full thrust; one nearer
+    // than the braking range and within the angle ahead is met slowly, to
+    // turn with it.
+    static constexpr double CLOSING_RANGE = 1200.0;
+    static constexpr double BRAKE_RANGE = 400.0;
+    static constexpr double AHEAD_DEGREES = 60.0;
+
     // A new flight: nothing visited, nothing known.
     void Forget();
     // Takes in the look (what the pilot flies through, which ships show as
     // foes), then chooses from it. p_heading is where the pilot believes its
     // nose points.
     Target Choose(const PilotView::Sight& p_sight, double p_heading, bool p_holding);
+
+    // How to fly at the target chosen, seen p_bearing degrees off the nose.
+    Orders Manoeuvre(const Target& p_target, double p_bearing);
 
     // Whether the objectives window asks only to stay alive.
     static bool HoldingOut(MissionMode& p_mission);
