@@ -45,8 +45,8 @@ constexpr int TRIES = 3;
 // How it flies
 // A finger stays on the fire key this long for one shot.
 constexpr double TAP_SECONDS = 0.05;
-// Closer to the aim than this, it stops turning and believes its nose on
-// the target.
+// Closer to the aim than this (or than the target's half width as the
+// screen shows it), it stops turning and believes its nose on the target.
 constexpr double ON_TARGET_DEGREES = 2.0;
 
 // How it shops, as a newcomer: bullets while it has fewer than this many,
@@ -140,7 +140,7 @@ protected:
         const PilotGoal::Target target = m_goal.Choose(p_sight, nose, PilotGoal::HoldingOut(*Mission()));
         if (target.contact == nullptr)
         {
-            const PilotGoal::Orders orders = m_goal.Manoeuvre(target, 0.0);
+            const PilotGoal::Orders orders = m_goal.Manoeuvre(target, 0.0, p_sight.time);
             Turn(0.0, p_now);
             Throttle(orders.accelerate, orders.brake, p_now);
             return;
@@ -149,12 +149,13 @@ protected:
         const double bearing = p_sight.Bearing(seen.x, seen.y, nose);
         // The pilot turns until it believes its nose is on the target, and
         // fires then, when the target allows it.
-        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, bearing);
+        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, bearing, p_sight.time);
         const double aim = orders.chase ? bearing + AIM_ERROR_DEGREES * Wobble() : 0.0;
-        if (std::fabs(aim) <= ON_TARGET_DEGREES && target.fight && target.foe && seen.distance <= FIRE_RANGE &&
+        const double onTarget = std::max(ON_TARGET_DEGREES, seen.HalfWidthDegrees());
+        if (std::fabs(aim) <= onTarget && target.fight && target.foe && seen.distance <= FIRE_RANGE &&
             std::fabs(bearing) <= FIRE_CONE_DEGREES && p_sight.bullets > 0)
             Shoot(p_now);
-        Turn(aim, p_now);
+        Turn(std::fabs(aim) <= onTarget ? 0.0 : aim, p_now);
         Throttle(orders.accelerate, orders.brake, p_now);
     }
 

@@ -317,8 +317,17 @@ int CampaignRun::FlyOnce(double& p_seconds, std::string& p_ending)
         return Code();
     if (p_ending.empty())
     {
-        char text[64];
-        std::snprintf(text, sizeof text, "given up after %.0f s", flown);
+        // What the pilot was still looking for.
+        int ships = 0;
+        int rim = 0;
+        for (const PilotView::Contact& contact : m_view.Recall(0.0).contacts)
+        {
+            ships += contact.dot == PilotView::Dot::SHIP;
+            rim += contact.dot == PilotView::Dot::RIM;
+        }
+        char text[128];
+        std::snprintf(text, sizeof text, "given up after %.0f s, %d ship%s on the radar, %d dot%s on its rim", flown,
+                      ships, ships == 1 ? "" : "s", rim, rim == 1 ? "" : "s");
         p_ending = text;
     }
     return MISSION;

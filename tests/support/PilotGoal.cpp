@@ -10,6 +10,8 @@ void PilotGoal::Forget()
 {
     m_visited.clear();
     m_foes.clear();
+    m_besideSince = 0.0;
+    m_breakUntil = -1.0;
 }
 
 bool PilotGoal::Visited(const void* p_id) const
@@ -63,16 +65,29 @@ PilotGoal::Target PilotGoal::Choose(const PilotView::Sight& p_sight, double p_he
     return {ahead, false, false};
 }
 
-PilotGoal::Orders PilotGoal::Manoeuvre(const Target& p_target, double p_bearing)
+PilotGoal::Orders PilotGoal::Manoeuvre(const Target& p_target, double p_bearing, double p_time)
 {
+    const bool ahead = std::fabs(p_bearing) < AHEAD_DEGREES;
+    if (p_target.contact == nullptr || !p_target.fight || p_target.contact->distance > CIRCLING_RANGE)
+        m_besideSince = p_time;
     if (p_target.contact == nullptr)
         return {false, false, true};
     const double distance = p_target.contact->distance;
     if (!p_target.fight)
         return {true, true, false};
+    // A foe that stays close, circling, is left for a while: the pilot
+    // flies straight on and comes round for another pass.
+    if (p_time < m_breakUntil)
+        return {false, true, false};
+    if (p_time - m_besideSince > CIRCLING_SECONDS)
+    {
+        m_breakUntil = p_time + BREAK_SECONDS;
+        m_besideSince = m_breakUntil;
+        return {false, true, false};
+    }
     // Slow down for a ship ahead, to turn with it; keep the speed while it
     // is beside or behind.
-    return {true, distance > CLOSING_RANGE, distance < BRAKE_RANGE && std::fabs(p_bearing) < AHEAD_DEGREES};
+    return {true, distance > CLOSING_RANGE, distance < BRAKE_RANGE && ahead};
 }
 
 bool PilotGoal::HoldingOut(MissionMode& p_mission)

@@ -46,6 +46,11 @@ public:
     static constexpr double CLOSING_RANGE = 1200.0;
     static constexpr double BRAKE_RANGE = 400.0;
     static constexpr double AHEAD_DEGREES = 60.0;
+    // A foe that stays this close for this long is broken away from,
+    // straight on at full thrust for the break's time.
+    static constexpr double CIRCLING_RANGE = 250.0;
+    static constexpr double CIRCLING_SECONDS = 4.0;
+    static constexpr double BREAK_SECONDS = 2.0;
 
     // A new flight: nothing visited, nothing known.
     void Forget();
@@ -54,8 +59,9 @@ public:
     // nose points.
     Target Choose(const PilotView::Sight& p_sight, double p_heading, bool p_holding);
 
-    // How to fly at the target chosen, seen p_bearing degrees off the nose.
-    Orders Manoeuvre(const Target& p_target, double p_bearing);
+    // How to fly at the target chosen, seen p_bearing degrees off the nose
+    // at game time p_time.
+    Orders Manoeuvre(const Target& p_target, double p_bearing, double p_time);
 
     // Whether the objectives window asks only to stay alive.
     static bool HoldingOut(MissionMode& p_mission);
@@ -66,4 +72,8 @@ private:
 
     std::vector<const void*> m_visited;
     std::vector<const void*> m_foes;
+    // Since when the foe fought has stayed close, and until when the pilot
+    // breaks away from it.
+    double m_besideSince = 0.0;
+    double m_breakUntil = -1.0;
 };

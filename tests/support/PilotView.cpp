@@ -64,6 +64,12 @@ bool PilotView::Contact::Moving() const
     return std::hypot(vx, vy) > STILL;
 }
 
+double PilotView::Contact::HalfWidthDegrees() const
+{
+    // A hull fills about three quarters of its picture.
+    return size > 0.0 ? std::atan2(size * 0.375, std::max(distance, 1.0)) * 180.0 / PI : 0.0;
+}
+
 double PilotView::Sight::Bearing(double p_x, double p_y, double p_heading) const
 {
     const double bearing = std::atan2(p_x - x, -(p_y - y)) * 180.0 / PI;
@@ -120,7 +126,10 @@ void PilotView::Look(const Level& p_level, const PlayerShip& p_player)
                     contact.onScreen = OnScreen(camera, *object, x, y);
                     contact.foe = contact.onScreen && ship && object->IsHostile();
                     if (contact.onScreen)
+                    {
                         contact.look = LookOf(*object, ship);
+                        contact.size = std::max(object->GetWidth(), object->GetHeight());
+                    }
                 }
                 sight.contacts.push_back(contact);
             }

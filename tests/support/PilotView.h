@@ -57,8 +57,14 @@ public:
         // the log.
         std::string look;
 
+        // Its size on the screen (0 off the screen).
+        double size = 0.0;
+
         bool Located() const { return dot != Dot::RIM; }
         bool Moving() const;
+        // Half the angle its hull spans, as the screen shows it (0 off the
+        // screen).
+        double HalfWidthDegrees() const;
     };
 
     // One look: the game time it was taken at, the pilot's own ship as the
