@@ -91,7 +91,7 @@ protected:
         const double error = sight.Bearing(aimX, aimY, sight.heading);
         const double aimed = std::atan2(40.0, std::max(seen.distance, 1.0)) * 180.0 / 3.14159265358979;
 
-        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, error, sight.time);
+        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, sight, error);
         const bool left = error < -std::max(3.0, aimed / 2);
         const bool right = error > std::max(3.0, aimed / 2);
         const bool shoot = target.fight && target.foe && seen.distance < 900.0 &&

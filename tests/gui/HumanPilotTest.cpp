@@ -140,7 +140,7 @@ protected:
         const PilotGoal::Target target = m_goal.Choose(p_sight, nose, PilotGoal::HoldingOut(*Mission()));
         if (target.contact == nullptr)
         {
-            const PilotGoal::Orders orders = m_goal.Manoeuvre(target, 0.0, p_sight.time);
+            const PilotGoal::Orders orders = m_goal.Manoeuvre(target, p_sight, 0.0);
             Turn(0.0, p_now);
             Throttle(orders.accelerate, orders.brake, p_now);
             return;
@@ -149,7 +149,7 @@ protected:
         const double bearing = p_sight.Bearing(seen.x, seen.y, nose);
         // The pilot turns until it believes its nose is on the target, and
         // fires then, when the target allows it.
-        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, bearing, p_sight.time);
+        const PilotGoal::Orders orders = m_goal.Manoeuvre(target, p_sight, bearing);
         const double aim = orders.chase ? bearing + AIM_ERROR_DEGREES * Wobble() : 0.0;
         const double onTarget = std::max(ON_TARGET_DEGREES, seen.HalfWidthDegrees());
         if (std::fabs(aim) <= onTarget && target.fight && target.foe && seen.distance <= FIRE_RANGE &&

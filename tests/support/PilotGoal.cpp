@@ -29,7 +29,7 @@ PilotGoal::Target PilotGoal::Choose(const PilotView::Sight& p_sight, double p_he
     using Dot = PilotView::Dot;
     for (const PilotView::Contact& contact : p_sight.contacts)
     {
-        if (contact.dot == Dot::OBJECT && contact.distance < TOUCH && !Visited(contact.id))
+        if (contact.dot == Dot::OBJECT && contact.distance < TOUCH + contact.size / 2 && !Visited(contact.id))
             m_visited.push_back(contact.id);
         if (contact.foe && !Foe(contact.id))
             m_foes.push_back(contact.id);
@@ -65,11 +65,12 @@ PilotGoal::Target PilotGoal::Choose(const PilotView::Sight& p_sight, double p_he
     return {ahead, false, false};
 }
 
-PilotGoal::Orders PilotGoal::Manoeuvre(const Target& p_target, double p_bearing, double p_time)
+PilotGoal::Orders PilotGoal::Manoeuvre(const Target& p_target, const PilotView::Sight& p_sight, double p_bearing)
 {
+    const double time = p_sight.time;
     const bool ahead = std::fabs(p_bearing) < AHEAD_DEGREES;
     if (p_target.contact == nullptr || !p_target.fight || p_target.contact->distance > CIRCLING_RANGE)
-        m_besideSince = p_time;
+        m_besideSince = time;
     if (p_target.contact == nullptr)
         return {false, false, true};
     const double distance = p_target.contact->distance;
@@ -77,17 +78,17 @@ PilotGoal::Orders PilotGoal::Manoeuvre(const Target& p_target, double p_bearing,
         return {true, true, false};
     // A foe that stays close, circling, is left for a while: the pilot
     // flies straight on and comes round for another pass.
-    if (p_time < m_breakUntil)
+    if (time < m_breakUntil)
         return {false, true, false};
-    if (p_time - m_besideSince > CIRCLING_SECONDS)
+    if (time - m_besideSince > CIRCLING_SECONDS)
     {
-        m_breakUntil = p_time + BREAK_SECONDS;
+        m_breakUntil = time + BREAK_SECONDS;
         m_besideSince = m_breakUntil;
         return {false, true, false};
     }
-    // Slow down for a ship ahead, to turn with it; keep the speed while it
-    // is beside or behind.
-    return {true, distance > CLOSING_RANGE, distance < BRAKE_RANGE && ahead};
+    // Slow down for a ship ahead, to turn with it, but not to a crawl that
+    // lets it circle; keep the speed while it is beside or behind.
+    return {true, distance > CLOSING_RANGE, distance < BRAKE_RANGE && ahead && p_sight.speed > FIGHT_SPEED};
 }
 
 bool PilotGoal::HoldingOut(MissionMode& p_mission)

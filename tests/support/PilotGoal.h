@@ -16,7 +16,8 @@ class MissionMode;
 class PilotGoal
 {
 public:
-    // A placed object counts as visited when the pilot comes this close.
+    // A placed object counts as visited when the pilot comes this close to
+    // its edge.
     static constexpr double TOUCH = 40.0;
     // Ships this close come for the pilot: they are met even while holding
     // out.
@@ -46,6 +47,8 @@ public:
     static constexpr double CLOSING_RANGE = 1200.0;
     static constexpr double BRAKE_RANGE = 400.0;
     static constexpr double AHEAD_DEGREES = 60.0;
+    // Braking stops at this speed.
+    static constexpr double FIGHT_SPEED = 90.0;
     // A foe that stays this close for this long is broken away from,
     // straight on at full thrust for the break's time.
     static constexpr double CIRCLING_RANGE = 250.0;
@@ -59,9 +62,9 @@ public:
     // nose points.
     Target Choose(const PilotView::Sight& p_sight, double p_heading, bool p_holding);
 
-    // How to fly at the target chosen, seen p_bearing degrees off the nose
-    // at game time p_time.
-    Orders Manoeuvre(const Target& p_target, double p_bearing, double p_time);
+    // How to fly at the target chosen from the look, seen p_bearing degrees
+    // off the nose.
+    Orders Manoeuvre(const Target& p_target, const PilotView::Sight& p_sight, double p_bearing);
 
     // Whether the objectives window asks only to stay alive.
     static bool HoldingOut(MissionMode& p_mission);
