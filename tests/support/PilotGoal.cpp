@@ -88,7 +88,8 @@ PilotGoal::Orders PilotGoal::Manoeuvre(const Target& p_target, const PilotView::
     }
     // Slow down for a ship ahead, to turn with it, but not to a crawl that
     // lets it circle; keep the speed while it is beside or behind.
-    return {true, distance > CLOSING_RANGE, distance < BRAKE_RANGE && ahead && p_sight.speed > FIGHT_SPEED};
+    return {true, distance > CLOSING_RANGE || p_sight.speed < FIGHT_SPEED - SPEED_BAND,
+            distance < BRAKE_RANGE && ahead && p_sight.speed > FIGHT_SPEED + SPEED_BAND};
 }
 
 bool PilotGoal::HoldingOut(MissionMode& p_mission)

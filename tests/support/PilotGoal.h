@@ -47,8 +47,9 @@ public:
     static constexpr double CLOSING_RANGE = 1200.0;
     static constexpr double BRAKE_RANGE = 400.0;
     static constexpr double AHEAD_DEGREES = 60.0;
-    // Braking stops at this speed.
+    // In a fight the pilot keeps its speed within the band around this.
     static constexpr double FIGHT_SPEED = 90.0;
+    static constexpr double SPEED_BAND = 30.0;
     // A foe that stays this close for this long is broken away from,
     // straight on at full thrust for the break's time.
     static constexpr double CIRCLING_RANGE = 250.0;
