@@ -49,7 +49,9 @@ constexpr int SAFE_DISTANCE = 2800;
 // brains' reach (2000), so the pilot sees it coming and chooses when the
 // fight starts. Ships to be destroyed one after the other lie within radar
 // reach of the one before and beyond brain reach of each other: they are
-// met one at a time.
+// met one at a time. The first beacon lies within the radar's reach of the
+// start, where the radar shows it as a placed object, not as a dot on its
+// rim that could as well be a ship.
 const std::vector<LevelPlan>& Plans()
 {
     static const std::vector<LevelPlan> PLANS = {
@@ -57,8 +59,8 @@ const std::vector<LevelPlan>& Plans()
          "Art\\space000.bmp",
          80,
          11,
-         {{"beacon", "beacon.bmp", 4600, 4600}, {"outpost", "station.bmp", 6900, 7000}},
-         {{"002", "leader", 6600, 6400}, {"000", "", 3600, 6600}, {"003", "hive", 8200, 2000}},
+         {{"beacon", "beacon.bmp", 3900, 3900}, {"outpost", "station.bmp", 6900, 7000}},
+         {{"002", "leader", 5900, 5900}, {"000", "", 3600, 6600}, {"003", "hive", 8200, 2000}},
          0},
         {"mission01.lvl",
          "Art\\nebula000.bmp",
