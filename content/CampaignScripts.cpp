@@ -35,7 +35,7 @@ Lose2=timepassed 90
 [Patrol]
 Level=mission01.lvl
 Shop=patrol.shp
-Brief=Freighters on the Vesta run have stopped answering their hails inside the Cinder Nebula. Fly out to the relay beacon and listen for what is left of them. Expect company: three raider scouts have been seen in the cloud, keeping their distance from the relay. They are light fighters, a little slower than your ship and far slower to turn, their armour a fifth of your cargo hull's: turn into them and keep your nose on them.
+Brief=Freighters on the Vesta run have stopped answering their hails inside the Cinder Nebula. Fly out to the relay beacon and listen for what is left of them. Expect company: three raider scouts have been seen in the cloud, keeping their distance from the relay. They are light fighters, a little slower than your ship and far slower to turn, their armour 20%% of your cargo hull's: turn into them and keep your nose on them.
 Obj1=touching player relay found
 Obj1_text=Fly to the relay beacon.
 found_1=activate 2 Hunt down the raider scout that jammed the relay.
