@@ -6,7 +6,9 @@
 # --gtest_filter.
 #
 # Used in two ways: included by the build (zep_add_suite_tests), and run as a
-# script by ctest to list a program's suites (ZEP_LIST_SUITES).
+# script by ctest to list a program's suites (ZEP_LIST_SUITES). Suites that
+# the build registers in a way of their own are named after SKIP and left
+# out.
 
 if(ZEP_LIST_SUITES)
   # Script mode: write the add_test lines for the program's suites.
@@ -15,6 +17,7 @@ if(ZEP_LIST_SUITES)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "listing the tests of ${ZEP_PROGRAM} failed (${result}): ${errors}")
   endif()
+  string(REPLACE "|" ";" skipped "${ZEP_SKIP_SUITES}")
   string(REPLACE ";" "\\;" listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
   set(script "")
@@ -23,6 +26,10 @@ if(ZEP_LIST_SUITES)
     # parameterised suite carries a comment after it.
     if(line MATCHES "^([^ #][^ ]*)\\.( +#.*)?$")
       set(suite "${CMAKE_MATCH_1}")
+      list(FIND skipped "${suite}" skip)
+      if(NOT skip EQUAL -1)
+        continue()
+      endif()
       set(name "${ZEP_PREFIX}.${suite}")
       string(APPEND script
         "add_test([==[${name}]==] ${ZEP_EMULATOR} [==[${ZEP_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
@@ -34,9 +41,11 @@ if(ZEP_LIST_SUITES)
   return()
 endif()
 
-# zep_add_suite_tests(TARGET PREFIX LABEL [EMULATOR])
+# zep_add_suite_tests(TARGET PREFIX LABEL [EMULATOR emulator] [SKIP suite...])
 function(zep_add_suite_tests target prefix label)
-  set(emulator "${ARGN}")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "EMULATOR" "SKIP")
+  set(emulator "${arg_EMULATOR}")
+  string(REPLACE ";" "|" skip "${arg_SKIP}")
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -46,10 +55,12 @@ if(NOT EXISTS \"\${program}\")
   add_test([==[${prefix}_NOT_BUILT]==] [==[${prefix}_NOT_BUILT]==])
   return()
 endif()
-if(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}\")
+if(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}\"
+   OR [==[${include_file}]==] IS_NEWER_THAN \"\${list_file}\")
   execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -DZEP_LIST_SUITES=ON
     -DZEP_PROGRAM=\${program} -DZEP_PREFIX=${prefix} -DZEP_LABEL=${label} -DZEP_TIMEOUT=600
-    [==[-DZEP_EMULATOR=${emulator}]==] [==[-DZEP_WORKING_DIRECTORY=${CMAKE_BINARY_DIR}]==]
+    [==[-DZEP_EMULATOR=${emulator}]==] [==[-DZEP_SKIP_SUITES=${skip}]==]
+    [==[-DZEP_WORKING_DIRECTORY=${CMAKE_BINARY_DIR}]==]
     -DZEP_OUTPUT=\${list_file} -P [==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==]
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)

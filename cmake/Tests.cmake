@@ -68,8 +68,31 @@ foreach(dir ${ZEP_TEST_DIRS})
   else()
     set(label unit)
   endif()
-  zep_add_suite_tests(test_${name} ${name} ${label} ${emulator})
+  set(by_hand "")
+  if(name STREQUAL "gui")
+    set(by_hand HumanPilot HumanPilotVerdict)
+  endif()
+  zep_add_suite_tests(test_${name} ${name} ${label} EMULATOR ${emulator} SKIP ${by_hand})
 endforeach()
+
+# The human-limits pilot flies each seed in a run of its own, so the seeds
+# share the cores with the other tests; each run records its log, and the
+# verdict, which needs them all, reads them after.
+set(ZEP_PILOT_SEEDS 1 2 3 4 5)
+set(ZEP_PILOT_RESULTS ${CMAKE_BINARY_DIR}/pilot-results)
+string(REPLACE ";" "," pilot_seeds "${ZEP_PILOT_SEEDS}")
+target_compile_definitions(test_gui PRIVATE ZEP_PILOT_SEEDS=${pilot_seeds}
+  ZEP_PILOT_RESULTS="${ZEP_PILOT_RESULTS}")
+foreach(seed ${ZEP_PILOT_SEEDS})
+  add_test(NAME gui.HumanPilot.seed${seed}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_gui> --gtest_filter=HumanPilot.*)
+  set_tests_properties(gui.HumanPilot.seed${seed} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    LABELS gui TIMEOUT 600 ENVIRONMENT ZEP_TEST_SEED=${seed} FIXTURES_SETUP human_pilot)
+endforeach()
+add_test(NAME gui.HumanPilotVerdict
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_gui> --gtest_filter=HumanPilotVerdict.*)
+set_tests_properties(gui.HumanPilotVerdict PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  LABELS gui TIMEOUT 60 FIXTURES_REQUIRED human_pilot)
 
 # The display tests hold an X connection of their own (the test server resets
 # whenever its last client leaves) and the smoke test finds the game's window

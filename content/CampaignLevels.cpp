@@ -43,6 +43,15 @@ constexpr int SAFE_DISTANCE = 2800;
 // a flotilla of five; a carrier's wings to outlast; the raid leader's heavy
 // gunship at its base. Lasers and missiles, which burn through any hull a
 // pilot can buy by then, stay out of the campaign.
+//
+// Where a mission sends the pilot (a beacon to touch), what is to be hunted
+// next lies within the radar's reach of it (3000 units) yet beyond the
+// brains' reach (2000), so the pilot sees it coming and chooses when the
+// fight starts. Ships to be destroyed one after the other lie within radar
+// reach of the one before and beyond brain reach of each other: they are
+// met one at a time. The first beacon lies within the radar's reach of the
+// start, where the radar shows it as a placed object, not as a dot on its
+// rim that could as well be a ship.
 const std::vector<LevelPlan>& Plans()
 {
     static const std::vector<LevelPlan> PLANS = {
@@ -50,15 +59,15 @@ const std::vector<LevelPlan>& Plans()
          "Art\\space000.bmp",
          80,
          11,
-         {{"beacon", "beacon.bmp", 4600, 4600}, {"outpost", "station.bmp", 6900, 7000}},
-         {{"002", "leader", 7200, 7300}, {"000", "", 3600, 6600}, {"003", "hive", 8200, 2000}},
+         {{"beacon", "beacon.bmp", 3900, 3900}, {"outpost", "station.bmp", 6900, 7000}},
+         {{"002", "leader", 5900, 5900}, {"000", "", 3600, 6600}, {"003", "hive", 8200, 2000}},
          0},
         {"mission01.lvl",
          "Art\\nebula000.bmp",
          80,
          23,
          {{"relay", "beacon.bmp", 4300, 4300}},
-         {{"000", "", 5000, 4900}, {"000", "scout", 6700, 6500}, {"000", "", 7500, 3100}},
+         {{"000", "", 6300, 2400}, {"000", "scout", 6700, 5800}, {"000", "", 2400, 6300}},
          0},
         {"mission02.lvl",
          "Art\\asteroid000.bmp",
@@ -76,11 +85,11 @@ const std::vector<LevelPlan>& Plans()
          80,
          41,
          {},
-         {{"000", "", 5000, 2600},
-          {"000", "", 2600, 5000},
-          {"000", "", 7200, 3200},
-          {"000", "", 3200, 7200},
-          {"000", "flagship", 6400, 6400}},
+         {{"000", "", 4600, 2200},
+          {"000", "", 2200, 4600},
+          {"000", "", 7000, 3400},
+          {"000", "", 3400, 7000},
+          {"000", "flagship", 5600, 5600}},
          0},
     };
     return PLANS;

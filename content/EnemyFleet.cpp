@@ -125,9 +125,16 @@ HullArt::Design Gunship()
 const std::vector<EnemyType>& Types()
 {
     static const std::vector<EnemyType> TYPES = {
-        {"raider", 120, 420, 220, 150, "Machine Gun", 40, 20, 0, Fighter()},
+        // The scout a new pilot meets first: a little slower than the
+        // starter ship, turning at well under half its rate and with a fifth
+        // of its armour, so that a pilot who reacts as late as a person does
+        // can still turn a duel round and finish it in a few hits.
+        {"raider", 60, 150, 70, 60, "Machine Gun", 20, 0, 0, Fighter()},
         {"lancer", 150, 520, 260, 170, "Laser", 80, 40, 0, Interceptor()},
-        {"hammer", 80, 300, 150, 90, "Machine Gun", 160, 60, 0, Bomber()},
+        // The raid leader's heavy ship: stronger and a little faster than
+        // anything a pilot flies by then, but not so fast that it cannot be
+        // turned on.
+        {"hammer", 80, 200, 150, 80, "Machine Gun", 120, 40, 0, Bomber()},
         {"hive", 0, 0, 0, 0, "", 600, 200, 1, Carrier()},
         {"warden", 100, 360, 180, 110, "Multi-Laser", 220, 120, 0, Gunship()},
     };

@@ -106,11 +106,13 @@ HullArt::Design WraithDesign()
 
 const HullEntry& Hull(int p_index)
 {
+    // No hull turns slower than the cargo hull a pilot starts in: whichever
+    // one a pilot can afford next adds armour without losing a turning fight.
     static const HullEntry HULLS[] = {
         {"Cargo Hull", "cargo_hull", 4000, 100, 150, CargoDesign()},
-        {"Kestrel Frame", "kestrel_frame", 18000, 80, 250, KestrelDesign()},
-        {"Bastion Hull", "bastion_hull", 45000, 260, 110, BastionDesign()},
-        {"Wraith Hull", "wraith_hull", 80000, 170, 210, WraithDesign()},
+        {"Kestrel Frame", "kestrel_frame", 8000, 150, 240, KestrelDesign()},
+        {"Bastion Hull", "bastion_hull", 40000, 280, 170, BastionDesign()},
+        {"Wraith Hull", "wraith_hull", 80000, 220, 260, WraithDesign()},
     };
     return HULLS[p_index];
 }
@@ -123,11 +125,13 @@ const EngineData ENGINES[] = {
     {"Tempest Array", 60000, 50, 420, 260},
 };
 
+// The first real upgrade, the second shield, costs less than the training
+// pays, so every pilot leaves it better armed than they came.
 const ShieldData SHIELDS[] = {
     {"Tin-foil Plating", 1000, 20, 5},
-    {"Aegis Weave", 10000, 60, 10},
-    {"Halo Projector", 28000, 120, 18},
-    {"Citadel Lattice", 55000, 220, 30},
+    {"Aegis Weave", 1500, 60, 10},
+    {"Halo Projector", 14000, 120, 18},
+    {"Citadel Lattice", 45000, 220, 30},
 };
 
 struct PlantEntry

@@ -224,8 +224,8 @@ TEST_F(CampaignWalkThrough, TheIdleTrainingIsLostOnTimeAndBriefedAgain)
         ++pass;
     }
     ASSERT_TRUE(MissionMode::IsDefeated());
-    EXPECT_GE(Mission()->GetLevel()->GetClock(), 120.0);
-    EXPECT_LT(Mission()->GetLevel()->GetClock(), 120.0 + 2 * frame);
+    EXPECT_GE(Mission()->GetLevel()->GetClock(), 90.0);
+    EXPECT_LT(Mission()->GetLevel()->GetClock(), 90.0 + 2 * frame);
     // The banner's dark red band, its corner at 300, 300.
     const GuiHarness::Pixel band = Harness().ReadPixel(300 + 50, 300 + 30);
     EXPECT_GT(band.r, 40);
@@ -282,7 +282,7 @@ TEST_F(CampaignWalkThrough, TheRetriedTrainingIsWonByShootingTheDroneAndThePilot
             marked = entry->m_done;
     }
     EXPECT_TRUE(marked);
-    const int32_t earned = static_cast<int32_t>(Ship::Bounty(40, false)) + 500;
+    const int32_t earned = static_cast<int32_t>(Ship::Bounty(40, false)) + 3000;
     EXPECT_EQ(g_player->GetMoney(), money + earned);
     ASSERT_EQ(Mission()->GetHud()->GetMessages().size(), 1u);
     const HudMessage& paid = *Mission()->GetHud()->GetMessages().front();
@@ -291,7 +291,7 @@ TEST_F(CampaignWalkThrough, TheRetriedTrainingIsWonByShootingTheDroneAndThePilot
     Pass(3);
     EXPECT_GT(paid.GetShown(), shown);
     ASSERT_GT(paid.GetNumLines(), 0);
-    const std::string message = "Good shooting. 500 credits have been paid into your account.";
+    const std::string message = "Good shooting. 3000 credits have been paid into your account.";
     EXPECT_EQ(message.rfind(paid.GetLine(0), 0), 0u) << paid.GetLine(0);
     EXPECT_TRUE(Mission()->IsWon());
     EXPECT_FALSE(MissionMode::IsDefeated());

@@ -133,7 +133,7 @@ TEST_F(TrainingMissionTest, TimeRunsOutThenTheDroneIsShotDown)
     // No second welcome; the reward's message instead, the money and the mark.
     EXPECT_EQ(Mission()->GetHud()->GetMessages().size(), 1u);
     // The drone's bounty and the mission's reward.
-    const int32_t earned = static_cast<int32_t>(Ship::Bounty(40, false)) + 500;
+    const int32_t earned = static_cast<int32_t>(Ship::Bounty(40, false)) + 3000;
     EXPECT_EQ(g_player->GetMoney(), money + earned);
     bool marked = false;
     for (const auto& entry : Mission()->GetObjectivesWindow()->GetEntries())

@@ -51,9 +51,12 @@ Mode* CallFactory(int p_code)
 const int64_t* s_counter = nullptr;
 GameRandom::SeedSource s_previousSeedSource = nullptr;
 
+// The calendar's seconds on the scripted clock, counted from the seed the
+// program pinned: another pinned seed plays another game.
 unsigned ScriptedSeconds()
 {
-    return s_counter != nullptr ? static_cast<unsigned>(*s_counter / GuiHarness::CLOCK_FREQUENCY) : 0u;
+    const unsigned pinned = s_previousSeedSource != nullptr ? s_previousSeedSource() : 0u;
+    return pinned + (s_counter != nullptr ? static_cast<unsigned>(*s_counter / GuiHarness::CLOCK_FREQUENCY) : 0u);
 }
 
 int64_t ToTicks(double p_seconds)
@@ -72,9 +75,12 @@ GuiHarness::GuiHarness() : m_pState(std::make_unique<State>())
     });
     PerformanceCounter::Script([state]() { return state->counter; }, CLOCK_FREQUENCY);
     // The calendar the game seeds its random sequence from keeps the
-    // scripted time too: a run repeats exactly.
+    // scripted time too: a run repeats exactly. (A second harness keeps the
+    // first one's pinned seed.)
     s_counter = &state->counter;
-    s_previousSeedSource = GameRandom::SetSeedSource(ScriptedSeconds);
+    const GameRandom::SeedSource previous = GameRandom::SetSeedSource(ScriptedSeconds);
+    if (previous != ScriptedSeconds)
+        s_previousSeedSource = previous;
     s_factory = nullptr;
     Application::SetModeFactory(CallFactory);
 }

@@ -13,7 +13,9 @@
 // that need the display, and makes it deterministic: message boxes are
 // captured instead of shown, the performance counter is a scripted clock that
 // advances only when a pass runs (the calendar the game seeds its random
-// sequence from follows it), and input arrives as injected SDL events.
+// sequence from follows it, counted from the seed the test program pinned,
+// so ZEP_TEST_SEED chooses the game), and input arrives as injected SDL
+// events.
 //
 // Usage:
 //   GuiHarness harness;                          // boxes captured, clock scripted

@@ -13,10 +13,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "formats/GameRandom.h"
 #include "support/AssertionWatch.h"
+#include "support/TestSeed.h"
 
 extern "C" const char* __lsan_default_options()
 {
@@ -35,17 +35,6 @@ extern "C" const char* __ubsan_default_options()
 
 namespace
 {
-constexpr unsigned DEFAULT_SEED = 20061215u;
-
-unsigned PinnedSeed()
-{
-    static const unsigned s_seed = [] {
-        const char* text = std::getenv("ZEP_TEST_SEED");
-        return text != nullptr && *text != '\0' ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : DEFAULT_SEED;
-    }();
-    return s_seed;
-}
-
 // Names the seed once for each test that fails.
 class SeedReporter : public ::testing::EmptyTestEventListener
 {
@@ -55,8 +44,8 @@ class SeedReporter : public ::testing::EmptyTestEventListener
         if (!p_result.failed() || m_reported)
             return;
         m_reported = true;
-        std::printf("[   SEED   ] the game's random seed was %u: ZEP_TEST_SEED=%u replays it\n", PinnedSeed(),
-                    PinnedSeed());
+        std::printf("[   SEED   ] the game's random seed was %u: ZEP_TEST_SEED=%u replays it\n", TestSeed::Pinned(),
+                    TestSeed::Pinned());
     }
 
     bool m_reported = false;
@@ -69,7 +58,7 @@ const bool s_environment = [] {
     setenv("ASAN_OPTIONS", ZEP_ASAN_OPTIONS, 0);
     setenv("UBSAN_OPTIONS", ZEP_UBSAN_OPTIONS, 0);
     AssertionWatch::FailOnReports();
-    GameRandom::SetSeedSource(PinnedSeed);
+    GameRandom::SetSeedSource(TestSeed::Pinned);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeedReporter);
     return true;
 }();

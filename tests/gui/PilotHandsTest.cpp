@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "support/GuiHarness.h"
+#include "support/PilotHands.h"
+
+namespace
+{
+using Keys = PilotHands;
+
+// A pilot's hands on a running application's keyboard; the keys go onto
+// SDL's queue, which the tests never pump.
+class PilotHandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_harness.Start());
+        m_hands.Attach(&m_harness);
+    }
+
+    GuiHarness m_harness;
+    PilotHands m_hands{6};
+};
+
+TEST_F(PilotHandsTest, AtMostSoManyKeyChangesInAnySecond)
+{
+    // Six changes at once; the seventh waits until the first is a second old.
+    for (int change = 0; change < 6; ++change)
+        EXPECT_TRUE(m_hands.Want(Keys::ROTATE_LEFT, change % 2 == 0, 0.1 * change)) << change;
+    EXPECT_EQ(m_hands.ChangesLeft(0.6), 0);
+    EXPECT_FALSE(m_hands.Want(Keys::ACCELERATE, true, 0.6));
+    EXPECT_FALSE(m_hands.Want(Keys::ACCELERATE, true, 0.99));
+    EXPECT_FALSE(m_hands.IsDown(Keys::ACCELERATE));
+    EXPECT_TRUE(m_hands.Want(Keys::ACCELERATE, true, 1.0));
+    EXPECT_TRUE(m_hands.IsDown(Keys::ACCELERATE));
+    // A key already as wanted costs nothing.
+    EXPECT_FALSE(m_hands.Want(Keys::ACCELERATE, true, 1.05));
+    EXPECT_EQ(m_hands.ChangesLeft(1.05), 0);
+    EXPECT_EQ(m_hands.ChangesLeft(1.15), 1);
+}
+
+TEST_F(PilotHandsTest, TheHandsRememberHowLongAKeyWasHeld)
+{
+    ASSERT_TRUE(m_hands.Want(Keys::ROTATE_RIGHT, true, 0.0));
+    ASSERT_TRUE(m_hands.Want(Keys::ROTATE_LEFT, true, 0.2));
+    ASSERT_TRUE(m_hands.Want(Keys::ROTATE_RIGHT, false, 0.5));
+    ASSERT_TRUE(m_hands.Want(Keys::ROTATE_RIGHT, true, 1.0));
+    EXPECT_DOUBLE_EQ(m_hands.HeldBetween(Keys::ROTATE_RIGHT, 0.25, 1.25), 0.5);
+    EXPECT_DOUBLE_EQ(m_hands.HeldBetween(Keys::ROTATE_RIGHT, 0.6, 0.9), 0.0);
+    EXPECT_DOUBLE_EQ(m_hands.HeldBetween(Keys::ROTATE_LEFT, 0.0, 1.0), 0.8);
+    EXPECT_DOUBLE_EQ(m_hands.HeldBetween(Keys::SHOOT_FORWARD, 0.0, 1.0), 0.0);
+
+    // Letting go ends the flight: nothing held, nothing counted.
+    m_hands.LetGo();
+    EXPECT_FALSE(m_hands.IsDown(Keys::ROTATE_RIGHT));
+    EXPECT_FALSE(m_hands.IsDown(Keys::ROTATE_LEFT));
+    EXPECT_EQ(m_hands.ChangesLeft(1.0), 6);
+}
+} // namespace
