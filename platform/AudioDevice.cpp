@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -138,30 +139,60 @@ uint32_t LittleEndian32(const unsigned char* p_bytes)
     return p_bytes[0] | (p_bytes[1] << 8) | (p_bytes[2] << 16) | (static_cast<uint32_t>(p_bytes[3]) << 24);
 }
 
-// Whether a WAV file's samples end before its data chunk says they do. The
-// mixer plays such a file up to the cut without a word, so the reader tells
-// it itself; anything that is not a WAV, or has no data chunk, the mixer
-// judges.
-bool SamplesCutShort(FILE* p_file)
+// What the walk through a WAV file's chunks found. The mixer's loaders set
+// aside as much memory as a chunk says it holds before they read a byte, so a
+// damaged length (gigabytes in a file of a few hundred bytes) must not reach
+// them: only WAV files go to the loader (the game's sound effects are WAVs;
+// the mixer's other loaders would trust their lengths the same way), a
+// cut-short data chunk is handed over with the length the file holds, and a
+// chunk before it that runs past the end is refused.
+struct WaveWalk
 {
-    bool cut = false;
+    // Neither a RIFF WAVE file nor the bare WAVE form the loader also reads.
+    bool m_notWave = false;
+    // A chunk before the samples runs past the end of the file.
+    bool m_broken = false;
+    // The samples end before their stated length; where that length stands
+    // in the file and how many bytes of samples there are.
+    bool m_cutShort = false;
+    long m_lengthAt = 0;
+    uint32_t m_held = 0;
+};
+
+WaveWalk WalkWave(FILE* p_file)
+{
+    WaveWalk walk;
     unsigned char header[12];
     if (std::fseek(p_file, 0, SEEK_END) == 0)
     {
         const long size = std::ftell(p_file);
         std::rewind(p_file);
-        if (size >= 0 && std::fread(header, 1, sizeof header, p_file) == sizeof header &&
-            std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0)
+        const bool whole = size >= 0 && std::fread(header, 1, sizeof header, p_file) == sizeof header;
+        long at = 0;
+        if (whole && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0)
+            at = sizeof header;
+        else if (whole && std::memcmp(header, "WAVE", 4) == 0)
+            at = 4;
+        else
+            walk.m_notWave = true;
+        if (at != 0 && std::fseek(p_file, at, SEEK_SET) == 0)
         {
-            long at = sizeof header;
             unsigned char chunk[8];
             while (std::fread(chunk, 1, sizeof chunk, p_file) == sizeof chunk)
             {
                 const uint32_t length = LittleEndian32(chunk + 4);
                 at += sizeof chunk;
+                const unsigned long left = static_cast<unsigned long>(size - at);
                 if (std::memcmp(chunk, "data", 4) == 0)
                 {
-                    cut = length > static_cast<unsigned long>(size - at);
+                    walk.m_cutShort = length > left;
+                    walk.m_lengthAt = at - 4;
+                    walk.m_held = static_cast<uint32_t>(std::min<unsigned long>(length, left));
+                    break;
+                }
+                if (length > left)
+                {
+                    walk.m_broken = true;
                     break;
                 }
                 // Chunks are padded to an even length.
@@ -173,7 +204,7 @@ bool SamplesCutShort(FILE* p_file)
         }
     }
     std::rewind(p_file);
-    return cut;
+    return walk;
 }
 
 std::vector<uint8_t> ReadAll(FILE* p_file)
@@ -318,11 +349,41 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, "not a playable sound: the file ends before its first 12 bytes");
         return nullptr;
     }
-    const bool cutShort = SamplesCutShort(file);
-    SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
-    if (source == nullptr)
+    const WaveWalk walk = WalkWave(file);
+    if (walk.m_notWave)
     {
         std::fclose(file);
+        DataErrors::Report(p_path, "not a playable sound: not a WAV file");
+        return nullptr;
+    }
+    if (walk.m_broken)
+    {
+        std::fclose(file);
+        DataErrors::Report(p_path, "not a playable sound: a chunk before its samples runs past the end of the file");
+        return nullptr;
+    }
+    // A file cut short in its samples goes to the loader from memory, its
+    // data chunk's length set to the samples it holds.
+    std::vector<uint8_t> patched;
+    if (walk.m_cutShort)
+    {
+        patched = ReadAll(file);
+        std::fclose(file);
+        file = nullptr;
+        if (patched.size() < static_cast<size_t>(walk.m_lengthAt) + 4 || patched.size() > INT_MAX)
+        {
+            DataErrors::Report(p_path, "cannot be read: it changed while it was read");
+            return nullptr;
+        }
+        for (int i = 0; i < 4; ++i)
+            patched[walk.m_lengthAt + i] = static_cast<uint8_t>(walk.m_held >> (8 * i));
+    }
+    SDL_RWops* source = file != nullptr ? SDL_RWFromFP(file, SDL_TRUE)
+                                        : SDL_RWFromConstMem(patched.data(), static_cast<int>(patched.size()));
+    if (source == nullptr)
+    {
+        if (file != nullptr)
+            std::fclose(file);
         DataErrors::Report(p_path, std::string("cannot be read: ") + SDL_GetError());
         return nullptr;
     }
@@ -333,7 +394,7 @@ AudioDevice::Clip* AudioDevice::Load(const char* p_path)
         DataErrors::Report(p_path, std::string("not a playable sound: ") + Mix_GetError());
         return nullptr;
     }
-    if (cutShort)
+    if (walk.m_cutShort)
         DataErrors::Report(p_path,
                            "a sound cut short: its samples end before their stated length; what is there plays");
     // The loader converts into a buffer sized for the worst case of its

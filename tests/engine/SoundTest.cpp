@@ -324,6 +324,43 @@ TEST_F(SoundSystemTest, SoundsThatCannotLoadLeaveNoEntry)
     EXPECT_TRUE(DataErrors::GetLines().empty());
 }
 
+// The mixer's loaders set aside what a chunk's length says before reading
+// it: a length of gigabytes in a small file must never reach them. Samples
+// stated longer than the file play what is there; any other chunk that runs
+// past the end refuses the file, and so does a sound that is not a WAV.
+TEST_F(SoundSystemTest, ChunkLengthsPastTheEndOfTheFileNeverReachTheLoader)
+{
+    std::string tone = Text(WavWriter::Encode(Tone(0.05), 1, RATE));
+    ASSERT_EQ(tone.compare(36, 4, "data"), 0);
+    ASSERT_EQ(tone.compare(12, 4, "fmt "), 0);
+    std::string hugeSamples = tone;
+    hugeSamples.replace(40, 4, std::string("\x04\xa7\x05\xba", 4));
+    MakeFile("sound/laser_shot.wav", hugeSamples);
+    std::string hugeFormat = tone;
+    hugeFormat.replace(16, 4, std::string("\xf0\xff\xff\x7f", 4));
+    MakeFile("sound/victory.wav", hugeFormat);
+    MakeFile("sound/explosion.wav", std::string("FORM\x00\x00\x00\x40"
+                                                "AIFFSSND\xf0\xff\xff\x7f",
+                                                20));
+    ASSERT_TRUE(m_sound.Init());
+
+    EXPECT_TRUE(m_sound.Play(SHORT_EFFECT));
+    for (int number : {GARBAGE, CUT_HEADER})
+    {
+        AssertionWatch reports;
+        ExpectRefused(number);
+        EXPECT_TRUE(reports.Saw(LOAD_FAILURE));
+    }
+    EXPECT_EQ(
+        DataErrors::GetLines(),
+        (std::vector<std::string>{"Sound\\laser_shot.wav: a sound cut short: its samples end before their stated "
+                                  "length; what is there plays",
+                                  "Sound\\victory.wav: not a playable sound: a chunk before its samples runs past "
+                                  "the end of the file",
+                                  "Sound\\explosion.wav: not a playable sound: not a WAV file"}));
+    DataErrors::Clear();
+}
+
 TEST_F(SoundSystemTest, NumbersOutsideTheTableAreRefused)
 {
     ASSERT_TRUE(m_sound.Init());
