@@ -51,9 +51,9 @@ bool PilotHands::Want(SDL_Scancode p_key, bool p_down, double p_time)
         return false;
     m_changes.push_back({p_time, p_key, p_down});
     m_down[index] = p_down;
-    if (p_down)
+    if (m_pHarness != nullptr && p_down)
         m_pHarness->KeyDown(p_key);
-    else
+    else if (m_pHarness != nullptr)
         m_pHarness->KeyUp(p_key);
     return true;
 }
@@ -63,7 +63,8 @@ void PilotHands::LetGo()
     for (int index = 0; index < 5; ++index)
         if (m_down[index])
         {
-            m_pHarness->KeyUp(KEYS[index]);
+            if (m_pHarness != nullptr)
+                m_pHarness->KeyUp(KEYS[index]);
             m_down[index] = false;
         }
     m_changes.clear();

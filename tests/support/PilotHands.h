@@ -21,7 +21,8 @@ public:
 
     explicit PilotHands(int p_changesPerSecond);
 
-    // The keyboard the keys are pressed on; set before the first change.
+    // The keyboard the keys are pressed on, set before the first change;
+    // without one the hands only keep their count and memory.
     void Attach(GuiHarness* p_harness);
 
     // The keys

@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "support/GuiHarness.h"
 #include "support/PilotHands.h"
 
 namespace
 {
 using Keys = PilotHands;
 
-// A pilot's hands on a running application's keyboard; the keys go onto
-// SDL's queue, which the tests never pump.
+// A pilot's hands with no keyboard under them: what they may do and what
+// they remember does not depend on where the keys go.
 class PilotHandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_harness.Start());
-        m_hands.Attach(&m_harness);
-    }
-
-    GuiHarness m_harness;
     PilotHands m_hands{6};
 };
 
