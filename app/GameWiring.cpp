@@ -8,11 +8,11 @@
 #include "frontend/FrontEndMenus.h"
 #include "frontend/ShopScreen.h"
 #include "frontend/SlideShowMode.h"
-#include "world/BriefingMode.h"
-#include "world/MissionMode.h"
-#include "world/PartCatalog.h"
-#include "world/PauseMenu.h"
-#include "world/PlayerShip.h"
+#include "world/modes/BriefingMode.h"
+#include "world/modes/MissionMode.h"
+#include "world/ships/PartCatalog.h"
+#include "world/modes/PauseMenu.h"
+#include "world/ships/PlayerShip.h"
 #include "formats/DataErrors.h"
 
 namespace

@@ -15,9 +15,9 @@
 #include "engine/KeyConfig.h"
 #include "formats/IniFile.h"
 #include "formats/PathResolver.h"
-#include "world/Mission.h"
-#include "world/MissionKeys.h"
-#include "world/MissionPlay.h"
+#include "world/campaign/Mission.h"
+#include "world/campaign/MissionKeys.h"
+#include "world/campaign/MissionPlay.h"
 
 // A mission load reads the campaign file once and looks every key up in
 // memory: with thousands of objectives it costs little more than parsing the

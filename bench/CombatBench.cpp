@@ -16,14 +16,14 @@
 #include "formats/LevelFile.h"
 #include "support/FightScene.h"
 #include "formats/GameRandom.h"
-#include "world/CombatBrain.h"
-#include "world/EnemyShip.h"
-#include "world/Level.h"
-#include "world/MachineGun.h"
-#include "world/PlayerShip.h"
-#include "world/Projectile.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
+#include "world/ships/CombatBrain.h"
+#include "world/ships/EnemyShip.h"
+#include "world/space/Level.h"
+#include "world/weapons/MachineGun.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/Projectile.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
 
 // Brains leading their shots at turning targets (up to 1,024 intercept steps
 // each), against the same ships without brains.

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "support/FightScene.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
 
 // The fight at scale: one world frame (brains, physics, tree, collisions) of
 // a 160 x 160 level full of firing ships, in two shapes; the collision pass

@@ -14,10 +14,10 @@
 #include "platform/GL.h"
 #include "formats/LevelFile.h"
 #include "formats/EnemyRecord.h"
-#include "world/HullAnimation.h"
-#include "world/Level.h"
-#include "world/PartCatalog.h"
-#include "world/PlayerShip.h"
+#include "world/ships/HullAnimation.h"
+#include "world/space/Level.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/PlayerShip.h"
 
 // Loading a mission reads its level file once; the codec's cost above the
 // bare bytes is the price of the quadtree walk and the per-field reads.

@@ -6,9 +6,9 @@
 
 #include "engine/PhysicalDesc.h"
 #include "engine/Picture.h"
-#include "world/Projectile.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
+#include "world/space/Projectile.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
 
 // The world's frame: one tree update and one collision pass over a 160 x 160
 // level (20480 units a side, 32 x 32 leaves), against the same collisions

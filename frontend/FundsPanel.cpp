@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "frontend/ShopScreen.h"
-#include "world/PlayerShip.h"
+#include "world/ships/PlayerShip.h"
 
 FundsPanel::FundsPanel()
 {

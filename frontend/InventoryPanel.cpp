@@ -6,9 +6,9 @@
 #include "frontend/PartDetailsPanel.h"
 #include "frontend/PartDragLabel.h"
 #include "frontend/ShopScreen.h"
-#include "world/CargoList.h"
-#include "world/Part.h"
-#include "world/PlayerShip.h"
+#include "world/ships/CargoList.h"
+#include "world/parts/Part.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

@@ -6,11 +6,11 @@
 
 #include "engine/StaticImage.h"
 #include "formats/PathResolver.h"
-#include "world/KillTally.h"
-#include "world/Mission.h"
-#include "world/PilotProfile.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
+#include "world/campaign/KillTally.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PilotProfile.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

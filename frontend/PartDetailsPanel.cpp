@@ -1,6 +1,6 @@
 #include "frontend/PartDetailsPanel.h"
 
-#include "world/PartCatalog.h"
+#include "world/ships/PartCatalog.h"
 
 PartDetailsPanel::PartDetailsPanel(InventoryPanel* p_inventory) : m_pPart(nullptr), m_kind(0), m_pInventory(p_inventory)
 {

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "engine/font.h"
-#include "world/Engine.h"
-#include "world/Hull.h"
-#include "world/ShieldGenerator.h"
-#include "world/Weapon.h"
+#include "world/parts/Engine.h"
+#include "world/parts/Hull.h"
+#include "world/parts/ShieldGenerator.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

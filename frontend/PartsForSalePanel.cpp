@@ -6,9 +6,9 @@
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopData.h"
 #include "frontend/ShopScreen.h"
-#include "world/Part.h"
-#include "world/PartCatalog.h"
-#include "world/PlayerShip.h"
+#include "world/parts/Part.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "frontend/SavePicker.h"
 
-#include "world/PilotProfile.h"
+#include "world/ships/PilotProfile.h"
 #include "formats/PathResolver.h"
 
 SavePicker::SavePicker(Cursor* p_pCursor) : ImagePicker(p_pCursor)

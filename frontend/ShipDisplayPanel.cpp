@@ -7,11 +7,11 @@
 #include "engine/font.h"
 #include "frontend/InventoryPanel.h"
 #include "frontend/ShopScreen.h"
-#include "world/Engine.h"
-#include "world/Hull.h"
-#include "world/PlayerShip.h"
-#include "world/ShieldGenerator.h"
-#include "world/Weapon.h"
+#include "world/parts/Engine.h"
+#include "world/parts/Hull.h"
+#include "world/ships/PlayerShip.h"
+#include "world/parts/ShieldGenerator.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

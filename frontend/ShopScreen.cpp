@@ -13,7 +13,7 @@
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopPanel.h"
 #include "frontend/TimedMessageBox.h"
-#include "world/PlayerShip.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "engine/button.h"
 #include "engine/StaticText.h"
 #include "frontend/ShopData.h"
-#include "world/ShopView.h"
+#include "world/modes/ShopView.h"
 
 class Cursor;
 class Image;

@@ -12,9 +12,9 @@
 #include "frontend/PortraitPicker.h"
 #include "frontend/SavePicker.h"
 #include "formats/PathResolver.h"
-#include "world/Mission.h"
-#include "world/PilotProfile.h"
-#include "world/PlayerShip.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PilotProfile.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

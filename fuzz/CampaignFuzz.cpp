@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/FuzzFile.h"
-#include "world/Mission.h"
+#include "world/campaign/Mission.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {

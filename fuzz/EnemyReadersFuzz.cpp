@@ -15,9 +15,9 @@
 #include "formats/Fileio.h"
 #include "support/FuzzFile.h"
 #include "formats/EnemyRecord.h"
-#include "world/EnemyShip.h"
-#include "world/PartCatalog.h"
-#include "world/Weapon.h"
+#include "world/ships/EnemyShip.h"
+#include "world/ships/PartCatalog.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

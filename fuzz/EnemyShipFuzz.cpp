@@ -9,10 +9,10 @@
 
 #include "support/FuzzFile.h"
 #include "engine/PhysicalDesc.h"
-#include "world/AIBrain.h"
-#include "world/EnemyShip.h"
-#include "world/PartCatalog.h"
-#include "world/Projectile.h"
+#include "world/ships/AIBrain.h"
+#include "world/ships/EnemyShip.h"
+#include "world/ships/PartCatalog.h"
+#include "world/space/Projectile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {

@@ -35,11 +35,11 @@
 #include "engine/TileSet.h"
 #include "formats/LevelFile.h"
 #include "support/FuzzFile.h"
-#include "world/EnemyShip.h"
-#include "world/Level.h"
-#include "world/PartCatalog.h"
-#include "world/PlayerShip.h"
-#include "world/QuadNode.h"
+#include "world/ships/EnemyShip.h"
+#include "world/space/Level.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/QuadNode.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "world/CargoList.h"
-#include "world/Part.h"
-#include "world/PilotProfile.h"
+#include "world/ships/CargoList.h"
+#include "world/parts/Part.h"
+#include "world/ships/PilotProfile.h"
 
 bool PilotSeeds::Write(const std::string& p_folder)
 {

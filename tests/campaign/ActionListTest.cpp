@@ -13,7 +13,7 @@
 #include "formats/DataErrors.h"
 #include "formats/PathResolver.h"
 #include "support/ScratchFolder.h"
-#include "world/Mission.h"
+#include "world/campaign/Mission.h"
 
 // What an action list reads as, recorded for files that lean on the rules of
 // the ini format: the lines a completed objective runs must stay exactly

@@ -8,7 +8,7 @@
 #include "content/CampaignScripts.h"
 #include "formats/Profile.h"
 #include "support/ScratchFolder.h"
-#include "world/Mission.h"
+#include "world/campaign/Mission.h"
 
 // A mission load and an action list read the campaign file once. What they
 // find must be exactly what reading every key on its own through the profile

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "world/CampaignWords.h"
-#include "world/MissionCondition.h"
+#include "world/campaign/CampaignWords.h"
+#include "world/campaign/MissionCondition.h"
 
 namespace
 {

@@ -5,10 +5,10 @@
 #include "support/CampaignText.h"
 
 #include "support/ScratchFolder.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/Mission.h"
-#include "world/MissionPlay.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/campaign/Mission.h"
+#include "world/campaign/MissionPlay.h"
 
 namespace
 {

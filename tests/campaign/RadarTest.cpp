@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "world/Radar.h"
-#include "world/StatusBars.h"
+#include "world/hud/Radar.h"
+#include "world/hud/StatusBars.h"
 
 namespace
 {

@@ -5,17 +5,17 @@
 
 #include "engine/PhysicalDesc.h"
 #include "support/ShipFolder.h"
-#include "world/BFG.h"
-#include "world/Bomb.h"
-#include "world/EnemyShip.h"
-#include "world/Explosion.h"
-#include "world/KillTally.h"
-#include "world/LaserBeam.h"
-#include "world/MultiLaserBeam.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
-#include "world/AIBrain.h"
-#include "world/animation.h"
+#include "world/weapons/BFG.h"
+#include "world/weapons/Bomb.h"
+#include "world/ships/EnemyShip.h"
+#include "world/weapons/Explosion.h"
+#include "world/campaign/KillTally.h"
+#include "world/weapons/LaserBeam.h"
+#include "world/weapons/MultiLaserBeam.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
+#include "world/ships/AIBrain.h"
+#include "world/space/animation.h"
 
 namespace
 {

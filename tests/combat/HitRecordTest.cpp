@@ -9,11 +9,11 @@
 
 #include "engine/PhysicalDesc.h"
 #include "support/FightScene.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/Projectile.h"
-#include "world/SectorGrid.h"
-#include "world/Ship.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/space/Projectile.h"
+#include "world/space/SectorGrid.h"
+#include "world/ships/Ship.h"
 
 // Every hit of two seeded fights, frame by frame, against the record the
 // collision pass gave before it was made fast: which ship a shot hits, in

@@ -6,13 +6,13 @@
 #include "engine/PhysicalDesc.h"
 #include "formats/LevelFile.h"
 #include "support/ShipFolder.h"
-#include "world/AIBrain.h"
-#include "world/EnemyShip.h"
-#include "world/Level.h"
-#include "world/Mission.h"
-#include "world/PlayerShip.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
+#include "world/ships/AIBrain.h"
+#include "world/ships/EnemyShip.h"
+#include "world/space/Level.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
 
 namespace
 {

@@ -8,10 +8,10 @@
 #include "engine/PhysicalDesc.h"
 #include "support/FightScene.h"
 #include "support/PilotView.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/PlayerShip.h"
-#include "world/PlayState.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/ships/PlayerShip.h"
+#include "world/campaign/PlayState.h"
 
 namespace
 {

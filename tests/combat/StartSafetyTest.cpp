@@ -11,14 +11,14 @@
 #include "engine/TextureList.h"
 #include "formats/GameRandom.h"
 #include "support/CampaignState.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/Mission.h"
-#include "world/PartCatalog.h"
-#include "world/PlayerShip.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
-#include "world/Ship.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
+#include "world/ships/Ship.h"
 
 namespace
 {

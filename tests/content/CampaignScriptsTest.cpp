@@ -10,7 +10,7 @@
 #include "formats/LevelFile.h"
 #include "formats/Profile.h"
 #include "support/ScratchFolder.h"
-#include "world/Mission.h"
+#include "world/campaign/Mission.h"
 
 namespace
 {

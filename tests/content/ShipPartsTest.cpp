@@ -1,13 +1,13 @@
 #include "FileParsers.h"
 
 #include "engine/Image.h"
-#include "world/Engine.h"
-#include "world/Hull.h"
-#include "world/PartCatalog.h"
-#include "world/PilotProfile.h"
-#include "world/PowerPlant.h"
-#include "world/ShieldGenerator.h"
-#include "world/Weapon.h"
+#include "world/parts/Engine.h"
+#include "world/parts/Hull.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/PilotProfile.h"
+#include "world/parts/PowerPlant.h"
+#include "world/parts/ShieldGenerator.h"
+#include "world/weapons/Weapon.h"
 
 #include <gtest/gtest.h>
 

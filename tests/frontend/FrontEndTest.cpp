@@ -15,12 +15,12 @@
 #include "frontend/OptionsMenu.h"
 #include "frontend/SingleMenu.h"
 #include "support/WidgetRig.h"
-#include "world/KillTally.h"
-#include "world/Mission.h"
-#include "world/PauseMenu.h"
-#include "world/PilotProfile.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
+#include "world/campaign/KillTally.h"
+#include "world/campaign/Mission.h"
+#include "world/modes/PauseMenu.h"
+#include "world/ships/PilotProfile.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "frontend/SavePicker.h"
 #include "support/WidgetArt.h"
 #include "support/WidgetRig.h"
-#include "world/PilotProfile.h"
+#include "world/ships/PilotProfile.h"
 
 namespace
 {

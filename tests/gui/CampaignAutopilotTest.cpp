@@ -9,9 +9,9 @@
 #include "support/PilotGoal.h"
 #include "support/PilotHands.h"
 #include "support/PilotView.h"
-#include "world/MissionMode.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
+#include "world/modes/MissionMode.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

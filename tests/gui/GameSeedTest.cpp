@@ -6,8 +6,8 @@
 
 #include "formats/GameRandom.h"
 #include "support/CampaignRun.h"
-#include "world/Mission.h"
-#include "world/PlayerShip.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

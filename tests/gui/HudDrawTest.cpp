@@ -8,12 +8,12 @@
 #include "support/DrawingMode.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
-#include "world/Camera.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/Mission.h"
-#include "world/Radar.h"
-#include "world/StatusBars.h"
+#include "world/space/Camera.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/campaign/Mission.h"
+#include "world/hud/Radar.h"
+#include "world/hud/StatusBars.h"
 
 namespace
 {

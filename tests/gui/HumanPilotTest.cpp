@@ -18,8 +18,8 @@
 #include "support/PilotHands.h"
 #include "support/PilotView.h"
 #include "support/TestSeed.h"
-#include "world/MissionMode.h"
-#include "world/PlayerShip.h"
+#include "world/modes/MissionMode.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

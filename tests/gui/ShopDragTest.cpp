@@ -15,11 +15,11 @@
 #include "support/TestShop.h"
 #include "support/StubMode.h"
 #include "support/WidgetArt.h"
-#include "world/BriefingMode.h"
-#include "world/CargoList.h"
-#include "world/Mission.h"
-#include "world/Part.h"
-#include "world/PlayerShip.h"
+#include "world/modes/BriefingMode.h"
+#include "world/ships/CargoList.h"
+#include "world/campaign/Mission.h"
+#include "world/parts/Part.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

@@ -9,10 +9,10 @@
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/DrawingMode.h"
-#include "world/Camera.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/QuadNode.h"
+#include "world/space/Camera.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/space/QuadNode.h"
 
 namespace
 {

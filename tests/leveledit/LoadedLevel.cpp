@@ -7,13 +7,13 @@
 #include "engine/Picture.h"
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
-#include "world/AIBrain.h"
-#include "world/Camera.h"
-#include "world/EnemyShip.h"
-#include "world/Level.h"
-#include "world/Mission.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
+#include "world/ships/AIBrain.h"
+#include "world/space/Camera.h"
+#include "world/ships/EnemyShip.h"
+#include "world/space/Level.h"
+#include "world/campaign/Mission.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
 
 namespace
 {

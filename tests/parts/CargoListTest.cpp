@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "parts/PartFixtures.h"
-#include "world/CargoList.h"
-#include "world/Part.h"
-#include "world/PartCatalog.h"
+#include "world/ships/CargoList.h"
+#include "world/parts/Part.h"
+#include "world/ships/PartCatalog.h"
 
 namespace
 {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "parts/PartFixtures.h"
-#include "world/Hull.h"
-#include "world/MachineGun.h"
-#include "world/PartCatalog.h"
-#include "world/Weapon.h"
+#include "world/parts/Hull.h"
+#include "world/weapons/MachineGun.h"
+#include "world/ships/PartCatalog.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

@@ -8,11 +8,11 @@
 #include "engine/Image.h"
 #include "engine/TextureList.h"
 #include "parts/PartFixtures.h"
-#include "world/Copilot.h"
-#include "world/Engine.h"
-#include "world/Hull.h"
-#include "world/PowerPlant.h"
-#include "world/ShieldGenerator.h"
+#include "world/parts/Copilot.h"
+#include "world/parts/Engine.h"
+#include "world/parts/Hull.h"
+#include "world/parts/PowerPlant.h"
+#include "world/parts/ShieldGenerator.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "world/PartCatalog.h"
+#include "world/ships/PartCatalog.h"
 
 void PartFolder::SetUp()
 {

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include "parts/PartFixtures.h"
-#include "world/CargoList.h"
-#include "world/Part.h"
-#include "world/PartCatalog.h"
-#include "world/PilotProfile.h"
+#include "world/ships/CargoList.h"
+#include "world/parts/Part.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/PilotProfile.h"
 
 namespace
 {

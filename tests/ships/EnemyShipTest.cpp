@@ -5,12 +5,12 @@
 #include "engine/PhysicalDesc.h"
 #include "formats/Fileio.h"
 #include "support/ShipFolder.h"
-#include "world/CombatBrain.h"
+#include "world/ships/CombatBrain.h"
 #include "formats/EnemyRecord.h"
-#include "world/EnemyShip.h"
-#include "world/PartCatalog.h"
-#include "world/SpawnerBrain.h"
-#include "world/Weapon.h"
+#include "world/ships/EnemyShip.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/SpawnerBrain.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

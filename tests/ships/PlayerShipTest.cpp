@@ -2,15 +2,15 @@
 
 #include "engine/PhysicalDesc.h"
 #include "support/ShipFolder.h"
-#include "world/CargoList.h"
-#include "world/Engine.h"
-#include "world/Hull.h"
-#include "world/Mission.h"
-#include "world/PartCatalog.h"
-#include "world/PlayerShip.h"
-#include "world/Projectile.h"
-#include "world/ShieldGenerator.h"
-#include "world/Weapon.h"
+#include "world/ships/CargoList.h"
+#include "world/parts/Engine.h"
+#include "world/parts/Hull.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PartCatalog.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/Projectile.h"
+#include "world/parts/ShieldGenerator.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

@@ -4,15 +4,15 @@
 
 #include "engine/PhysicalDesc.h"
 #include "support/ShipFolder.h"
-#include "world/AIBrain.h"
-#include "world/EnemyShip.h"
-#include "world/KillTally.h"
-#include "world/Money.h"
-#include "world/PartCatalog.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
-#include "world/Projectile.h"
-#include "world/Weapon.h"
+#include "world/ships/AIBrain.h"
+#include "world/ships/EnemyShip.h"
+#include "world/campaign/KillTally.h"
+#include "world/ships/Money.h"
+#include "world/ships/PartCatalog.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/Projectile.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

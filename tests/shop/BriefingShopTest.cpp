@@ -8,9 +8,9 @@
 #include "engine/PhysicalDesc.h"
 #include "frontend/ShopScreen.h"
 #include "support/TestShop.h"
-#include "world/BriefingMode.h"
-#include "world/Mission.h"
-#include "world/PlayerShip.h"
+#include "world/modes/BriefingMode.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

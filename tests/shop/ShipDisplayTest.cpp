@@ -10,8 +10,8 @@
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopScreen.h"
 #include "support/TestShop.h"
-#include "world/CargoList.h"
-#include "world/PlayerShip.h"
+#include "world/ships/CargoList.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

@@ -12,10 +12,10 @@
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopScreen.h"
 #include "frontend/TimedMessageBox.h"
-#include "world/CargoList.h"
-#include "world/PlayerShip.h"
-#include "world/Hull.h"
-#include "world/Weapon.h"
+#include "world/ships/CargoList.h"
+#include "world/ships/PlayerShip.h"
+#include "world/parts/Hull.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

@@ -13,8 +13,8 @@
 #include "engine/KeyConfig.h"
 #include "engine/pregamemenu.h"
 #include "frontend/MainMenu.h"
-#include "world/PauseMenu.h"
-#include "world/PilotProfile.h"
+#include "world/modes/PauseMenu.h"
+#include "world/ships/PilotProfile.h"
 
 namespace
 {

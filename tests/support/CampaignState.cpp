@@ -1,9 +1,9 @@
 #include "support/CampaignState.h"
 
-#include "world/KillTally.h"
-#include "world/Mission.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
+#include "world/campaign/KillTally.h"
+#include "world/campaign/Mission.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
 
 void CampaignState::Reset()
 {

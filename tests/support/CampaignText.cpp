@@ -1,6 +1,6 @@
 #include "support/CampaignText.h"
 
-#include "world/Mission.h"
+#include "world/campaign/Mission.h"
 
 std::string CampaignText::Objectives(const Mission& p_mission)
 {

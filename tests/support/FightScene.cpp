@@ -13,12 +13,12 @@
 #include "formats/LevelFile.h"
 #include "formats/PartFiles.h"
 #include "formats/GameRandom.h"
-#include "world/CombatBrain.h"
-#include "world/EnemyShip.h"
-#include "world/Level.h"
-#include "world/PlayerShip.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
+#include "world/ships/CombatBrain.h"
+#include "world/ships/EnemyShip.h"
+#include "world/space/Level.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
 
 namespace
 {

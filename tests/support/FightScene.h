@@ -6,7 +6,7 @@
 
 #include "engine/TextureList.h"
 #include "support/TempFolder.h"
-#include "world/MachineGun.h"
+#include "world/weapons/MachineGun.h"
 
 class Entity;
 class Level;

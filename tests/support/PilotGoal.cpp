@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/MissionMode.h"
-#include "world/ObjectivesWindow.h"
+#include "world/modes/MissionMode.h"
+#include "world/hud/ObjectivesWindow.h"
 
 void PilotGoal::Forget()
 {

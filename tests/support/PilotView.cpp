@@ -5,13 +5,13 @@
 
 #include "engine/Image.h"
 #include "engine/PhysicalDesc.h"
-#include "world/Camera.h"
-#include "world/Entity.h"
-#include "world/Level.h"
-#include "world/PlayerShip.h"
-#include "world/QuadNode.h"
-#include "world/Radar.h"
-#include "world/SectorGrid.h"
+#include "world/space/Camera.h"
+#include "world/space/Entity.h"
+#include "world/space/Level.h"
+#include "world/ships/PlayerShip.h"
+#include "world/space/QuadNode.h"
+#include "world/hud/Radar.h"
+#include "world/space/SectorGrid.h"
 
 namespace
 {

@@ -4,11 +4,11 @@
 
 #include "content/BmpWriter.h"
 
-#include "world/KillTally.h"
-#include "world/PartCatalog.h"
+#include "world/campaign/KillTally.h"
+#include "world/ships/PartCatalog.h"
 #include "formats/PartFiles.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

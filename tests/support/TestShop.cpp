@@ -19,13 +19,13 @@
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopScreen.h"
 #include "frontend/TimedMessageBox.h"
-#include "world/Engine.h"
-#include "world/Hull.h"
-#include "world/PartCatalog.h"
+#include "world/parts/Engine.h"
+#include "world/parts/Hull.h"
+#include "world/ships/PartCatalog.h"
 #include "formats/PartFiles.h"
-#include "world/PlayerShip.h"
-#include "world/ShieldGenerator.h"
-#include "world/Weapon.h"
+#include "world/ships/PlayerShip.h"
+#include "world/parts/ShieldGenerator.h"
+#include "world/weapons/Weapon.h"
 
 namespace
 {

@@ -7,12 +7,12 @@
 #include "support/WidgetRig.h"
 #include "engine/Cursor.h"
 #include "engine/button.h"
-#include "world/BriefingMode.h"
-#include "world/KillTally.h"
-#include "world/Mission.h"
-#include "world/PilotProfile.h"
-#include "world/PlayState.h"
-#include "world/PlayerShip.h"
+#include "world/modes/BriefingMode.h"
+#include "world/campaign/KillTally.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PilotProfile.h"
+#include "world/campaign/PlayState.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "support/WidgetRig.h"
 #include "engine/font.h"
-#include "world/Hud.h"
+#include "world/hud/Hud.h"
 
 namespace
 {

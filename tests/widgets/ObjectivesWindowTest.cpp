@@ -6,9 +6,9 @@
 
 #include "support/WidgetRig.h"
 #include "engine/font.h"
-#include "world/Mission.h"
-#include "world/MissionPlay.h"
-#include "world/ObjectivesWindow.h"
+#include "world/campaign/Mission.h"
+#include "world/campaign/MissionPlay.h"
+#include "world/hud/ObjectivesWindow.h"
 
 namespace
 {

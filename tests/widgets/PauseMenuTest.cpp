@@ -7,9 +7,9 @@
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
 #include "engine/button.h"
-#include "world/Mission.h"
-#include "world/ObjectivesWindow.h"
-#include "world/PauseMenu.h"
+#include "world/campaign/Mission.h"
+#include "world/hud/ObjectivesWindow.h"
+#include "world/modes/PauseMenu.h"
 
 namespace
 {

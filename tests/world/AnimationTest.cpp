@@ -9,8 +9,8 @@
 
 #include "WorldFixture.h"
 #include "engine/Image.h"
-#include "world/HullAnimation.h"
-#include "world/animation.h"
+#include "world/ships/HullAnimation.h"
+#include "world/space/animation.h"
 
 namespace
 {

@@ -6,12 +6,12 @@
 
 #include "WorldFixture.h"
 #include "engine/PhysicalDesc.h"
-#include "world/Camera.h"
-#include "world/Level.h"
-#include "world/Projectile.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
-#include "world/animation.h"
+#include "world/space/Camera.h"
+#include "world/space/Level.h"
+#include "world/space/Projectile.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
+#include "world/space/animation.h"
 
 namespace
 {

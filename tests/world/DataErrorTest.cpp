@@ -12,9 +12,9 @@
 #include "formats/PathResolver.h"
 #include "support/ScratchFolder.h"
 #include "support/StderrCapture.h"
-#include "world/Engine.h"
-#include "world/Hull.h"
-#include "world/Level.h"
+#include "world/parts/Engine.h"
+#include "world/parts/Hull.h"
+#include "world/space/Level.h"
 
 namespace
 {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/PhysicalDesc.h"
-#include "world/AIBrain.h"
-#include "world/Camera.h"
-#include "world/Entity.h"
-#include "world/Mission.h"
+#include "world/ships/AIBrain.h"
+#include "world/space/Camera.h"
+#include "world/space/Entity.h"
+#include "world/campaign/Mission.h"
 
 namespace
 {

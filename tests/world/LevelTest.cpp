@@ -4,12 +4,12 @@
 
 #include "WorldFixture.h"
 #include "engine/PhysicalDesc.h"
-#include "world/AIBrain.h"
-#include "world/Camera.h"
-#include "world/Level.h"
-#include "world/QuadNode.h"
-#include "world/SectorGrid.h"
-#include "world/StarField.h"
+#include "world/ships/AIBrain.h"
+#include "world/space/Camera.h"
+#include "world/space/Level.h"
+#include "world/space/QuadNode.h"
+#include "world/space/SectorGrid.h"
+#include "world/space/StarField.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "world/Mission.h"
-#include "world/PlayerShip.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/PlayerShip.h"
 
 namespace
 {

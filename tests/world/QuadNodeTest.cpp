@@ -5,11 +5,11 @@
 #include "WorldFixture.h"
 #include "engine/PhysicalDesc.h"
 #include "engine/TileSet.h"
-#include "world/Camera.h"
-#include "world/Level.h"
-#include "world/Mission.h"
-#include "world/PlayState.h"
-#include "world/QuadNode.h"
+#include "world/space/Camera.h"
+#include "world/space/Level.h"
+#include "world/campaign/Mission.h"
+#include "world/campaign/PlayState.h"
+#include "world/space/QuadNode.h"
 
 namespace
 {

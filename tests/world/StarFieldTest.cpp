@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "formats/GameRandom.h"
-#include "world/StarField.h"
+#include "world/space/StarField.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 
 #include "engine/TextureList.h"
 #include "support/ScratchFolder.h"
-#include "world/Projectile.h"
+#include "world/space/Projectile.h"
 
 // What was done to a probe. It lives outside the probe so that a test can
 // read it after the tree deleted the probe.

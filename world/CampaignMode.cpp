@@ -1,5 +1,0 @@
-#include "world/CampaignMode.h"
-
-CampaignMode::CampaignMode() = default;
-
-CampaignMode::~CampaignMode() = default;

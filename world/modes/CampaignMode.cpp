@@ -1,0 +1,5 @@
+#include "world/modes/CampaignMode.h"
+
+CampaignMode::CampaignMode() = default;
+
+CampaignMode::~CampaignMode() = default;
