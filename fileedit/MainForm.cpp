@@ -452,8 +452,7 @@ void TForm1::nme_load(const wxString& p_path)
     {
         // A maker who started the editor from the desktop sees no standard
         // error: the box's next line names the file and what is wrong with it.
-        wxMessageBox("Could not load nme file\n" + p_path + ": " + wxString(record.loadError()), "Error!", wxOK,
-                     this);
+        wxMessageBox("Could not load nme file\n" + p_path + ": " + wxString(record.loadError()), "Error!", wxOK, this);
         DataErrors::Report(ToSystemPath(p_path), record.loadError());
         return;
     }
