@@ -30,11 +30,12 @@ int NumberOf(const wxString& p_fileName)
     return number;
 }
 
-// Logs why p_name, which opened, has no place in the series of p_count
-// files; each line short enough for the log window of a 1024-pixel screen.
-void LogOutsideSeries(const wxString& p_path, const wxString& p_name, int p_number, size_t p_count)
+// Logs why p_name, which opened, has no place in the series of the p_count
+// files of p_folder; each line but the folder's short enough for the log
+// window of a 1024-pixel screen.
+void LogOutsideSeries(const wxString& p_folder, const wxString& p_name, int p_number, size_t p_count)
 {
-    wxLogMessage("%s", "Enemy file outside the numbered series: " + p_path);
+    wxLogMessage("%s", "Enemy file outside the numbered series: " + p_name);
     const int last = static_cast<int>(p_count) - 1;
     if (p_number < 0)
         wxLogMessage("%s", p_name + " is not named air, three digits and .nme.");
@@ -45,6 +46,7 @@ void LogOutsideSeries(const wxString& p_path, const wxString& p_name, int p_numb
         wxLogMessage("Another file of the folder has the number %03d.", p_number);
     wxLogMessage("Levels name enemies by number: air000.nme, air001.nme, ...");
     wxLogMessage("Rename or remove it: until then no enemies are shown.");
+    wxLogMessage("%s", "The folder: " + p_folder);
 }
 } // namespace
 
@@ -92,7 +94,7 @@ bool EnemyImageList::LoadDirectory(const wxString& p_folder)
         const bool inSeries = number >= 0 && static_cast<size_t>(number) < count && enemies[number] == nullptr;
         if (!inSeries)
         {
-            LogOutsideSeries(path, name, number, count);
+            LogOutsideSeries(p_folder, name, number, count);
             return Fail();
         }
         if (!enemy->IsOk())

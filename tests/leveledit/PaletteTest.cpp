@@ -121,9 +121,9 @@ TEST_F(PaletteTest, AnyFaultyEnemyFileEmptiesThePalette)
     // A file outside the series (it opened) is named with what is wrong
     // with it and the rule, in lines short enough for the log window.
     const auto outside = [](const char* p_file, const std::string& p_fault) {
-        return std::vector<std::string>{std::string("Enemy file outside the numbered series: @/") + p_file, p_fault,
+        return std::vector<std::string>{std::string("Enemy file outside the numbered series: ") + p_file, p_fault,
                                         "Levels name enemies by number: air000.nme, air001.nme, ...",
-                                        "Rename or remove it: until then no enemies are shown."};
+                                        "Rename or remove it: until then no enemies are shown.", "The folder: @"};
     };
     const Case cases[] = {
         {"a hole", [] { std::filesystem::rename("Entity/air001.nme", "Entity/air002.nme"); },
