@@ -30,13 +30,15 @@ bool Keyboard::Create(InputEvents* p_events)
 void Keyboard::Release()
 {
     m_device.Close();
+    m_presses.clear();
 }
 
 bool Keyboard::Update()
 {
     std::swap(m_pCurrent, m_pPrevious);
-    if (m_device.GetState(m_pCurrent))
+    if (m_device.GetState(m_pCurrent, &m_presses))
         return true;
+    m_presses.clear();
     // A read that fails keeps the last state: the buffer now current still
     // holds the poll before last, and reading it would press keys again.
     std::memcpy(m_pCurrent, m_pPrevious, NUM_KEYS);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/KeyboardDevice.h"
 
@@ -8,7 +9,8 @@ class InputEvents;
 // The keyboard, read once a frame: the key states of this poll and of the one
 // before, so that a key's press and release are each seen by exactly one
 // frame. Key codes number the physical keys (Binding, KeyNameTable). A keyboard
-// that could not be created reads as no key down.
+// that could not be created reads as no key down. For typing, the keys that
+// went down since the previous poll are also kept in the order they went down.
 class Keyboard
 {
 public:
@@ -37,6 +39,9 @@ public:
     // Up now and down at the previous poll.
     bool WasKeyReleased(int p_key) const;
     bool IsAnyKeyDown() const;
+    // The keys that went down between the previous poll and this one, oldest
+    // first, each with whether shift was held as it went down.
+    const std::vector<KeyboardDevice::Press>& GetPresses() const { return m_presses; }
 
 private:
     static bool IsDownIn(const uint8_t* p_keys, int p_key);
@@ -45,4 +50,5 @@ private:
     uint8_t m_buffers[2][NUM_KEYS];
     uint8_t* m_pCurrent;
     uint8_t* m_pPrevious;
+    std::vector<KeyboardDevice::Press> m_presses;
 };

@@ -82,22 +82,40 @@ bool TextEntryBox::Update(float p_dt)
     Keyboard* keyboard = GameKeyboard();
     if (keyboard != nullptr)
     {
+        // Keys are typed in the order they went down, each with the shift of
+        // its moment: a slow frame can take in several keys of a fast typist.
+        bool pressed[256] = {};
+        for (const KeyboardDevice::Press& press : keyboard->GetPresses())
+        {
+            if (press.m_key < 0 || press.m_key >= 256)
+                continue;
+            pressed[press.m_key] = true;
+            m_holdTime[press.m_key] = 0.0f;
+            if (press.m_key == KEY_CAPSLOCK)
+                m_capsLock = !m_capsLock;
+            else
+                Type(press.m_key, press.m_shift || m_capsLock);
+        }
         const bool shift = keyboard->IsKeyDown(KEY_LSHIFT) || keyboard->IsKeyDown(KEY_RSHIFT);
-        if (keyboard->WasKeyPressed(KEY_CAPSLOCK))
-            m_capsLock = !m_capsLock;
-        const bool upper = shift || m_capsLock;
         for (int key = 0; key < 256; ++key)
         {
+            if (pressed[key])
+                continue;
             if (keyboard->WasKeyPressed(key))
             {
-                Type(key, upper);
+                // Down without a press of its own: held since before the
+                // window had the keyboard.
+                if (key == KEY_CAPSLOCK)
+                    m_capsLock = !m_capsLock;
+                else
+                    Type(key, shift || m_capsLock);
             }
             else if (keyboard->IsKeyDown(key))
             {
                 m_holdTime[key] += p_dt;
                 if (m_holdTime[key] >= REPEAT_DELAY)
                 {
-                    Type(key, upper);
+                    Type(key, shift || m_capsLock);
                     m_holdTime[key] = REPEAT_DELAY - REPEAT_STEP;
                 }
             }

@@ -9,7 +9,8 @@ class Font;
 // A one-line text field typed on the keyboard: a frame, the text and a
 // blinking caret. Keys are read by physical key straight from the input
 // system's keyboard (not through the action bindings), with shift, caps lock
-// and key repeat. Every instance on screen takes the keys; there is no focus.
+// and key repeat; keys that go down within one frame are typed in the order
+// they went down. Every instance on screen takes the keys; there is no focus.
 // Texts are drawn literally except that "%%" shows one "%", so a typed
 // percent sign is stored twice and GetText hands it out that way.
 class TextEntryBox : public InputObject

@@ -450,9 +450,9 @@ void TForm1::nme_load(const wxString& p_path)
     CNmeFile record;
     if (!record.load(ToSystemPath(p_path)))
     {
-        wxMessageBox("Could not load nme file", "Error!", wxOK, this);
-        // The box keeps its short text; which file and what is wrong with it
-        // go where the editors tell every file they could not read.
+        // A maker who started the editor from the desktop sees no standard
+        // error: the box's next line names the file and what is wrong with it.
+        wxMessageBox("Could not load nme file\n" + p_path + ": " + wxString(record.loadError()), "Error!", wxOK, this);
         DataErrors::Report(ToSystemPath(p_path), record.loadError());
         return;
     }

@@ -27,7 +27,8 @@ bool BinaryFile::Open(const char* p_name, const char* p_mode)
     if (p_name == nullptr || p_mode == nullptr)
         return false;
     errno = 0;
-    m_pFile = PathResolver::Open(p_name, p_mode);
+    m_path = PathResolver::Resolve(p_name);
+    m_pFile = PathResolver::OpenReal(m_path, p_mode);
     // A data file the game asks to read is meant to be there; a writer's
     // failure is its caller's to tell.
     if (m_pFile == nullptr && p_mode[0] == 'r')

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 // The one way the game reads and writes its binary data files (enemies, ship
@@ -39,6 +40,10 @@ public:
     bool Seek(int p_origin, long p_offset);
     // True once any read since the last Open came short.
     bool HadShortRead() const;
+    // The file the last Open found, by its real path in the data folder
+    // ("Entity/air000.nme" for "entity\air000.nme"): the name to tell a
+    // level maker, who looks for it there.
+    const std::string& GetPath() const { return m_path; }
 
     // Reading
     uint8_t ReadBool();
@@ -78,6 +83,7 @@ private:
     const char* FillStringBuffer(size_t p_count);
 
     FILE* m_pFile;
+    std::string m_path;
     AtomicFile m_replacement;
     bool m_writeFailed;
     int m_writeError;

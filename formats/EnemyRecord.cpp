@@ -23,7 +23,7 @@ bool EnemyRecord::Read(const char* p_path)
     // cut short is no box.
     const bool tenFields = !file.HadShortRead();
     if (!tenFields)
-        DataErrors::Report(p_path, "the file ends inside its record; the missing fields read as 0 or empty");
+        DataErrors::Report(file.GetPath(), "the file ends inside its record; the missing fields read as 0 or empty");
     boxX = file.ReadSignedShort();
     boxY = file.ReadSignedShort();
     boxWidth = file.ReadShort();

@@ -27,7 +27,7 @@ void FundsPanel::ShowMoney()
 {
     PlayerShip* player = ShopScreen::GetPlayer();
     char text[24];
-    std::snprintf(text, sizeof text, "$%u", player != nullptr ? static_cast<unsigned>(player->GetFunds()) : 0u);
+    std::snprintf(text, sizeof text, "$%d", player != nullptr ? static_cast<int>(player->GetMoney()) : 0);
     m_value.SetText(text);
 }
 

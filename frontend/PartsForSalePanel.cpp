@@ -7,6 +7,7 @@
 #include "frontend/ShopData.h"
 #include "frontend/ShopScreen.h"
 #include "world/parts/Part.h"
+#include "world/ships/Money.h"
 #include "world/ships/PartCatalog.h"
 #include "world/ships/PlayerShip.h"
 
@@ -70,13 +71,12 @@ void PartsForSalePanel::BuyPack(int p_pack)
     PlayerShip* player = ShopScreen::GetPlayer();
     if (player == nullptr)
         return;
-    // The shop reads the money unsigned: a fortune past 2^31 still pays.
-    if (player->GetFunds() < static_cast<uint32_t>(PACK_PRICE))
+    if (!Money::CanPay(player->GetMoney(), PACK_PRICE))
     {
         ShopScreen::RefuseForFunds();
         return;
     }
-    player->AddFunds(-PACK_PRICE);
+    player->AddMoney(-PACK_PRICE);
     if (p_pack == 0)
         player->AddBullets(100);
     else if (p_pack == 1)
@@ -116,12 +116,12 @@ void PartsForSalePanel::SettlePurchase()
         return;
     // A part the pilot could not keep (a count the profile file cannot hold)
     // is refused like one the pilot cannot pay for: nothing is charged.
-    if (player->GetFunds() < static_cast<uint32_t>(part->GetPrice()) || !target->CanAccept(&copy))
+    if (!Money::CanPay(player->GetMoney(), part->GetPrice()) || !target->CanAccept(&copy))
     {
         ShopScreen::RefuseForFunds();
         return;
     }
-    player->AddFunds(-static_cast<int64_t>(part->GetPrice()));
+    player->AddMoney(-static_cast<int64_t>(part->GetPrice()));
     target->Accept(&copy);
 }
 
@@ -203,5 +203,5 @@ void PartsForSalePanel::Accept(DraggableLabel* p_label)
     const Part* part = FindPart(label->GetText(), label->GetPartType());
     if (part == nullptr || part->GetPrice() < 0)
         return;
-    player->AddFunds(part->GetPrice() / 3);
+    player->AddMoney(part->GetPrice() / 3);
 }

@@ -373,7 +373,8 @@ void EditorFrame::OnSave(wxCommandEvent&)
 {
     if (m_level == nullptr)
         return;
-    SetStatusText(m_level->Save() ? "Level saved successfully to disk" : "Error saving level to disk");
+    const bool saved = m_level->Save();
+    ShowSaveResult(saved, m_level->GetFileName());
 }
 
 void EditorFrame::OnSaveAs(wxCommandEvent&)
@@ -384,10 +385,17 @@ void EditorFrame::OnSaveAs(wxCommandEvent&)
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    // An empty path is a No to replacing a file: nothing is written, and an
+    // earlier save's success must not stay on show.
     const wxString path = EditorPath::SavePath(dialog, "lvl");
-    if (path.empty())
-        return;
-    SetStatusText(m_level->SaveTo(path) ? "Level saved successfully to disk" : "Error saving level to disk");
+    ShowSaveResult(!path.empty() && m_level->SaveTo(path), path);
+}
+
+void EditorFrame::ShowSaveResult(bool p_saved, const wxString& p_path)
+{
+    // Save As leaves the level's own file as it was, so a later Save may
+    // write another file than the last one: the text names it.
+    SetStatusText(p_saved ? "Level saved successfully to disk: " + p_path : wxString("Error saving level to disk"));
 }
 
 void EditorFrame::OnExit(wxCommandEvent&)

@@ -79,6 +79,9 @@ private:
     // Shows the level (or none) on the canvas with the frame's lists.
     void ShowLevel(std::unique_ptr<LevelDocument> p_level);
     void Message(const wxString& p_text);
+    // The status text after a save: the file written, or the failure (a
+    // refused replace included, which writes nothing).
+    void ShowSaveResult(bool p_saved, const wxString& p_path);
     // A tile-set path from the level dialog: a relative one lies in the
     // data folder, whatever the working folder is now.
     static wxString TileSetPath(const wxString& p_typed);

@@ -29,6 +29,25 @@ int NumberOf(const wxString& p_fileName)
     }
     return number;
 }
+
+// Logs why p_name, which opened, has no place in the series of the p_count
+// files of p_folder; each line but the folder's short enough for the log
+// window of a 1024-pixel screen.
+void LogOutsideSeries(const wxString& p_folder, const wxString& p_name, int p_number, size_t p_count)
+{
+    wxLogMessage("%s", "Enemy file outside the numbered series: " + p_name);
+    const int last = static_cast<int>(p_count) - 1;
+    if (p_number < 0)
+        wxLogMessage("%s", p_name + " is not named air, three digits and .nme.");
+    else if (p_number > last)
+        wxLogMessage("Its number %03d leaves a gap: with %d files the last is air%03d.nme.", p_number,
+                     static_cast<int>(p_count), last);
+    else
+        wxLogMessage("Another file of the folder has the number %03d.", p_number);
+    wxLogMessage("Levels name enemies by number: air000.nme, air001.nme, ...");
+    wxLogMessage("Rename or remove it: until then no enemies are shown.");
+    wxLogMessage("%s", "The folder: " + p_folder);
+}
 } // namespace
 
 EnemyImageList::EnemyImageList(const wxString& p_folder) : wxImageList(PICTURE_SIZE, PICTURE_SIZE, true, 1)
@@ -73,14 +92,14 @@ bool EnemyImageList::LoadDirectory(const wxString& p_folder)
         auto enemy = std::make_unique<EnemyFile>(path);
         const int number = NumberOf(name);
         const bool inSeries = number >= 0 && static_cast<size_t>(number) < count && enemies[number] == nullptr;
-        if (!enemy->IsOk() || !inSeries)
+        if (!inSeries)
+        {
+            LogOutsideSeries(p_folder, name, number, count);
+            return Fail();
+        }
+        if (!enemy->IsOk())
         {
             wxLogMessage("%s", "Unable to open enemy file: " + path);
-            // The message names the file; a level maker also needs the rule it broke.
-            if (!inSeries)
-                wxLogMessage("Enemy files are numbered air000.nme, air001.nme, ... without gaps: here the last must "
-                             "be air%03d.nme.",
-                             static_cast<int>(count) - 1);
             return Fail();
         }
         enemies[number] = std::move(enemy);

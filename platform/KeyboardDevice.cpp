@@ -181,7 +181,17 @@ std::array<int, SDL_NUM_SCANCODES> BuildCodeTable()
 }
 }
 
-KeyboardDevice::KeyboardDevice() : m_open(false), m_heldTaken(false), m_keys(NUM_KEYS)
+namespace
+{
+// The game's key codes of the shift keys.
+constexpr int KEY_LSHIFT = 42;
+constexpr int KEY_RSHIFT = 54;
+// A read that never comes keeps no more presses than this.
+constexpr size_t MAX_PRESSES = 256;
+}
+
+KeyboardDevice::KeyboardDevice()
+    : m_open(false), m_heldTaken(false), m_keys(NUM_KEYS), m_leftShift(false), m_rightShift(false)
 {
 }
 
@@ -203,6 +213,9 @@ void KeyboardDevice::Close()
     InputEvents::Route(this, false);
     m_open = false;
     m_keys.Clear();
+    m_presses.clear();
+    m_leftShift = false;
+    m_rightShift = false;
 }
 
 bool KeyboardDevice::IsOpen() const
@@ -210,7 +223,7 @@ bool KeyboardDevice::IsOpen() const
     return m_open;
 }
 
-bool KeyboardDevice::GetState(uint8_t* p_keys)
+bool KeyboardDevice::GetState(uint8_t* p_keys, std::vector<Press>* p_presses)
 {
     if (!m_open || p_keys == nullptr)
         return false;
@@ -221,6 +234,9 @@ bool KeyboardDevice::GetState(uint8_t* p_keys)
         m_heldTaken = true;
     }
     m_keys.Take(p_keys, KEY_DOWN);
+    if (p_presses != nullptr)
+        p_presses->swap(m_presses);
+    m_presses.clear();
     return true;
 }
 
@@ -242,8 +258,11 @@ void KeyboardDevice::TakeHeldKeys()
         if ((keys[keycode / 8] & (1 << (keycode % 8))) == 0)
             continue;
         const int code = CodeOfX11Keycode(keycode);
-        if (code >= 0)
-            m_keys.Press(code);
+        if (code < 0)
+            continue;
+        m_keys.Press(code);
+        m_leftShift = m_leftShift || code == KEY_LSHIFT;
+        m_rightShift = m_rightShift || code == KEY_RSHIFT;
     }
 }
 
@@ -288,8 +307,19 @@ void KeyboardDevice::OnEvent(const SDL_Event& p_event)
     int code = CodeOfScancode(p_event.key.keysym.scancode);
     if (code < 0)
         return;
-    if (p_event.type == SDL_KEYDOWN)
+    const bool down = p_event.type == SDL_KEYDOWN;
+    if (down)
+    {
         m_keys.Press(code);
+        if (m_presses.size() < MAX_PRESSES)
+            m_presses.push_back(Press{code, m_leftShift || m_rightShift});
+    }
     else
+    {
         m_keys.Release(code);
+    }
+    if (code == KEY_LSHIFT)
+        m_leftShift = down;
+    else if (code == KEY_RSHIFT)
+        m_rightShift = down;
 }

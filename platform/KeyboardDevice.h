@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/ButtonLatch.h"
 
@@ -12,12 +13,22 @@ union SDL_Event;
 // byte is KEY_DOWN while the key is held; a key pressed and released between
 // two reads still reads as down once, so a quick tap is never lost. A key
 // already held when the device opens (held since before the window came up,
-// which sends no event) reads as down from the first read on.
+// which sends no event) reads as down from the first read on. Besides the key
+// bytes, a read hands out the presses since the last read in the order they
+// happened, for typing: several keys go down within one frame when frames are
+// slow.
 class KeyboardDevice
 {
 public:
     static constexpr int NUM_KEYS = 256;
     static constexpr uint8_t KEY_DOWN = 0x80;
+
+    // One key going down, with whether a shift key was held at that moment.
+    struct Press
+    {
+        int m_key;
+        bool m_shift;
+    };
 
     // Lifetime
     KeyboardDevice();
@@ -35,7 +46,9 @@ public:
     // Reading
     // Fills p_keys (NUM_KEYS bytes): KEY_DOWN for keys down now or tapped
     // since the last read, 0 for the others. False when the device is closed.
-    bool GetState(uint8_t* p_keys);
+    // p_presses, when given, receives the presses since the last read, oldest
+    // first (a key tapped twice is there twice).
+    bool GetState(uint8_t* p_keys, std::vector<Press>* p_presses = nullptr);
 
     // Key codes
     // The game's key code of a platform scan code; -1 for keys it has none for.
@@ -54,4 +67,8 @@ private:
     // Whether the keys held at opening were taken in (at the first read).
     bool m_heldTaken;
     ButtonLatch m_keys;
+    std::vector<Press> m_presses;
+    // The shift keys held now, as the events tell.
+    bool m_leftShift;
+    bool m_rightShift;
 };

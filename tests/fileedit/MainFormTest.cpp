@@ -441,8 +441,9 @@ TEST_F(FormTest, AFileThatDoesNotLoadLeavesTheFormAsItWas)
     {
         SCOPED_TRACE(bad.name);
         const size_t told = DataErrors::GetLines().size();
-        wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf(bad.name)),
-                      ExpectMessage("Could not load nme file", "Error!", wxOK));
+        wxTEST_DIALOG(
+            Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf(bad.name)),
+            ExpectMessage("Could not load nme file\n" + PathOf(bad.name) + ": " + bad.reason, "Error!", wxOK));
         EXPECT_EQ(Text(m_form->nme_weapon), "Missile");
         EXPECT_EQ(Text(m_form->nme_health), "12");
         EXPECT_EQ(Text(m_form->nme_image), "");

@@ -116,6 +116,41 @@ TEST_F(TextEntryBoxTest, TypedKeysBecomeText)
     }
 }
 
+TEST_F(TextEntryBoxTest, KeysOfOneFrameAreTypedInTheOrderPressed)
+{
+    // "Tester" typed quickly while frames come slowly: the keys of each frame
+    // go down and up before the frame reads them, the shift only around T.
+    // Read in key-code order, the first frame gave "ET" and a shifted S.
+    struct Stroke
+    {
+        SDL_Scancode m_key;
+        bool m_shift;
+    };
+    const std::vector<std::vector<Stroke>> frames = {
+        {{SDL_SCANCODE_T, true}, {SDL_SCANCODE_E, false}},
+        {{SDL_SCANCODE_S, false}},
+        {{SDL_SCANCODE_T, false}, {SDL_SCANCODE_E, false}, {SDL_SCANCODE_R, false}},
+        // Caps lock goes on between two keys of one frame, and the same key
+        // twice in one frame types twice.
+        {{SDL_SCANCODE_A, false}, {SDL_SCANCODE_CAPSLOCK, false}, {SDL_SCANCODE_B, false}, {SDL_SCANCODE_B, false}},
+    };
+    for (const std::vector<Stroke>& frame : frames)
+    {
+        for (const Stroke& stroke : frame)
+        {
+            if (stroke.m_shift)
+                m_harness.KeyDown(SDL_SCANCODE_LSHIFT);
+            m_harness.KeyDown(stroke.m_key);
+            m_harness.KeyUp(stroke.m_key);
+            if (stroke.m_shift)
+                m_harness.KeyUp(SDL_SCANCODE_LSHIFT);
+        }
+        Pass(2);
+    }
+    EXPECT_EQ(Text(), "TesteraBB");
+    Tap(SDL_SCANCODE_CAPSLOCK);
+}
+
 TEST_F(TextEntryBoxTest, PercentSignShowsOnceInTheWidth)
 {
     Font* font = g_fontList.Get("Tahoma", 20, 0);

@@ -51,6 +51,9 @@ protected:
     {
         wxTEST_DIALOG(Command(EditorFrame::ID_OPEN), wxExpectModal<wxFileDialog>(Path(p_path)));
     }
+
+    // The status text of a save that wrote p_path.
+    static wxString Saved(const std::string& p_path) { return "Level saved successfully to disk: " + Path(p_path); }
 };
 
 TEST_F(EditorFrameTest, StartsWithFullPalettesAndNothingLogged)
@@ -259,13 +262,13 @@ TEST_F(EditorFrameTest, SaveAndSaveAsKeepTheLevelsOwnFile)
     Open("Campaign/first.lvl");
     m_frame->GetLevel()->SetTile(2, 0, 0);
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy.lvl")));
-    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(Status(), Saved("Campaign/copy.lvl"));
     EXPECT_TRUE(wxFileExists("Campaign/copy.lvl"));
     EXPECT_EQ(m_frame->GetLevel()->GetFileName(), Path("Campaign/first.lvl"));
     const std::string copy = ReadFile("Campaign/copy.lvl");
     EXPECT_NE(ReadFile("Campaign/first.lvl"), copy);
     Command(EditorFrame::ID_SAVE);
-    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(Status(), Saved("Campaign/first.lvl"));
     EXPECT_EQ(ReadFile("Campaign/first.lvl"), copy);
     // Cancel in Save As does nothing.
     Command(EditorFrame::ID_CLOSE);
@@ -282,7 +285,7 @@ TEST_F(EditorFrameTest, SavesAddTheLevelExtensionToABareName)
     Open("Campaign/first.lvl");
     const std::string level = ReadFile("Campaign/first.lvl");
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy")));
-    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(Status(), Saved("Campaign/copy.lvl"));
     EXPECT_EQ(ReadFile("Campaign/copy.lvl"), level);
     EXPECT_FALSE(wxFileExists("Campaign/copy"));
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/done.lvl")));
@@ -294,11 +297,12 @@ TEST_F(EditorFrameTest, SavesAddTheLevelExtensionToABareName)
     m_frame->SetStatusText("Ready");
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy")),
                   ExpectMessage("copy.lvl already exists.\nDo you want to replace it?", "Save As", wxNO));
-    EXPECT_EQ(Status(), "Ready");
+    // No writes nothing: an earlier save's success does not stay on show.
+    EXPECT_EQ(Status(), "Error saving level to disk");
     EXPECT_EQ(ReadFile("Campaign/copy.lvl"), level);
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/copy")),
                   ExpectMessage("copy.lvl already exists.\nDo you want to replace it?", "Save As", wxYES));
-    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(Status(), Saved("Campaign/copy.lvl"));
     EXPECT_NE(ReadFile("Campaign/copy.lvl"), level);
 
     // The first Save of a new level asks for its name the same way.
@@ -308,7 +312,7 @@ TEST_F(EditorFrameTest, SavesAddTheLevelExtensionToABareName)
         for (int column = 0; column < 5; ++column)
             m_frame->GetLevel()->SetTile(1, column, row);
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE), wxExpectModal<wxFileDialog>(Path("Campaign/fresh")));
-    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_EQ(Status(), Saved("Campaign/fresh.lvl"));
     EXPECT_EQ(m_frame->GetLevel()->GetFileName(), Path("Campaign/fresh.lvl"));
     EXPECT_TRUE(wxFileExists("Campaign/fresh.lvl"));
 }
@@ -320,7 +324,7 @@ TEST_F(EditorFrameTest, ChosenFileNamesKeepTheirBytes)
     Open("Campaign/first.lvl");
     const wxString name = Path("Campaign/") + wxString::FromUTF8("caf\xc3\xa9.lvl");
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(name));
-    EXPECT_EQ(Status(), "Level saved successfully to disk");
+    EXPECT_TRUE(Status().StartsWith("Level saved successfully to disk: ")) << Status();
     EXPECT_TRUE(std::filesystem::exists("Campaign/caf\xc3\xa9.lvl"));
     wxTEST_DIALOG(Command(EditorFrame::ID_OPEN), wxExpectModal<wxFileDialog>(name));
     EXPECT_EQ(Status(), "Level loaded successfully");

@@ -174,7 +174,7 @@ TEST_F(LevelInGameTest, ALevelMadeInTheEditorIsTheLevelTheGameBuildsAndReopensUn
     ASSERT_EQ(level->GetEntities().size(), 2u);
 
     wxTEST_DIALOG(Command(EditorFrame::ID_SAVE_AS), wxExpectModal<wxFileDialog>(Path("Campaign/outpost.lvl")));
-    ASSERT_EQ(Status(), "Level saved successfully to disk");
+    ASSERT_EQ(Status(), "Level saved successfully to disk: " + Path("Campaign/outpost.lvl"));
     const std::string made = Dump();
 
     // The game builds the same world.

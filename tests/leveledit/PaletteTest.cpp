@@ -118,27 +118,24 @@ TEST_F(PaletteTest, AnyFaultyEnemyFileEmptiesThePalette)
         void (*make)();
         std::vector<std::string> log; // "@" stands for the Entity folder
     };
-    // A file outside the series also logs the rule it broke.
-    const std::string rule2 =
-        "Enemy files are numbered air000.nme, air001.nme, ... without gaps: here the last must be air001.nme.";
-    const std::string rule3 =
-        "Enemy files are numbered air000.nme, air001.nme, ... without gaps: here the last must be air002.nme.";
+    // A file outside the series (it opened) is named with what is wrong
+    // with it and the rule, in lines short enough for the log window.
+    const auto outside = [](const char* p_file, const std::string& p_fault) {
+        return std::vector<std::string>{std::string("Enemy file outside the numbered series: ") + p_file, p_fault,
+                                        "Levels name enemies by number: air000.nme, air001.nme, ...",
+                                        "Rename or remove it: until then no enemies are shown.", "The folder: @"};
+    };
     const Case cases[] = {
-        {"a hole",
-         [] { std::filesystem::rename("Entity/air001.nme", "Entity/air002.nme"); },
-         {"Unable to open enemy file: @/air002.nme", rule2}},
-        {"an odd name",
-         [] { std::filesystem::rename("Entity/air001.nme", "Entity/air01x.nme"); },
-         {"Unable to open enemy file: @/air01x.nme", rule2}},
-        {"a number taken twice",
-         [] { MakeEnemy("Entity/AIR001.NME", "Art\\Ships\\raider.bmp"); },
-         {"Unable to open enemy file: @/air001.nme", rule3}},
-        {"a name of its own",
-         [] { MakeEnemy("Entity/myship.nme", "Art\\Ships\\raider.bmp"); },
-         {"Unable to open enemy file: @/myship.nme", rule3}},
-        {"a number after a gap",
-         [] { MakeEnemy("Entity/air004.nme", "Art\\Ships\\raider.bmp"); },
-         {"Unable to open enemy file: @/air004.nme", rule3}},
+        {"a hole", [] { std::filesystem::rename("Entity/air001.nme", "Entity/air002.nme"); },
+         outside("air002.nme", "Its number 002 leaves a gap: with 2 files the last is air001.nme.")},
+        {"an odd name", [] { std::filesystem::rename("Entity/air001.nme", "Entity/air01x.nme"); },
+         outside("air01x.nme", "air01x.nme is not named air, three digits and .nme.")},
+        {"a number taken twice", [] { MakeEnemy("Entity/AIR001.NME", "Art\\Ships\\raider.bmp"); },
+         outside("air001.nme", "Another file of the folder has the number 001.")},
+        {"a name of its own", [] { MakeEnemy("Entity/myship.nme", "Art\\Ships\\raider.bmp"); },
+         outside("myship.nme", "myship.nme is not named air, three digits and .nme.")},
+        {"a number after a gap", [] { MakeEnemy("Entity/air004.nme", "Art\\Ships\\raider.bmp"); },
+         outside("air004.nme", "Its number 004 leaves a gap: with 3 files the last is air002.nme.")},
         {"a missing picture",
          [] { MakeEnemy("Entity/air001.nme", "Art\\nothing.bmp"); },
          {"Unable to load enemy bitmap: Art\\nothing.bmp",
@@ -169,6 +166,14 @@ TEST_F(PaletteTest, AnyFaultyEnemyFileEmptiesThePalette)
             expected.push_back(line);
         }
         EXPECT_EQ(Logged(), expected);
+        // Lines that name a path are as long as the path makes them.
+        for (const std::string& line : c.log)
+        {
+            if (line.find_first_of("@\\") == std::string::npos)
+            {
+                EXPECT_LE(line.size(), 70u) << "fits the log window: " << line;
+            }
+        }
     }
     ClearLog();
     EnemyImageList none;

@@ -119,25 +119,6 @@ TEST_F(ShipTest, MoneySumsSaturateToThe32BitRange)
     EXPECT_EQ(g_player->GetMoney(), INT32_MAX);
 }
 
-// The shop's reading: the same 32 bits as an unsigned number, whose sums stop
-// at 0 and at 2^32 - 1 and go back into the profile as bits.
-TEST_F(ShipTest, FundsAreTheMoneysBitsUnsigned)
-{
-    EXPECT_EQ(Money::Funds(-1), UINT32_MAX);
-    EXPECT_EQ(Money::Funds(INT32_MIN), 2147483648u);
-    const struct
-    {
-        int32_t money;
-        int64_t amount;
-        int32_t after;
-    } cases[] = {
-        {INT32_MAX, 1, INT32_MIN}, {INT32_MIN, -1, INT32_MAX}, {-1, 1, -1},        {0, -1, 0},
-        {-1000, 333, -667},        {5, INT64_MIN, 0},          {5, INT64_MAX, -1}, {INT32_MIN, -500, INT32_MAX - 499},
-    };
-    for (const auto& test : cases)
-        EXPECT_EQ(Money::AddToFunds(test.money, test.amount), test.after) << test.money << " + " << test.amount;
-}
-
 // Outside mission play a kill pays nothing, but a two-player game still
 // counts it for the pilot whose turn it is; the explosion has no level to go
 // to and is dropped.

@@ -35,10 +35,9 @@ TEST_F(ShopMoney, AmmunitionPacksCostFiveHundred)
         {500, 0, 65500, 0, 65535, false},
         {1500, 1, 0, 1000, 50, false},
         {800, 2, 10, 300, 35, false},
-        // The shop reads the money's bits unsigned: -1000 is 4294966296, and
-        // 2^31 less 500 is no debt.
-        {-1000, 0, 500, -1500, 600, false},
-        {INT_MIN, 0, 500, INT_MAX - 499, 600, false},
+        // A pilot in debt (a campaign's "money -1000") buys nothing.
+        {-1000, 0, 500, -1000, 500, true},
+        {INT_MIN, 1, 0, INT_MIN, 0, true},
         {INT_MAX, 2, 65535, INT_MAX - 500, 65535, false},
     };
     for (const auto& test : cases)
@@ -77,9 +76,9 @@ TEST_F(ShopMoney, APurchaseIsPaidOnlyWhenItLandsAndIsAffordable)
     } cases[] = {
         {"999 for 1000", 999, 1, INVENTORY_X, INVENTORY_Y, 999, nullptr, true},
         {"1000 for 1000", 1000, 1, INVENTORY_X, INVENTORY_Y, 0, "Priced Hull", false},
-        // Money read unsigned: these bits are 4294966296 and 2^31.
-        {"bits of -1000", -1000, 2, INVENTORY_X, INVENTORY_Y, -1002, "Cheap Hull", false},
-        {"2^31 for 1000", INT_MIN, 1, INVENTORY_X, INVENTORY_Y, INT_MAX - 999, "Priced Hull", false},
+        {"a debt for 2", -1000, 2, INVENTORY_X, INVENTORY_Y, -1000, nullptr, true},
+        {"the deepest debt", INT_MIN, 1, INVENTORY_X, INVENTORY_Y, INT_MIN, nullptr, true},
+        {"the top of the range", INT_MAX, 1, INVENTORY_X, INVENTORY_Y, INT_MAX - 1000, "Priced Hull", false},
         {"a negative price", 500, 3, INVENTORY_X, INVENTORY_Y, 500, nullptr, false},
         {"not in the catalogue", 500, 4, INVENTORY_X, INVENTORY_Y, 500, nullptr, false},
         {"back on the counter", 5000, 1, SALE_X, SALE_Y, 5000, nullptr, false},
@@ -158,10 +157,11 @@ TEST_F(ShopMoney, ASaleEarnsAThirdOfThePriceRoundedDown)
         {"Priced Hull", 0, 333},
         {"Cheap Hull", 0, 0},
         {"Cursed Hull", 100, 100},
-        // Read unsigned, the funds grow past 2^31 and stop at 2^32 - 1.
-        {"Cargo Hull", 2147483000, static_cast<int32_t>(2147484333u)},
+        // Near the top of the range a sale stops there, not in a debt.
+        {"Cargo Hull", 2147483000, INT_MAX},
+        {"Cargo Hull", INT_MAX, INT_MAX},
         {"Priced Hull", -1000, -667},
-        {"Priced Hull", -100, -1},
+        {"Priced Hull", -100, 233},
     };
     for (const auto& test : cases)
     {
@@ -180,16 +180,16 @@ TEST_F(ShopMoney, ASaleEarnsAThirdOfThePriceRoundedDown)
     }
 }
 
-TEST_F(ShopMoney, FundsShowTheMoneyUnsignedEveryFrame)
+TEST_F(ShopMoney, FundsShowTheMoneyAsTheHudDoesEveryFrame)
 {
     SetMoney(-1000);
     OpenShop();
     const auto* funds = dynamic_cast<FundsPanel*>(Panels().back());
     ASSERT_NE(funds, nullptr) << "the funds close the chain";
-    EXPECT_STREQ(funds->GetValueText(), "$4294966296");
+    EXPECT_STREQ(funds->GetValueText(), "$-1000");
     SetMoney(INT_MIN);
     Step();
-    EXPECT_STREQ(funds->GetValueText(), "$2147483648");
+    EXPECT_STREQ(funds->GetValueText(), "$-2147483648");
     SetMoney(1000);
     Buy(0, 1, INVENTORY_X, INVENTORY_Y);
     EXPECT_STREQ(funds->GetValueText(), "$0") << "the same frame as the purchase";

@@ -85,8 +85,10 @@ TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
         {"picture named outside the data folder",
          [] { TextureList().Get(PathResolver::InsideOnly("..\\outside.bmp").c_str()); },
          "..\\outside.bmp: outside the data folder"},
-        {"enemy file cut short", [] { EnemyRecord().Read("Entity\\air001.nme"); },
-         "Entity\\air001.nme: the file ends inside its record; the missing fields read as 0 or empty"},
+        // Named as the level maker finds it in the data folder, not as the
+        // level names it.
+        {"enemy file cut short", [] { EnemyRecord().Read("entity\\AIR001.nme"); },
+         "Entity/air001.nme: the file ends inside its record; the missing fields read as 0 or empty"},
     };
     for (const auto& c : cases)
     {

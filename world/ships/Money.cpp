@@ -21,17 +21,7 @@ int32_t Money::Add(int32_t p_money, int64_t p_amount)
     return Saturate(static_cast<int64_t>(p_money) + p_amount);
 }
 
-uint32_t Money::Funds(int32_t p_money)
+bool Money::CanPay(int32_t p_money, int64_t p_price)
 {
-    return static_cast<uint32_t>(p_money);
-}
-
-int32_t Money::AddToFunds(int32_t p_money, int64_t p_amount)
-{
-    constexpr int64_t MOST = std::numeric_limits<uint32_t>::max();
-    // Funds lie within 0 .. MOST, so only an amount beyond +-MOST could overflow.
-    p_amount = p_amount > MOST ? MOST : (p_amount < -MOST ? -MOST : p_amount);
-    int64_t sum = static_cast<int64_t>(Funds(p_money)) + p_amount;
-    sum = sum < 0 ? 0 : (sum > MOST ? MOST : sum);
-    return static_cast<int32_t>(static_cast<uint32_t>(sum));
+    return p_money >= 0 && p_price >= 0 && p_money >= p_price;
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
 
-// Sums of money: a pilot's funds are a 32-bit number, but bounties and
-// rewards add up in 64 bits and stop at the ends of the 32-bit range instead
-// of wrapping into a debt or a fortune.
+// Sums of money: a pilot's money is a signed 32-bit number (a campaign can
+// put a pilot in debt), read the same way by the shop, the HUD, the menus and
+// the save. Bounties, rewards, purchases and sales add up in 64 bits and stop
+// at the ends of the 32-bit range instead of wrapping into a debt or a fortune.
 class Money
 {
 public:
@@ -12,10 +13,7 @@ public:
     // p_money + p_amount, summed in 64 bits and saturated.
     static int32_t Add(int32_t p_money, int64_t p_amount);
 
-    // The shop's reading: the money's 32 bits as an unsigned number, so a
-    // fortune past 2^31 stays a fortune there.
-    static uint32_t Funds(int32_t p_money);
-    // The funds of p_money plus p_amount, summed in 64 bits, held to
-    // 0 .. UINT32_MAX and given back as the 32 bits the profile stores.
-    static int32_t AddToFunds(int32_t p_money, int64_t p_amount);
+    // Whether p_money pays p_price (not below 0): a pilot in debt buys
+    // nothing, not even what costs nothing.
+    static bool CanPay(int32_t p_money, int64_t p_price);
 };

@@ -175,16 +175,6 @@ int32_t PlayerShip::GetMoney() const
     return m_profile.GetMoney();
 }
 
-uint32_t PlayerShip::GetFunds() const
-{
-    return Money::Funds(m_profile.GetMoney());
-}
-
-void PlayerShip::AddFunds(int64_t p_amount)
-{
-    m_profile.SetMoney(Money::AddToFunds(m_profile.GetMoney(), p_amount));
-}
-
 uint16_t PlayerShip::ClampCount(int64_t p_count)
 {
     return static_cast<uint16_t>(p_count < 0 ? 0 : (p_count > UINT16_MAX ? UINT16_MAX : p_count));

@@ -39,13 +39,9 @@ public:
     // At rest, heading 90: before the level places the ship.
     void Reset();
 
-    // Money: summed in 64 bits, kept within the 32-bit range.
+    // Money: summed in 64 bits, kept within the 32-bit range (Money).
     void AddMoney(int64_t p_amount);
     int32_t GetMoney() const;
-    // The shop's reading of the money: its bits unsigned (Money::Funds),
-    // and a change of it held to 0 .. UINT32_MAX.
-    uint32_t GetFunds() const;
-    void AddFunds(int64_t p_amount);
 
     // Ammunition, each count kept within 0 .. 65535
     uint16_t GetBullets() const;
