@@ -250,7 +250,10 @@ public:
     GameLock& operator=(const GameLock&) = delete;
 
 private:
-    static unsigned long StepsOf(const SoundFontSubset* p_font) { return p_font != nullptr ? p_font->GetLongSteps() : 0; }
+    static unsigned long StepsOf(const SoundFontSubset* p_font)
+    {
+        return p_font != nullptr ? p_font->GetLongSteps() : 0;
+    }
 
     std::unique_lock<std::mutex> m_lock;
     const SoundFontSubset* m_pFont;
