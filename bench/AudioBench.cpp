@@ -20,7 +20,7 @@ namespace
 {
 std::chrono::nanoseconds s_heldThisChange;
 
-void AddHold(std::chrono::nanoseconds p_held)
+void AddHold(std::chrono::nanoseconds p_held, unsigned long)
 {
     s_heldThisChange += p_held;
 }

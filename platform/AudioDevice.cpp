@@ -231,22 +231,33 @@ bool IsChannelPlaying(int p_channel, const Mix_Chunk* p_chunk)
 AudioDevice::LockObserver s_musicLockObserver = nullptr;
 
 // The music lock as the game's thread takes it, its hold told to the
-// observer.
+// observer with the long steps of p_font taken under it.
 class GameLock
 {
 public:
-    explicit GameLock(std::mutex& p_mutex) : m_lock(p_mutex), m_taken(std::chrono::steady_clock::now()) {}
+    GameLock(std::mutex& p_mutex, const SoundFontSubset* p_font)
+        : m_lock(p_mutex), m_pFont(p_font), m_steps(StepsOf(p_font)), m_taken(std::chrono::steady_clock::now())
+    {
+    }
     ~GameLock()
     {
+        const unsigned long steps = StepsOf(m_pFont) - m_steps;
         m_lock.unlock();
         if (s_musicLockObserver != nullptr)
-            s_musicLockObserver(std::chrono::steady_clock::now() - m_taken);
+            s_musicLockObserver(std::chrono::steady_clock::now() - m_taken, steps);
     }
     GameLock(const GameLock&) = delete;
     GameLock& operator=(const GameLock&) = delete;
 
 private:
+    static unsigned long StepsOf(const SoundFontSubset* p_font)
+    {
+        return p_font != nullptr ? p_font->GetLongSteps() : 0;
+    }
+
     std::unique_lock<std::mutex> m_lock;
+    const SoundFontSubset* m_pFont;
+    unsigned long m_steps;
     std::chrono::steady_clock::time_point m_taken;
 };
 }
@@ -621,7 +632,7 @@ void SDLCALL AudioDevice::Synth::Render(void* p_self, Uint8* p_stream, int p_byt
 bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi, const MidiCheck::Programs& p_programs)
 {
     {
-        GameLock lock(m_mutex);
+        GameLock lock(m_mutex, m_pSoundFont.get());
         // The same piece again (a loop) starts over on its own player.
         if (m_pPlayer != nullptr && m_pPiece == &p_midi)
         {
@@ -643,7 +654,7 @@ bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi, const MidiChe
     if (player != nullptr && fluid_player_add_mem(player, p_midi.data(), p_midi.size()) == FLUID_OK &&
         fluid_player_play(player) == FLUID_OK)
     {
-        GameLock lock(m_mutex);
+        GameLock lock(m_mutex, m_pSoundFont.get());
         m_pPlayer = player;
         m_pPiece = &p_midi;
         return true;
@@ -657,7 +668,7 @@ void AudioDevice::Synth::Stop()
 {
     fluid_player_t* player = nullptr;
     {
-        GameLock lock(m_mutex);
+        GameLock lock(m_mutex, m_pSoundFont.get());
         player = m_pPlayer;
         m_pPlayer = nullptr;
         m_pPiece = nullptr;
@@ -669,7 +680,7 @@ void AudioDevice::Synth::Stop()
 
 bool AudioDevice::Synth::IsPlaying()
 {
-    GameLock lock(m_mutex);
+    GameLock lock(m_mutex, m_pSoundFont.get());
     return m_pPlayer != nullptr && fluid_player_get_status(m_pPlayer) == FLUID_PLAYER_PLAYING;
 }
 

@@ -68,10 +68,12 @@ public:
     static int ToMixerVolume(long p_hundredthsOfDecibel);
 
     // Diagnostics
-    // Told on the game's thread how long each hold of the lock that the
-    // mixer's music stream renders under lasted (while it is held, the mixer,
-    // which mixes the effects too, waits); null tells nobody. For benchmarks.
-    using LockObserver = void (*)(std::chrono::nanoseconds p_held);
+    // Told on the game's thread of each hold of the lock that the mixer's
+    // music stream renders under (while it is held, the mixer, which mixes
+    // the effects too, waits): how long it lasted, and how many of the sound
+    // font's long steps (a part made, a font loaded) were taken under it;
+    // null tells nobody. For benchmarks and tests.
+    using LockObserver = void (*)(std::chrono::nanoseconds p_held, unsigned long p_longSteps);
     static void SetMusicLockObserver(LockObserver p_observer);
 
 private:

@@ -274,7 +274,7 @@ void SoundFontSubset::Part::AddFromFile(uint64_t p_from, uint64_t p_size)
 }
 
 SoundFontSubset::SoundFontSubset(std::string p_path)
-    : m_path(std::move(p_path)), m_fontId(FLUID_FAILED), m_isWhole(false)
+    : m_path(std::move(p_path)), m_fontId(FLUID_FAILED), m_isWhole(false), m_longSteps(0)
 {
     Subsets& subsets = LivingSubsets();
     std::lock_guard<std::mutex> lock(subsets.m_mutex);
@@ -313,6 +313,11 @@ void SoundFontSubset::Forget(const std::string& p_name)
 bool SoundFontSubset::IsWhole() const
 {
     return m_isWhole;
+}
+
+unsigned long SoundFontSubset::GetLongSteps() const
+{
+    return m_longSteps;
 }
 
 bool SoundFontSubset::MakeTables(const std::vector<uint8_t>& p_tables, const Programs& p_programs,
@@ -434,6 +439,7 @@ void SoundFontSubset::Prepare(const Programs& p_programs)
     if (m_isWhole || (m_fontId != FLUID_FAILED && asked == m_loaded) || m_prepared == asked)
         return;
     Forget(m_preparedName);
+    ++m_longSteps;
     std::unique_ptr<Part> part = MakePart(asked);
     m_preparedName = part ? Keep(std::move(part)) : std::string();
     m_prepared = asked;
@@ -451,11 +457,13 @@ bool SoundFontSubset::LoadInto(fluid_synth_t* p_synth, const Programs& p_program
     std::string name = m_preparedName;
     m_prepared.reset();
     m_preparedName.clear();
+    ++m_longSteps;
     int id = name.empty() ? FLUID_FAILED : fluid_synth_sfload(p_synth, name.c_str(), 1);
     if (id == FLUID_FAILED)
     {
         Forget(name);
         name.clear();
+        ++m_longSteps;
         id = fluid_synth_sfload(p_synth, m_path.c_str(), 1);
         if (id == FLUID_FAILED)
             return false;

@@ -63,6 +63,11 @@ public:
     static void Reset(fluid_synth_t* p_synth);
     // True once the whole font stands in for the parts.
     bool IsWhole() const;
+    // How many parts this object has made and fonts it has loaded into a
+    // synthesiser so far: the long steps, which a caller that shares the
+    // synthesiser with another thread must never take while that thread
+    // waits for it.
+    unsigned long GetLongSteps() const;
 
     // Making
     // The body of a font's preset-table list ("pdta") for the presets of
@@ -109,4 +114,5 @@ private:
     std::optional<Programs> m_prepared;
     std::string m_preparedName;
     bool m_isWhole;
+    unsigned long m_longSteps;
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/PhysicalDesc.h"
+#include "support/FightScene.h"
 #include "support/ShipFolder.h"
 #include "world/ships/CombatBrain.h"
 #include "world/ships/EnemyShip.h"
@@ -239,6 +242,33 @@ TEST_F(BrainTest, ASpawnerLaunchesAFighterAndStaysPut)
     EXPECT_EQ(Handed(), 1);
     spawner.Update(0, 20.0f);
     EXPECT_EQ(Handed(), 2);
+}
+
+// The seeded duels with shots that destroy a ship in one hit: the level
+// deletes each ship destroyed, and its partner, left with no target, flies
+// on without one instead of aiming at a ship that is gone. Every other brain
+// aims at a ship still in the level.
+TEST(BrainFightTest, ADuellistWhosePartnerIsDestroyedAimsAtNothing)
+{
+    constexpr int SHIPS = 40;
+    FightScene scene;
+    std::unique_ptr<Level> level = scene.Start(FightScene::Shape::SPREAD, SHIPS, 100000);
+    FightScene::Advance(*level, 300);
+    std::vector<Entity*> ships;
+    FightScene::Collect(level->GetRoot(), Level::SHIPS, ships);
+    ASSERT_LT(ships.size(), SHIPS + 1u) << "no ship was destroyed";
+    int aimless = 0;
+    for (const Entity* ship : ships)
+    {
+        if (ship == level->GetPlayer())
+            continue;
+        const Entity* target = ship->GetBrain()->GetTarget();
+        if (target == nullptr)
+            ++aimless;
+        else
+            EXPECT_NE(std::find(ships.begin(), ships.end(), target), ships.end());
+    }
+    EXPECT_GT(aimless, 0);
 }
 
 TEST_F(BrainTest, BrainFiguresLieInTheirRanges)

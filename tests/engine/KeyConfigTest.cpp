@@ -306,22 +306,42 @@ TEST_F(KeyConfigFileTest, WritingABindingKeepsTheRestOfTheFile)
     ExpectBinding(0, KB, 200);
 }
 
+// The bytes this process has read so far, from files, pipes and all (the
+// kernel's count of what read calls handed over); -1 when it cannot tell.
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long count = -1;
+    while (io >> name >> count)
+    {
+        if (name == "rchar:")
+            return count;
+    }
+    return -1;
+}
+
 // A configuration that would take more memory than any real one is not
 // read: the player is told why, every action keeps its default, and a new
-// binding is not written over the file.
+// binding is not written over the file. One too large in bytes is refused
+// before a byte of it is read (one with too many lines can only be counted).
 TEST_F(KeyConfigFileTest, ATooLargeFileIsToldAndGivesTheDefaults)
 {
     const std::string keys = "[Keys]\nSHOOT_FORWARD=J\nMENU=Q\n";
+    constexpr long long UNBOUNDED = -1;
     const struct
     {
         const char* m_shape;
         size_t m_lineBreaks;
         uintmax_t m_size;
+        // The most a reading of the file may read, with all the reading
+        // around it: a small fraction of the file.
+        long long m_readAtMost;
     } shapes[] = {
         // Bytes beyond the bound (a sparse file, so nothing is written).
-        {"long", 0, IniFile::MAX_LOADED_BYTES + 1},
+        {"long", 0, IniFile::MAX_LOADED_BYTES + 1, 1 << 20},
         // Within it in bytes, beyond it with a record for each line.
-        {"many lines", IniFile::MAX_LOADED_BYTES / 16, 0},
+        {"many lines", IniFile::MAX_LOADED_BYTES / 16, 0, UNBOUNDED},
     };
     for (const auto& shape : shapes)
     {
@@ -330,7 +350,13 @@ TEST_F(KeyConfigFileTest, ATooLargeFileIsToldAndGivesTheDefaults)
         if (shape.m_size != 0)
             std::filesystem::resize_file(m_file, shape.m_size);
         const uintmax_t size = std::filesystem::file_size(m_file);
+        const long long readBefore = BytesReadSoFar();
         const std::array<Binding, KeyNameTable::NUM_ACTIONS> bindings = m_config.ReadAllBindings();
+        if (shape.m_readAtMost != UNBOUNDED)
+        {
+            ASSERT_GE(readBefore, 0) << "this system does not count the bytes a process reads";
+            EXPECT_LE(BytesReadSoFar() - readBefore, shape.m_readAtMost) << shape.m_shape;
+        }
         for (int action = 0; action < 12; ++action)
         {
             EXPECT_EQ(bindings[static_cast<size_t>(action)].m_device, KB) << shape.m_shape << " " << action;

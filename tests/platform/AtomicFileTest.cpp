@@ -48,6 +48,27 @@ TEST_F(AtomicFileTest, AWriteBeyondTheFileSizeLimitFailsAndLeavesTheOldFileAlone
     EXPECT_EQ(Names(), std::set<std::string>{"pilot.sav"});
 }
 
+// A writer that goes on after a failed write (it did not look at the
+// answer) and whose later writes and flush then succeed holds a file with a
+// hole in it: it never takes the old file's place, and the failed write's
+// error is the caller's to read, not a step of the commit.
+TEST_F(AtomicFileTest, AStreamWhoseEarlierWriteFailedIsNeverCommitted)
+{
+    MakeFile("pilot.sav", "old");
+    AtomicFile file;
+    ASSERT_TRUE(file.Begin(PathOf("pilot.sav")));
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_LT(std::fwrite(std::string(4096, 'n').data(), 1, 4096, file.Stream()), 4096u);
+    }
+    std::fputs("the rest of the pilot", file.Stream());
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.GetError(), 0);
+    EXPECT_EQ(ReadFile("pilot.sav"), "old");
+    EXPECT_EQ(Names(), std::set<std::string>{"pilot.sav"});
+}
+
 // A writer killed part-way through leaves its temporary file; the next save
 // of that file removes it, and nothing else.
 TEST_F(AtomicFileTest, TheNextSaveRemovesWhatAKilledWriterLeft)

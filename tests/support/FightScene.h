@@ -38,9 +38,8 @@ public:
     // figures and the shared random sequence come from a fixed seed, so the
     // same call gives the same fight frame for frame. Each shot deals
     // p_damage: with none, no ship is ever worn down and the fight never
-    // thins out, however long it runs. Duellists aim at each other, so one
-    // destroyed would leave its partner aiming at a ship that is gone: a
-    // fight with damage is played only as long as none is destroyed.
+    // thins out, however long it runs. Duellists aim at each other; one
+    // destroyed leaves its partner with no target.
     std::unique_ptr<Level> Start(Shape p_shape, int p_ships, int32_t p_damage = 0);
     // Runs p_frames world frames of 1/60 s.
     static void Advance(Level& p_level, int p_frames);

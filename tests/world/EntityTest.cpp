@@ -94,6 +94,45 @@ TEST_F(EntityTest, BrainTargetNeedsABrain)
     EXPECT_EQ(hunter.GetBrainState(), -1);
 }
 
+// A target that goes leaves every brain that aimed at it with none, whatever
+// came and went before: hunters deleted before it, a brain that turned to
+// another target, one aiming at its own ship. Brains aiming elsewhere keep
+// their targets.
+TEST_F(EntityTest, ADeletedTargetLeavesNoBrainAimingAtIt)
+{
+    auto first = std::make_unique<Entity>();
+    auto second = std::make_unique<Entity>();
+    std::unique_ptr<Entity> hunters[5];
+    for (auto& hunter : hunters)
+    {
+        hunter = std::make_unique<Entity>();
+        hunter->SetBrain(std::make_unique<AIBrain>());
+        hunter->SetBrainTarget(first.get());
+    }
+    AIBrain loose;
+    loose.SetTarget(first.get());
+    hunters[3]->SetBrainTarget(second.get());
+    hunters[4]->SetBrainTarget(hunters[4].get());
+    // The last to take aim, the first and one between go before the target.
+    hunters[0].reset();
+    hunters[2].reset();
+    hunters[4].reset();
+    first.reset();
+    EXPECT_EQ(hunters[1]->GetBrain()->GetTarget(), nullptr);
+    EXPECT_EQ(loose.GetTarget(), nullptr);
+    EXPECT_EQ(hunters[3]->GetBrain()->GetTarget(), second.get());
+    // A brain given its target again, or a new brain, aims as before.
+    hunters[1]->SetBrainTarget(second.get());
+    hunters[1]->SetBrainTarget(second.get());
+    hunters[3]->SetBrain(std::make_unique<AIBrain>());
+    hunters[3]->SetBrainTarget(second.get());
+    loose.SetTarget(second.get());
+    second.reset();
+    EXPECT_EQ(hunters[1]->GetBrain()->GetTarget(), nullptr);
+    EXPECT_EQ(hunters[3]->GetBrain()->GetTarget(), nullptr);
+    EXPECT_EQ(loose.GetTarget(), nullptr);
+}
+
 TEST_F(EntityTest, DestroyingANamedEntityLeavesItsNameWithNoObject)
 {
     Mission::Registry& names = g_mission.GetRegistry();

@@ -6,13 +6,15 @@ class Level;
 
 // What drives one ship of the level: run once per ship update with the state
 // it returned the frame before. The base does nothing (state -1); the combat
-// and spawner brains derive from it. A brain never owns what it points at.
+// and spawner brains derive from it. A brain never owns what it points at;
+// its target knows the brains that aim at it, and a target that goes leaves
+// them with none.
 class AIBrain
 {
 public:
     // Construction: no owner, no target.
     AIBrain();
-    // Entities delete their brains through the base.
+    // Entities delete their brains through the base; the target forgets it.
     virtual ~AIBrain();
     AIBrain(const AIBrain&) = delete;
     AIBrain& operator=(const AIBrain&) = delete;
@@ -20,8 +22,8 @@ public:
     // One update: given the last state and the frame time, the next state.
     virtual int32_t Update(int32_t p_state, float p_dt);
 
-    // The entity pursued; null until set.
-    void SetTarget(Entity* p_target) { m_pTarget = p_target; }
+    // The entity pursued; null until set, and again once it is deleted.
+    void SetTarget(Entity* p_target);
     Entity* GetTarget() const { return m_pTarget; }
     // The ship that carries the brain; null for the level's plain holder.
     void SetOwner(Entity* p_owner) { m_pOwner = p_owner; }
@@ -34,6 +36,11 @@ protected:
     Entity* m_pTarget;
     Entity* m_pOwner;
     uint32_t m_range;
+
+private:
+    // The brains with the same target, linked from the target.
+    AIBrain* m_pPrevAimer;
+    AIBrain* m_pNextAimer;
 };
 
 // The level the brains act in.

@@ -17,12 +17,16 @@ namespace
 constexpr int32_t RADAR_SCALE = 5;
 }
 
-Entity::Entity() : m_brainState(0), m_radarScale(RADAR_SCALE), m_faction(ENEMY), m_stamp(0)
+Entity::Entity() : m_brainState(0), m_radarScale(RADAR_SCALE), m_faction(ENEMY), m_stamp(0), m_pAimers(nullptr)
 {
 }
 
 Entity::~Entity()
 {
+    // A ship destroyed in a fight, or gone from the level, must not leave
+    // the brains that hunted it aiming at freed memory.
+    while (m_pAimers != nullptr)
+        m_pAimers->SetTarget(nullptr);
     m_pBrain.reset();
     if (m_pName)
     {

@@ -21,9 +21,10 @@ public:
     // Construction: no brain, state 0, radar scale 5, enemy faction, never
     // updated, no name, no image and no physical description.
     Entity();
-    // Deletes the brain; a named entity sets its name's entry in the
-    // campaign's registry to no object (entering the name if it is missing),
-    // even when the name has since been given to another object.
+    // Leaves every brain that aims at it with no target, and deletes its
+    // own brain; a named entity sets its name's entry in the campaign's
+    // registry to no object (entering the name if it is missing), even when
+    // the name has since been given to another object.
     ~Entity() override;
 
     // Frame
@@ -85,12 +86,17 @@ public:
     void PrefetchMotion() const;
 
 private:
+    // A brain links itself in and out as it takes and drops this target.
+    friend class AIBrain;
+
     std::unique_ptr<AIBrain> m_pBrain;
     int32_t m_brainState;
     int32_t m_radarScale;
     uint8_t m_faction;
     int32_t m_stamp;
     std::unique_ptr<char[]> m_pName;
+    // The first of the brains whose target this is; null when none.
+    AIBrain* m_pAimers;
 };
 
 inline void Entity::PrefetchOwn(int p_lines) const
