@@ -140,6 +140,7 @@ IniFile::Line IniFile::AddText(std::string_view p_text, bool p_first)
     line.start = m_text.size();
     line.length = static_cast<uint32_t>(p_text.size());
     line.first = p_first;
+    line.ending = m_crlf ? Line::CRLF : Line::LF;
     m_text.append(p_text);
     std::string_view name;
     std::string_view value;
@@ -234,9 +235,12 @@ bool IniFile::Load(const char* p_path)
         line.start = start;
         line.length = static_cast<uint32_t>(end - start);
         line.first = m_lines.empty();
-        if (line.length > 0 && text[end - 1] == '\r')
+        if (end == text.size())
+            line.ending = Line::NONE;
+        else if (line.length > 0 && text[end - 1] == '\r')
         {
             --line.length;
+            line.ending = Line::CRLF;
             if (line.first)
                 m_crlf = true;
         }
@@ -558,7 +562,9 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
     const Line entry = AddText(text, false);
     if (found != NOT_FOUND)
     {
+        const Line::Ending ending = m_lines[found].ending;
         m_lines[found] = entry;
+        m_lines[found].ending = ending;
     }
     else if (header != NOT_FOUND)
     {
@@ -585,11 +591,17 @@ bool IniFile::Save() const
     AtomicFile out;
     if (!out.Begin(m_path))
         return false;
-    // Written by length: a NUL inside a line is data, not its end.
-    const std::string_view ending = m_crlf ? "\r\n" : "\n";
-    for (const Line& line : m_lines)
+    // Written by length: a NUL inside a line is data, not its end. Every
+    // line but the last ends in a break, though it was read as the last.
+    const std::string_view newline = m_crlf ? "\r\n" : "\n";
+    for (size_t i = 0; i < m_lines.size(); ++i)
     {
+        const Line& line = m_lines[i];
         const std::string_view text = Text(line);
+        const std::string_view ending = line.ending == Line::CRLF ? "\r\n"
+                                        : line.ending == Line::LF ? "\n"
+                                        : i + 1 < m_lines.size()  ? newline
+                                                                  : "";
         if (std::fwrite(text.data(), 1, text.size(), out.Stream()) != text.size() ||
             std::fwrite(ending.data(), 1, ending.size(), out.Stream()) != ending.size())
             return false;

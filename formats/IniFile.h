@@ -86,9 +86,19 @@ private:
             SECTION,
             KEY
         };
+        // The line break that ended the line as read, put back as it was:
+        // a file may mix them. A line added in memory takes the first
+        // line's; the last line of a file may have none.
+        enum Ending : uint8_t
+        {
+            LF,
+            CRLF,
+            NONE
+        };
         size_t start = 0;
         uint32_t length = 0;
         Kind kind = OTHER;
+        Ending ending = LF;
         // The file's first line, where an editor's byte-order mark is skipped.
         bool first = false;
     };
@@ -97,7 +107,8 @@ private:
     bool RefuseTooLarge(const char* p_path);
 
     // Lines
-    // Appends p_text to the text and answers its classified line.
+    // Appends p_text to the text and answers its classified line, ended
+    // as the file's first line is.
     Line AddText(std::string_view p_text, bool p_first);
     // What the line declares, with its name and value.
     Line::Kind Parse(const Line& p_line, std::string_view& p_name, std::string_view& p_value) const;
