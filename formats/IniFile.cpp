@@ -183,13 +183,20 @@ bool IniFile::Load(const char* p_path)
     m_slots.clear();
     m_lastKnown = false;
     m_crlf = false;
+    m_error = 0;
     m_path = p_path != nullptr ? PathResolver::Resolve(p_path) : std::string();
     if (m_path.empty())
+    {
+        m_error = ENOENT;
         return false;
+    }
     errno = 0;
     FILE* stream = PathResolver::OpenReal(m_path, "rb");
     if (stream == nullptr)
+    {
+        m_error = errno == ENOENT ? 0 : errno;
         return errno == ENOENT;
+    }
     // Room for the whole file at once, so a huge one is not copied over and
     // over as it grows; one too large to hold is not read at all.
     struct stat info = {};
@@ -209,9 +216,11 @@ bool IniFile::Load(const char* p_path)
     while (m_text.size() <= MAX_LOADED_BYTES && (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
         m_text.append(chunk, got);
     bool readable = std::ferror(stream) == 0;
+    const int readError = errno;
     std::fclose(stream);
     if (!readable)
     {
+        m_error = readError != 0 ? readError : EIO;
         m_text.clear();
         return false;
     }
@@ -254,6 +263,7 @@ bool IniFile::Load(const char* p_path)
 bool IniFile::RefuseTooLarge(const char* p_path)
 {
     std::string().swap(m_text);
+    m_error = EFBIG;
     DataErrors::Report(p_path, "too large for an ini file: its text and lines would take more than " +
                                    std::to_string(MAX_LOADED_BYTES >> 20) + " MiB to hold; not read");
     return false;
@@ -588,9 +598,14 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
 
 bool IniFile::Save() const
 {
+    m_error = 0;
     AtomicFile out;
     if (!out.Begin(m_path))
+    {
+        m_error = out.GetError();
         return false;
+    }
+    errno = 0;
     // Written by length: a NUL inside a line is data, not its end. Every
     // line but the last ends in a break, though it was read as the last.
     const std::string_view newline = m_crlf ? "\r\n" : "\n";
@@ -604,7 +619,15 @@ bool IniFile::Save() const
                                                                   : "";
         if (std::fwrite(text.data(), 1, text.size(), out.Stream()) != text.size() ||
             std::fwrite(ending.data(), 1, ending.size(), out.Stream()) != ending.size())
+        {
+            m_error = errno != 0 ? errno : EIO;
             return false;
+        }
     }
-    return out.Commit();
+    if (!out.Commit())
+    {
+        m_error = out.GetError() != 0 ? out.GetError() : EIO;
+        return false;
+    }
+    return true;
 }

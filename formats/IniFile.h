@@ -30,6 +30,9 @@ public:
     bool Load(const char* p_path);
     // The real path loaded from, where Save writes.
     const std::string& GetPath() const { return m_path; }
+    // Why the last Load or Save failed: the system's error (errno), EFBIG
+    // for a file too large to load; 0 after one that succeeded.
+    int GetError() const { return m_error; }
 
     // Lookup
     // False when the section or key is missing.
@@ -154,4 +157,5 @@ private:
     mutable bool m_lastKnown = false;
     bool m_crlf = false;
     std::string m_path;
+    mutable int m_error = 0;
 };
