@@ -96,7 +96,8 @@ bool AtomicFile::Begin(const std::string& p_realPath)
     }
     const std::string target = FollowLinks(p_realPath);
     RemoveAbandoned(target);
-    const std::string pattern = FolderOf(target) + TempStem(target) + std::string(TEMP_MARKER) + std::string(UNIQUE_PATTERN);
+    const std::string pattern =
+        FolderOf(target) + TempStem(target) + std::string(TEMP_MARKER) + std::string(UNIQUE_PATTERN);
     int descriptor = -1;
     std::string temp;
     for (int attempt = 0; descriptor < 0 && attempt < MAX_TEMP_ATTEMPTS; ++attempt)
@@ -250,8 +251,8 @@ void AtomicFile::RemoveAbandoned(const std::string& p_target)
         if (descriptor < 0)
             continue;
         struct stat info;
-        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
-            ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsNamedBy(descriptor, folderDescriptor, entry->d_name))
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+            IsNamedBy(descriptor, folderDescriptor, entry->d_name))
             ::unlinkat(folderDescriptor, entry->d_name, 0);
         ::close(descriptor);
     }

@@ -94,6 +94,6 @@ bool ProfileFile::Write(const char* p_path, const Record& p_record, const std::v
 
 void ProfileFile::TellNotSaved(const char* p_path, int p_error)
 {
-    DataErrors::Report(p_path, "not saved: " + (p_error != 0 ? DataErrors::SystemReason(p_error)
-                                                               : std::string("cannot be written")));
+    DataErrors::Report(
+        p_path, "not saved: " + (p_error != 0 ? DataErrors::SystemReason(p_error) : std::string("cannot be written")));
 }

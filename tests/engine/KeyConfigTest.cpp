@@ -419,7 +419,8 @@ TEST_F(KeyConfigFileTest, AKeyThatCannotBeSavedIsTold)
         ASSERT_TRUE(limit.IsActive());
         EXPECT_FALSE(m_config.WriteBinding(0, Make(KB, 200)));
     }
-    EXPECT_EQ(DataErrors::GetLines(), std::vector<std::string>{m_file + ": the changed key is not saved: File too large"});
+    EXPECT_EQ(DataErrors::GetLines(),
+              std::vector<std::string>{m_file + ": the changed key is not saved: File too large"});
     EXPECT_EQ(ReadConfig(), before);
     DataErrors::Clear();
 }

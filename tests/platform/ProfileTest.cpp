@@ -220,12 +220,10 @@ TEST_F(ProfileTest, WriteKeepsEachLinesOwnEnding)
         std::string after;
     } cases[] = {
         {"all CRLF", "; note\r\n[Keys]\r\nMENU=ESCAPE\r\n", "MENU", "; note\r\n[Keys]\r\nMENU=P\r\n"},
-        {"a CRLF line in an LF file", "; note\r\n[Keys]\nMENU=ESCAPE\n", "MENU",
-         "; note\r\n[Keys]\nMENU=P\n"},
+        {"a CRLF line in an LF file", "; note\r\n[Keys]\nMENU=ESCAPE\n", "MENU", "; note\r\n[Keys]\nMENU=P\n"},
         {"a CR before the CRLF", "[Keys]\nA=1\r\r\nMENU=ESCAPE\n", "MENU", "[Keys]\nA=1\r\r\nMENU=P\n"},
         {"a changed CRLF line in an LF file", "[Keys]\nMENU=ESCAPE\r\nA=1\n", "MENU", "[Keys]\nMENU=P\r\nA=1\n"},
-        {"a changed LF line in a CRLF file", "[Keys]\r\nMENU=ESCAPE\nA=1\r\n", "MENU",
-         "[Keys]\r\nMENU=P\nA=1\r\n"},
+        {"a changed LF line in a CRLF file", "[Keys]\r\nMENU=ESCAPE\nA=1\r\n", "MENU", "[Keys]\r\nMENU=P\nA=1\r\n"},
         {"a new line in a CRLF file", "[Keys]\r\nA=1\n", "MENU", "[Keys]\r\nA=1\nMENU=P\r\n"},
         {"a new line in an LF file", "[Keys]\nA=1\r\n", "MENU", "[Keys]\nA=1\r\nMENU=P\n"},
         {"a changed last line without one", "[Keys]\r\nMENU=ESCAPE", "MENU", "[Keys]\r\nMENU=P"},
