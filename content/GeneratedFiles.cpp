@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -63,10 +64,36 @@ bool GeneratedFiles::Install(const std::string& p_staged, const std::string& p_t
         return false;
     }
     std::sort(staged.begin(), staged.end());
+    // Links named once each, however many generated files lie behind them.
+    std::set<std::string> linksNamed;
     for (const fs::path& source : staged)
     {
         const std::string relative = fs::relative(source, p_staged).generic_string();
         const fs::path destination = fs::path(p_target) / relative;
+        const auto recorded = previous.find(relative);
+        // The generator writes only inside its folder: a link on the way to
+        // a generated name (the file's or a folder's) is the user's, kept and
+        // named like an edit; --reset puts the generated file or folder in
+        // its place and leaves what it pointed to as it is.
+        const std::string link = LinkOnTheWay(p_target, relative);
+        if (!link.empty() && p_reset && link == relative)
+        {
+            if (!fs::remove(destination, error))
+            {
+                p_errors.push_back("cannot remove the link " + destination.string());
+                ok = false;
+                continue;
+            }
+            p_report.push_back("replaced your link " + relative);
+        }
+        else if (!link.empty())
+        {
+            if (linksNamed.insert(link).second)
+                p_report.push_back("kept your link " + link + ": nothing is written through it");
+            if (recorded != previous.end())
+                next[relative] = recorded->second;
+            continue;
+        }
         if (fs::is_directory(source, error))
         {
             fs::create_directories(destination, error);
@@ -85,7 +112,6 @@ bool GeneratedFiles::Install(const std::string& p_staged, const std::string& p_t
             continue;
         }
         const uint64_t freshHash = Hash(fresh);
-        const auto recorded = previous.find(relative);
         std::vector<uint8_t> present;
         const bool exists = fs::exists(destination, error);
         if (exists && !ReadBytes(destination.string(), present))
@@ -121,7 +147,7 @@ bool GeneratedFiles::Install(const std::string& p_staged, const std::string& p_t
                 next[relative] = recorded->second;
             continue;
         }
-        if (!ours)
+        if (!ours && link.empty())
             p_report.push_back("replaced your edited " + relative);
         next[relative] = freshHash;
         changed = true;
@@ -129,7 +155,8 @@ bool GeneratedFiles::Install(const std::string& p_staged, const std::string& p_t
     // A record of a file the generator no longer writes is dropped: the file
     // then belongs to the user and stays where it is.
     std::string reason;
-    if ((changed || next != previous || !fs::exists(fs::path(p_target) / MANIFEST, error)) &&
+    if ((changed || next != previous || !fs::exists(fs::path(p_target) / MANIFEST, error) ||
+         !LinkOnTheWay(p_target, MANIFEST).empty()) &&
         !WriteManifest(p_target, next, reason))
     {
         p_errors.push_back("cannot write " + (fs::path(p_target) / MANIFEST).string() + ": " + reason);
@@ -138,9 +165,28 @@ bool GeneratedFiles::Install(const std::string& p_staged, const std::string& p_t
     return ok;
 }
 
+std::string GeneratedFiles::LinkOnTheWay(const std::string& p_target, const std::string& p_relative)
+{
+    fs::path path = p_target;
+    fs::path relative;
+    for (const fs::path& part : fs::path(p_relative))
+    {
+        path /= part;
+        relative /= part;
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(path, error)))
+            return relative.generic_string();
+    }
+    return std::string();
+}
+
 GeneratedFiles::Manifest GeneratedFiles::ReadManifest(const std::string& p_target)
 {
     Manifest manifest;
+    // A link there is no record of the generator's: it is not read, and the
+    // next manifest takes its place (what it points to is left as it is).
+    if (!LinkOnTheWay(p_target, MANIFEST).empty())
+        return manifest;
     std::ifstream file(fs::path(p_target) / MANIFEST, std::ios::binary);
     std::string line;
     if (!file || !std::getline(file, line) || line != MANIFEST_HEADER)
@@ -171,6 +217,12 @@ bool GeneratedFiles::WriteManifest(const std::string& p_target, const Manifest& 
     text << MANIFEST_HEADER << '\n';
     for (const auto& [path, hash] : p_manifest)
         text << HashText(hash) << ' ' << path << '\n';
+    std::error_code error;
+    if (!LinkOnTheWay(p_target, MANIFEST).empty() && !fs::remove(fs::path(p_target) / MANIFEST, error))
+    {
+        p_reason = "a link that cannot be removed";
+        return false;
+    }
     return FileBytes::Replace((fs::path(p_target) / MANIFEST).string(), text.str(), &p_reason);
 }
 

@@ -68,7 +68,9 @@ bool KeyBindRow::Update(float p_dt)
         return true;
     if (InputSystem* input = GameInput())
         input->SetBinding(m_action, binding->m_device, binding->m_code);
-    // The file changes only when the binding does, not every frame.
+    // The file changes only when the binding does, not every frame. A write
+    // that fails is told by the writer, with its reason; it is tried again
+    // with the next change, not every frame.
     if (!m_hasWritten || m_written.m_device != binding->m_device || m_written.m_code != binding->m_code)
     {
         g_keyConfig.WriteBinding(m_action, *binding);

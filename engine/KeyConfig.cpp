@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "engine/KeyNameTable.h"
+#include "formats/DataErrors.h"
 #include "formats/IniFile.h"
-#include "formats/Profile.h"
 
 namespace
 {
@@ -78,17 +78,25 @@ const std::string& KeyConfig::GetFile() const
     return m_file;
 }
 
+bool KeyConfig::Load(IniFile& p_file) const
+{
+    if (p_file.Load(m_file.c_str()))
+        return true;
+    DataErrors::Report(m_file, DataErrors::SystemReason(p_file.GetError()) + "; every key has its default");
+    return false;
+}
+
 Binding KeyConfig::ReadBinding(int p_action) const
 {
     IniFile file;
-    file.Load(m_file.c_str());
+    Load(file);
     return ReadBinding(p_action, file);
 }
 
 std::array<Binding, KeyNameTable::NUM_ACTIONS> KeyConfig::ReadAllBindings() const
 {
     IniFile file;
-    file.Load(m_file.c_str());
+    Load(file);
     std::array<Binding, KeyNameTable::NUM_ACTIONS> bindings;
     for (int action = 0; action < KeyNameTable::NUM_ACTIONS; ++action)
         bindings[static_cast<size_t>(action)] = ReadBinding(action, file);
@@ -115,7 +123,16 @@ bool KeyConfig::WriteBinding(int p_action, const Binding& p_binding) const
     const char* action = g_keyNames.GetActionName(p_action);
     if (*action == '\0')
         return false;
-    return Profile::WriteString(SECTION, action, KeyName(p_binding).c_str(), m_file.c_str());
+    IniFile file;
+    if (!Load(file))
+        return false;
+    // The same binding read back is no change: the file is left as it is.
+    if (!file.Set(SECTION, action, KeyName(p_binding).c_str()))
+        return true;
+    if (file.Save())
+        return true;
+    DataErrors::Report(m_file, "the changed key is not saved: " + DataErrors::SystemReason(file.GetError()));
+    return false;
 }
 
 const char* KeyConfig::DefaultKeyName(int p_action)

@@ -11,8 +11,8 @@ class IniFile;
 // ("./config.ini" unless told otherwise), one line per action name, the value
 // a binding name ("W", "NUMPAD8", "LEFT_MOUSE", "MWHEEL_UP", "JOY3", "AXIS2").
 // Names compare without regard to case; a missing file, a missing key or a
-// value that names nothing gives the action's default. The one instance is
-// g_keyConfig.
+// value that names nothing gives the action's default, and so does a file
+// that cannot be read (told to DataErrors). The one instance is g_keyConfig.
 class KeyConfig
 {
 public:
@@ -30,7 +30,10 @@ public:
     // Every action's binding, by action number, from one reading of the file.
     std::array<Binding, KeyNameTable::NUM_ACTIONS> ReadAllBindings() const;
     // Stores the binding's name for the action and keeps the rest of the file;
-    // false when the file cannot be written.
+    // false when the file cannot be read or written. A file that is there
+    // but cannot be read, or a binding that cannot be stored, is told to
+    // DataErrors with the file and the reason: the player learns why a key
+    // is back to its default or a change is lost.
     bool WriteBinding(int p_action, const Binding& p_binding) const;
 
     // Names
@@ -45,6 +48,9 @@ public:
     static Binding ParseKeyName(const char* p_text);
 
 private:
+    // Loads the file into p_file; false, and told, when it is there but
+    // cannot be read.
+    bool Load(IniFile& p_file) const;
     static Binding ReadBinding(int p_action, const IniFile& p_file);
 
     std::string m_file;

@@ -23,6 +23,10 @@ namespace
 constexpr std::string_view TEMP_MARKER = ".zephrane-partial-";
 constexpr std::string_view UNIQUE_PATTERN = "XXXXXX";
 
+// As many fresh temporary files as a writer makes before it gives up, when
+// each was taken by another writer's clean-up before it could lock it.
+constexpr int MAX_TEMP_ATTEMPTS = 100;
+
 // Whether p_name is the name of one of p_base's temporary files.
 bool IsTempName(std::string_view p_name, std::string_view p_base)
 {
@@ -36,6 +40,15 @@ bool IsTempName(std::string_view p_name, std::string_view p_base)
             return false;
     }
     return true;
+}
+
+// Whether the descriptor's file is the one p_name (in p_folder) names.
+bool IsNamedBy(int p_descriptor, int p_folder, const char* p_name)
+{
+    struct stat held;
+    struct stat named;
+    return ::fstat(p_descriptor, &held) == 0 && ::fstatat(p_folder, p_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 }
 
@@ -83,16 +96,38 @@ bool AtomicFile::Begin(const std::string& p_realPath)
     }
     const std::string target = FollowLinks(p_realPath);
     RemoveAbandoned(target);
-    std::string temp = target + std::string(TEMP_MARKER) + std::string(UNIQUE_PATTERN);
-    int descriptor = ::mkostemp(temp.data(), O_CLOEXEC);
+    const std::string pattern =
+        FolderOf(target) + TempStem(target) + std::string(TEMP_MARKER) + std::string(UNIQUE_PATTERN);
+    int descriptor = -1;
+    std::string temp;
+    for (int attempt = 0; descriptor < 0 && attempt < MAX_TEMP_ATTEMPTS; ++attempt)
+    {
+        temp = pattern;
+        descriptor = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (descriptor < 0)
+        {
+            m_error = errno;
+            return false;
+        }
+        // Held until the file is renamed or dropped: a lock nobody holds
+        // marks the file of a writer that was killed. Between its making and
+        // its locking, another writer's clean-up may take the fresh file for
+        // such a one: it then holds the lock until it has removed the name,
+        // so a file locked here and still under its name is safe from every
+        // clean-up. A taken one is left to the clean-up, and a new one made.
+        // Where the system keeps no locks, the file is kept unlocked.
+        const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        if ((!locked && errno == EWOULDBLOCK) || (locked && !IsNamedBy(descriptor, AT_FDCWD, temp.c_str())))
+        {
+            ::close(descriptor);
+            descriptor = -1;
+        }
+    }
     if (descriptor < 0)
     {
-        m_error = errno;
+        m_error = EAGAIN;
         return false;
     }
-    // Held until the file is renamed or dropped: a lock nobody holds marks
-    // the file of a writer that was killed.
-    ::flock(descriptor, LOCK_EX | LOCK_NB);
     struct stat info;
     mode_t mode = (::stat(target.c_str(), &info) == 0) ? (info.st_mode & 07777) : 0644;
     ::fchmod(descriptor, mode);
@@ -107,6 +142,34 @@ bool AtomicFile::Begin(const std::string& p_realPath)
     m_target = target;
     m_temp = temp;
     return true;
+}
+
+std::string AtomicFile::FolderOf(const std::string& p_target)
+{
+    const size_t slash = p_target.find_last_of('/');
+    return slash == std::string::npos ? std::string() : p_target.substr(0, slash + 1);
+}
+
+std::string AtomicFile::TempStem(const std::string& p_target)
+{
+    const std::string folder = FolderOf(p_target);
+    std::string base = p_target.substr(folder.size());
+    // The temporary file's name must fit the folder's limit as the target's
+    // does: a long name gives only its first bytes, cut before a character
+    // whose UTF-8 sequence would not fit whole.
+    long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = NAME_MAX;
+    const size_t added = TEMP_MARKER.size() + UNIQUE_PATTERN.size();
+    const size_t room = static_cast<size_t>(limit) > added ? static_cast<size_t>(limit) - added : 0;
+    if (base.size() > room)
+    {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.resize(cut);
+    }
+    return base;
 }
 
 FILE* AtomicFile::Stream() const
@@ -169,10 +232,9 @@ void AtomicFile::Discard()
 
 void AtomicFile::RemoveAbandoned(const std::string& p_target)
 {
-    const size_t slash = p_target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : p_target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? p_target : p_target.substr(slash + 1);
-    DIR* listing = ::opendir(folder.c_str());
+    const std::string folder = FolderOf(p_target);
+    const std::string base = TempStem(p_target);
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
     if (listing == nullptr)
         return;
     const int folderDescriptor = ::dirfd(listing);
@@ -181,13 +243,16 @@ void AtomicFile::RemoveAbandoned(const std::string& p_target)
         if (!IsTempName(entry->d_name, base))
             continue;
         // Never follows a link, never waits on a FIFO; only a regular file
-        // whose lock is free is a writer's leftover.
+        // whose lock is free is a writer's leftover. The lock is held until
+        // the name is gone, and the name must still be the locked file's:
+        // one committed meanwhile has left it for the target's.
         const int descriptor =
             ::openat(folderDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0)
             continue;
         struct stat info;
-        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+            IsNamedBy(descriptor, folderDescriptor, entry->d_name))
             ::unlinkat(folderDescriptor, entry->d_name, 0);
         ::close(descriptor);
     }

@@ -8,6 +8,8 @@
 // so a failed save never destroys what was saved before. A temporary file
 // never outlives its writer for long: a failed write removes its own, and
 // the next write of the same target removes those a killed writer left.
+// Writers of one target in several processes at once each replace it whole;
+// the last to commit wins.
 class AtomicFile
 {
 public:
@@ -45,9 +47,16 @@ public:
 private:
     // The file a chain of symbolic links ends at (p_path itself when none).
     static std::string FollowLinks(const std::string& p_path);
+    // Where p_target's temporary files lie: its folder with the slash, or
+    // nothing for the working folder.
+    static std::string FolderOf(const std::string& p_target);
+    // What p_target's temporary files are named after: its name, or as much
+    // of it as leaves room for the marker and the letters within the folder's
+    // name limit.
+    static std::string TempStem(const std::string& p_target);
     // Removes p_target's temporary files whose writer is gone: names of this
-    // writer's own pattern (the target's name, a marker and six letters or
-    // digits), plain files that no open writer holds locked.
+    // writer's own pattern (TempStem, a marker and six letters or digits),
+    // plain files that no open writer holds locked.
     static void RemoveAbandoned(const std::string& p_target);
 
     FILE* m_pStream;

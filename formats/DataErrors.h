@@ -4,8 +4,9 @@
 #include <vector>
 
 // The one channel through which every reader of a data file says that a file
-// could not be read and why. Each failing path is told once, as the line
-// "path: reason": written to standard error at once, kept for inspection, and
+// could not be read and why, and every writer of the player's files (keys,
+// pilots) that one could not be saved. Each failing path is told once, as the
+// line "path: reason": written to standard error at once, kept for inspection, and
 // handed to the sink, which the game points at its error log so that the
 // player sees the lines at shutdown. The editors and the generator install no
 // sink; standard error is where they see them.
@@ -15,8 +16,9 @@ public:
     using Sink = std::function<void(const std::string& p_line)>;
 
     // Reporting
-    // Tells that p_path (as the reader was given it) could not be read, for
-    // p_reason; a path already told is not told again, nor an empty one.
+    // Tells that p_path (as the reader or writer was given it) could not be
+    // read or saved, for p_reason; a path already told is not told again,
+    // nor an empty one.
     static void Report(const std::string& p_path, const std::string& p_reason);
     // The reason text of the last failed C library call (errno), for readers
     // that open files themselves.

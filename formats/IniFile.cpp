@@ -140,6 +140,7 @@ IniFile::Line IniFile::AddText(std::string_view p_text, bool p_first)
     line.start = m_text.size();
     line.length = static_cast<uint32_t>(p_text.size());
     line.first = p_first;
+    line.ending = m_crlf ? Line::CRLF : Line::LF;
     m_text.append(p_text);
     std::string_view name;
     std::string_view value;
@@ -182,13 +183,20 @@ bool IniFile::Load(const char* p_path)
     m_slots.clear();
     m_lastKnown = false;
     m_crlf = false;
+    m_error = 0;
     m_path = p_path != nullptr ? PathResolver::Resolve(p_path) : std::string();
     if (m_path.empty())
+    {
+        m_error = ENOENT;
         return false;
+    }
     errno = 0;
     FILE* stream = PathResolver::OpenReal(m_path, "rb");
     if (stream == nullptr)
+    {
+        m_error = errno == ENOENT ? 0 : errno;
         return errno == ENOENT;
+    }
     // Room for the whole file at once, so a huge one is not copied over and
     // over as it grows; one too large to hold is not read at all.
     struct stat info = {};
@@ -208,9 +216,11 @@ bool IniFile::Load(const char* p_path)
     while (m_text.size() <= MAX_LOADED_BYTES && (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
         m_text.append(chunk, got);
     bool readable = std::ferror(stream) == 0;
+    const int readError = errno;
     std::fclose(stream);
     if (!readable)
     {
+        m_error = readError != 0 ? readError : EIO;
         m_text.clear();
         return false;
     }
@@ -234,9 +244,12 @@ bool IniFile::Load(const char* p_path)
         line.start = start;
         line.length = static_cast<uint32_t>(end - start);
         line.first = m_lines.empty();
-        if (line.length > 0 && text[end - 1] == '\r')
+        if (end == text.size())
+            line.ending = Line::NONE;
+        else if (line.length > 0 && text[end - 1] == '\r')
         {
             --line.length;
+            line.ending = Line::CRLF;
             if (line.first)
                 m_crlf = true;
         }
@@ -250,6 +263,7 @@ bool IniFile::Load(const char* p_path)
 bool IniFile::RefuseTooLarge(const char* p_path)
 {
     std::string().swap(m_text);
+    m_error = EFBIG;
     DataErrors::Report(p_path, "too large for an ini file: its text and lines would take more than " +
                                    std::to_string(MAX_LOADED_BYTES >> 20) + " MiB to hold; not read");
     return false;
@@ -558,7 +572,9 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
     const Line entry = AddText(text, false);
     if (found != NOT_FOUND)
     {
+        const Line::Ending ending = m_lines[found].ending;
         m_lines[found] = entry;
+        m_lines[found].ending = ending;
     }
     else if (header != NOT_FOUND)
     {
@@ -582,17 +598,36 @@ bool IniFile::Set(const char* p_section, const char* p_key, const char* p_value)
 
 bool IniFile::Save() const
 {
+    m_error = 0;
     AtomicFile out;
     if (!out.Begin(m_path))
-        return false;
-    // Written by length: a NUL inside a line is data, not its end.
-    const std::string_view ending = m_crlf ? "\r\n" : "\n";
-    for (const Line& line : m_lines)
     {
+        m_error = out.GetError();
+        return false;
+    }
+    errno = 0;
+    // Written by length: a NUL inside a line is data, not its end. Every
+    // line but the last ends in a break, though it was read as the last.
+    const std::string_view newline = m_crlf ? "\r\n" : "\n";
+    for (size_t i = 0; i < m_lines.size(); ++i)
+    {
+        const Line& line = m_lines[i];
         const std::string_view text = Text(line);
+        const std::string_view ending = line.ending == Line::CRLF ? "\r\n"
+                                        : line.ending == Line::LF ? "\n"
+                                        : i + 1 < m_lines.size()  ? newline
+                                                                  : "";
         if (std::fwrite(text.data(), 1, text.size(), out.Stream()) != text.size() ||
             std::fwrite(ending.data(), 1, ending.size(), out.Stream()) != ending.size())
+        {
+            m_error = errno != 0 ? errno : EIO;
             return false;
+        }
     }
-    return out.Commit();
+    if (!out.Commit())
+    {
+        m_error = out.GetError() != 0 ? out.GetError() : EIO;
+        return false;
+    }
+    return true;
 }

@@ -30,6 +30,9 @@ public:
     bool Load(const char* p_path);
     // The real path loaded from, where Save writes.
     const std::string& GetPath() const { return m_path; }
+    // Why the last Load or Save failed: the system's error (errno), EFBIG
+    // for a file too large to load; 0 after one that succeeded.
+    int GetError() const { return m_error; }
 
     // Lookup
     // False when the section or key is missing.
@@ -86,9 +89,19 @@ private:
             SECTION,
             KEY
         };
+        // The line break that ended the line as read, put back as it was:
+        // a file may mix them. A line added in memory takes the first
+        // line's; the last line of a file may have none.
+        enum Ending : uint8_t
+        {
+            LF,
+            CRLF,
+            NONE
+        };
         size_t start = 0;
         uint32_t length = 0;
         Kind kind = OTHER;
+        Ending ending = LF;
         // The file's first line, where an editor's byte-order mark is skipped.
         bool first = false;
     };
@@ -97,7 +110,8 @@ private:
     bool RefuseTooLarge(const char* p_path);
 
     // Lines
-    // Appends p_text to the text and answers its classified line.
+    // Appends p_text to the text and answers its classified line, ended
+    // as the file's first line is.
     Line AddText(std::string_view p_text, bool p_first);
     // What the line declares, with its name and value.
     Line::Kind Parse(const Line& p_line, std::string_view& p_name, std::string_view& p_value) const;
@@ -143,4 +157,5 @@ private:
     mutable bool m_lastKnown = false;
     bool m_crlf = false;
     std::string m_path;
+    mutable int m_error = 0;
 };

@@ -53,9 +53,14 @@ ProfileFile::ReadResult ProfileFile::Read(const char* p_path, Record& p_record, 
 
 bool ProfileFile::Write(const char* p_path, const Record& p_record, const std::vector<CargoEntry>& p_cargo)
 {
-    BinaryFile file;
-    if (p_path == nullptr || !file.Create(p_path))
+    if (p_path == nullptr)
         return false;
+    BinaryFile file;
+    if (!file.Create(p_path))
+    {
+        TellNotSaved(p_path, file.GetWriteError());
+        return false;
+    }
     file.WriteInt(p_record.money);
     file.WriteShort(p_record.bullets);
     file.WriteShort(p_record.energy);
@@ -81,5 +86,14 @@ bool ProfileFile::Write(const char* p_path, const Record& p_record, const std::v
         file.WriteString(p_cargo[i].name.c_str());
     }
     // Every write is remembered: a failed one makes the commit refuse.
-    return file.Commit();
+    if (file.Commit())
+        return true;
+    TellNotSaved(p_path, file.GetWriteError());
+    return false;
+}
+
+void ProfileFile::TellNotSaved(const char* p_path, int p_error)
+{
+    DataErrors::Report(
+        p_path, "not saved: " + (p_error != 0 ? DataErrors::SystemReason(p_error) : std::string("cannot be written")));
 }

@@ -57,6 +57,11 @@ public:
     // When the file does not open, p_record and p_cargo are untouched.
     static ReadResult Read(const char* p_path, Record& p_record, std::vector<CargoEntry>* p_cargo);
     // Replaces p_path as a whole: false, with the old file kept, when any
-    // write or the close fails.
+    // write or the close fails; the file and the system's reason are then
+    // told to DataErrors (a full disk, a file-size limit and a read-only
+    // folder each say which).
     static bool Write(const char* p_path, const Record& p_record, const std::vector<CargoEntry>& p_cargo);
+
+private:
+    static void TellNotSaved(const char* p_path, int p_error);
 };

@@ -266,6 +266,94 @@ TEST_F(GeneratedFilesTest, ALinkAtATemporaryNameIsNeverWrittenThrough)
     EXPECT_TRUE(fs::is_symlink(Data() / "Campaign/zephrane.ini.zepgen-new"));
 }
 
+// The generator never writes outside its data folder. A link at a generated
+// name (a file's, a folder's on the way, the manifest's) is the user's: kept
+// and named, never written through, even when what it points to holds the
+// generator's old bytes; --reset puts the generated file in the link's place
+// and leaves what the link pointed to as it was.
+TEST_F(GeneratedFilesTest, ALinkAtAGeneratedNameNeverCarriesAWriteOutside)
+{
+    const fs::path outside = m_folder.Path() / "outside";
+    const struct
+    {
+        const char* m_name;
+        // Where the link is, in the data folder, and where it points.
+        const char* m_link;
+        const char* m_target;
+        // The target's bytes beforehand; null for none (a dangling link),
+        // "=" for the generator's first bytes of the linked file.
+        const char* m_before;
+        bool m_reset;
+        std::vector<std::string> m_report;
+    } cases[] = {
+        {"dangling",
+         "Campaign/zephrane.ini",
+         "missing.ini",
+         nullptr,
+         false,
+         {"kept your link Campaign/zephrane.ini: nothing is written through it"}},
+        {"generator's old bytes",
+         "Campaign/zephrane.ini",
+         "zephrane.ini",
+         "=",
+         false,
+         {"kept your link Campaign/zephrane.ini: nothing is written through it"}},
+        {"reset over the user's notes",
+         "Campaign/zephrane.ini",
+         "notes.txt",
+         "my notes",
+         true,
+         {"replaced your link Campaign/zephrane.ini"}},
+        {"a folder", "Entity", "entity", nullptr, false, {"kept your link Entity: nothing is written through it"}},
+        {"a folder at reset", "Entity", "entity", nullptr, true, {"replaced your link Entity"}},
+        // Without its records every file that differs counts as the user's.
+        {"the manifest",
+         GeneratedFiles::MANIFEST,
+         "manifest.txt",
+         "my manifest",
+         false,
+         {"kept your edited Art/bullet.bmp", "kept your edited Campaign/zephrane.ini",
+          "kept your edited Entity/air001.nme"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        fs::remove_all(Data());
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        Stage(FIRST);
+        Run();
+        const fs::path link = Data() / c.m_link;
+        const fs::path target = outside / c.m_target;
+        if (c.m_before != nullptr)
+            Write(target, std::string(c.m_before) == "=" ? FIRST.at(c.m_link) : c.m_before);
+        fs::remove_all(link);
+        fs::create_symlink(target, link);
+        std::map<std::string, std::string> second = FIRST;
+        for (auto& [path, bytes] : second)
+            bytes = "newer " + bytes;
+        Stage(second);
+
+        EXPECT_EQ(Run(c.m_reset), c.m_report);
+        std::string before = c.m_before == nullptr ? "" : c.m_before;
+        if (before == "=")
+            before = FIRST.at(c.m_link);
+        if (c.m_before == nullptr)
+        {
+            EXPECT_TRUE(!fs::exists(target) || fs::is_empty(target)) << "written outside";
+        }
+        else
+        {
+            EXPECT_EQ(Read(target), before) << "written outside";
+        }
+        EXPECT_EQ(fs::is_symlink(link), !c.m_reset && std::string(c.m_link) != GeneratedFiles::MANIFEST);
+        if (c.m_reset)
+        {
+            EXPECT_EQ(Read(Data() / "Campaign/zephrane.ini"), second.at("Campaign/zephrane.ini"));
+        }
+    }
+}
+
 // The writers that fill the staging folder fail the same way: a small file
 // is cut short only when its buffer is flushed, which must not pass unseen.
 TEST(GeneratedFileWriters, AFileTheDiskCutsShortFailsAndLeavesTheOldOne)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include "engine/KeyNameTable.h"
 #include "formats/DataErrors.h"
 #include "formats/IniFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace
@@ -381,5 +385,69 @@ TEST_F(KeyConfigFileTest, WritingCreatesAMissingFile)
     ASSERT_TRUE(m_config.WriteBinding(6, Make(KB, 200)));
     ExpectBinding(6, KB, 200);
     ExpectBinding(7, KB, 76);
+}
+
+// A configuration that is there but cannot be read gives every default and
+// is told, with the file and the reason, and is not replaced by a change of
+// key. Folder permissions do not stop the superuser the tests may run as, so
+// the unreadable file is one whose reading fails: the process's own memory
+// at address 0, behind a link.
+TEST_F(KeyConfigFileTest, AConfigurationThatCannotBeReadIsToldAndGivesTheDefaults)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* m_shape;
+        const char* m_reason;
+    } shapes[] = {
+        {"folder", "Is a directory"},
+        {"fifo", "Invalid argument"},
+        {"unreadable", "Input/output error"},
+        {"link loop", "Too many levels of symbolic links"},
+    };
+    for (const auto& shape : shapes)
+    {
+        SCOPED_TRACE(shape.m_shape);
+        DataErrors::Clear();
+        const std::string name = shape.m_shape;
+        if (name == "folder")
+            fs::create_directory(m_file);
+        else if (name == "fifo")
+            ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);
+        else if (name == "unreadable")
+            fs::create_symlink("/proc/self/mem", m_file);
+        else
+            fs::create_symlink(m_file, m_file);
+        const fs::file_type type = fs::symlink_status(m_file).type();
+
+        const std::array<Binding, KeyNameTable::NUM_ACTIONS> bindings = m_config.ReadAllBindings();
+        for (int action = 0; action < 12; ++action)
+            EXPECT_EQ(bindings[static_cast<size_t>(action)].m_code, DEFAULT_CODES[action]) << action;
+        EXPECT_FALSE(m_config.WriteBinding(0, Make(KB, 200)));
+        const std::vector<std::string> told = DataErrors::GetLines();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].rfind(m_file + ": " + shape.m_reason, 0), 0u) << told[0];
+        EXPECT_EQ(fs::symlink_status(m_file).type(), type);
+        fs::remove(m_file);
+    }
+    DataErrors::Clear();
+}
+
+// A change of key that cannot be saved (a full disk, here a file-size limit)
+// is told with the file and the reason, and the old file stays whole.
+TEST_F(KeyConfigFileTest, AKeyThatCannotBeSavedIsTold)
+{
+    const std::string before = "; the player's keys, long enough to pass the limit\n[Keys]\nMENU=ESCAPE\n";
+    WriteConfig(before);
+    DataErrors::Clear();
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_FALSE(m_config.WriteBinding(0, Make(KB, 200)));
+    }
+    EXPECT_EQ(DataErrors::GetLines(),
+              std::vector<std::string>{m_file + ": the changed key is not saved: File too large"});
+    EXPECT_EQ(ReadConfig(), before);
+    DataErrors::Clear();
 }
 }

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "formats/DataErrors.h"
 #include "parts/PartFixtures.h"
 #include "world/ships/CargoList.h"
 #include "world/parts/Part.h"
@@ -292,6 +293,35 @@ TEST_F(PilotProfileTest, ASaveThatCannotBeWrittenWholeKeepsTheOldPilot)
     }
     EXPECT_EQ(Get("pilot.sav"), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2); // GOB and the pilot
+}
+
+// A save that fails names the file and the system's reason on the data-error
+// channel: a full disk (here a file-size limit) and a missing folder each say
+// which, where the player's box says only that the pilot was not saved.
+TEST_F(PilotProfileTest, AFailedSaveIsToldWithTheFileAndTheReason)
+{
+    Put("Saves/Viper0.sav", ProfileBytes("", {0, 0}));
+    const struct
+    {
+        const char* m_file;
+        rlim_t m_limit;
+        const char* m_told;
+    } cases[] = {
+        {"Saves\\Viper0.sav", 64, "Saves\\Viper0.sav: not saved: File too large"},
+        {"Gone\\Viper0.sav", RLIM_INFINITY, "Gone\\Viper0.sav: not saved: No such file or directory"},
+    };
+    for (const auto& c : cases)
+    {
+        DataErrors::Clear();
+        PilotProfile profile(c.m_file);
+        profile.SetPilotName(std::string(200, 'n').c_str());
+        {
+            FileSizeLimit limit(c.m_limit);
+            EXPECT_FALSE(profile.Save(nullptr)) << c.m_file;
+        }
+        EXPECT_EQ(DataErrors::GetLines(), std::vector<std::string>{c.m_told});
+    }
+    DataErrors::Clear();
 }
 
 // Folder permissions do not bind the superuser: while it lives, a test run

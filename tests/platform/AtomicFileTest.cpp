@@ -6,10 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -25,14 +30,38 @@ protected:
         return names;
     }
 
-    bool Save(const std::string& p_content)
+    bool Save(const std::string& p_content, const std::string& p_name = "pilot.sav")
     {
         AtomicFile file;
-        if (!file.Begin(PathOf("pilot.sav")))
+        if (!file.Begin(PathOf(p_name)))
             return false;
         if (std::fwrite(p_content.data(), 1, p_content.size(), file.Stream()) != p_content.size())
             return false;
         return file.Commit();
+    }
+
+    // A writer of p_name killed part-way through, in a process of its own;
+    // its temporary file stays behind.
+    void KillAWriterOf(const std::string& p_name)
+    {
+        const std::set<std::string> before = Names();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            AtomicFile file;
+            if (file.Begin(PathOf(p_name)))
+            {
+                std::fputs("half a pilot", file.Stream());
+                std::fflush(file.Stream());
+                std::raise(SIGKILL);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(Names().size(), before.size() + 1) << "the killed writer left no temporary file";
     }
 };
 
@@ -74,23 +103,7 @@ TEST_F(AtomicFileTest, AStreamWhoseEarlierWriteFailedIsNeverCommitted)
 TEST_F(AtomicFileTest, TheNextSaveRemovesWhatAKilledWriterLeft)
 {
     MakeFile("pilot.sav", "old");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-    {
-        AtomicFile file;
-        if (file.Begin(PathOf("pilot.sav")))
-        {
-            std::fputs("half a pilot", file.Stream());
-            std::fflush(file.Stream());
-            std::raise(SIGKILL);
-        }
-        _exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(Names().size(), 2u) << "the killed writer left no temporary file";
+    ASSERT_NO_FATAL_FAILURE(KillAWriterOf("pilot.sav"));
 
     // The user's own files beside the save (a copy, names a writer's
     // leftover once had), names not quite of the writer's form, another
@@ -145,6 +158,77 @@ TEST_F(AtomicFileTest, AWriterStillAtWorkKeepsItsTemporaryFile)
     EXPECT_EQ(ReadFile("pilot.sav"), "first");
     EXPECT_TRUE(second.Commit());
     EXPECT_EQ(ReadFile("pilot.sav"), "second");
+    EXPECT_EQ(Names(), std::set<std::string>{"pilot.sav"});
+}
+
+// A name as long as the folder allows (a level or pilot named at length)
+// saves as a short one does, and a killed writer's leftover of it goes with
+// the next save; so it does for a name of several-byte characters.
+TEST_F(AtomicFileTest, ANameAsLongAsTheFolderAllowsSaves)
+{
+    const long limit = ::pathconf(".", _PC_NAME_MAX);
+    ASSERT_GT(limit, 30);
+    const size_t longest = static_cast<size_t>(limit);
+    std::string accented;
+    while (accented.size() + 2 <= longest - 7)
+        accented += "\xC3\xA9";
+    const std::string names[] = {
+        std::string(longest - 24, 'a'),
+        std::string(longest - 23, 'b'),
+        std::string(longest - 5, 'c') + ".sav",
+        std::string(longest - 4, 'd') + ".lvl",
+        // Of 255 bytes, a cut for the marker falls inside a character.
+        "ee" + accented + "e.sav",
+    };
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name.size());
+        ASSERT_NO_FATAL_FAILURE(KillAWriterOf(name));
+        ASSERT_TRUE(Save("saved", name)) << std::strerror(errno);
+        EXPECT_EQ(ReadFile(name), "saved");
+        EXPECT_EQ(Names().count(name), 1u);
+        EXPECT_EQ(Names().size(), 1u);
+        std::filesystem::remove(name);
+    }
+}
+
+// Several processes saving one file at once (two games, or a game and an
+// editor): every save succeeds, the file left is one whole version, and no
+// temporary file stays. Each writer's clean-up runs while others make theirs.
+TEST_F(AtomicFileTest, WritersInSeveralProcessesEachSaveWhole)
+{
+    constexpr int WRITERS = 4;
+    constexpr int SAVES = 300;
+    const auto version = [](int p_writer, int p_save) {
+        return "writer " + std::to_string(p_writer) + " save " + std::to_string(p_save) + "\n" +
+               std::string(2000, static_cast<char>('a' + p_writer)) + "\nend\n";
+    };
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < WRITERS; ++writer)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            int failed = 0;
+            for (int save = 0; save < SAVES; ++save)
+                failed += Save(version(writer, save)) ? 0 : 1;
+            _exit(std::min(failed, 100));
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children)
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed in one writer";
+    }
+    const std::string saved = ReadFile("pilot.sav");
+    int writer = -1;
+    int save = -1;
+    ASSERT_EQ(std::sscanf(saved.c_str(), "writer %d save %d", &writer, &save), 2) << saved.substr(0, 40);
+    EXPECT_EQ(saved, version(writer, save));
     EXPECT_EQ(Names(), std::set<std::string>{"pilot.sav"});
 }
 }

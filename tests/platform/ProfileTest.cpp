@@ -207,11 +207,34 @@ TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine)
     }
 }
 
-TEST_F(ProfileTest, WriteKeepsCrlfLineEndings)
+// Every line keeps the break it was read with, a changed line too; a new
+// line takes the first line's. A file edited here and there by hand may mix
+// them, and a last line may have none.
+TEST_F(ProfileTest, WriteKeepsEachLinesOwnEnding)
 {
-    MakeFile("config.ini", "; note\r\n[Keys]\r\nMENU=ESCAPE\r\n");
-    EXPECT_TRUE(Profile::WriteString("Keys", "MENU", "P", "config.ini"));
-    EXPECT_EQ(ReadFile("config.ini"), "; note\r\n[Keys]\r\nMENU=P\r\n");
+    const struct
+    {
+        const char* name;
+        std::string before;
+        const char* key;
+        std::string after;
+    } cases[] = {
+        {"all CRLF", "; note\r\n[Keys]\r\nMENU=ESCAPE\r\n", "MENU", "; note\r\n[Keys]\r\nMENU=P\r\n"},
+        {"a CRLF line in an LF file", "; note\r\n[Keys]\nMENU=ESCAPE\n", "MENU", "; note\r\n[Keys]\nMENU=P\n"},
+        {"a CR before the CRLF", "[Keys]\nA=1\r\r\nMENU=ESCAPE\n", "MENU", "[Keys]\nA=1\r\r\nMENU=P\n"},
+        {"a changed CRLF line in an LF file", "[Keys]\nMENU=ESCAPE\r\nA=1\n", "MENU", "[Keys]\nMENU=P\r\nA=1\n"},
+        {"a changed LF line in a CRLF file", "[Keys]\r\nMENU=ESCAPE\nA=1\r\n", "MENU", "[Keys]\r\nMENU=P\nA=1\r\n"},
+        {"a new line in a CRLF file", "[Keys]\r\nA=1\n", "MENU", "[Keys]\r\nA=1\nMENU=P\r\n"},
+        {"a new line in an LF file", "[Keys]\nA=1\r\n", "MENU", "[Keys]\nA=1\r\nMENU=P\n"},
+        {"a changed last line without one", "[Keys]\r\nMENU=ESCAPE", "MENU", "[Keys]\r\nMENU=P"},
+        {"a new line after a last line without one", "[Keys]\nA=1", "MENU", "[Keys]\nA=1\nMENU=P\n"},
+    };
+    for (const auto& c : cases)
+    {
+        MakeFile("config.ini", c.before);
+        EXPECT_TRUE(Profile::WriteString("Keys", c.key, "P", "config.ini")) << c.name;
+        EXPECT_EQ(ReadFile("config.ini"), c.after) << c.name;
+    }
 }
 
 TEST_F(ProfileTest, WriteReplacesTheFileWholeAndLeavesNoTemporaryFile)

@@ -97,8 +97,8 @@ TEST_F(FrontEndSmokeTest, NewPilotFliesTheFirstMissionAndLeavesThroughTheMenus)
 
 // Under a limit on the size of the files it writes (ulimit -f) a save fails
 // like one on a full disk: the two new pilots of a two-player game cannot be
-// written, the game says so in its box and goes on, and no temporary file
-// is left behind.
+// written, the game says so in its box and goes on, tells the files and the
+// reason at its end, and no temporary file is left behind.
 TEST_F(FrontEndSmokeTest, ASaveBeyondTheFileSizeLimitShowsItsBoxAndTheGameGoesOn)
 {
     m_game.SetFileSizeLimit(16);
@@ -123,7 +123,25 @@ TEST_F(FrontEndSmokeTest, ASaveBeyondTheFileSizeLimitShowsItsBoxAndTheGameGoesOn
     EXPECT_TRUE(WaitForMenus()) << m_game.Stderr();
     EXPECT_FALSE(m_game.HasEnded());
     m_game.RequestClose();
+    // At its end the game shows what it could not save, a box for each file,
+    // as for every data error. (Its standard error, a file here, is cut by
+    // the same limit.)
+    unsigned long closed = 0;
+    int told = 0;
+    for (int poll = 0; poll < BOUND && !m_game.HasEnded(); ++poll)
+    {
+        const unsigned long error = m_game.WaitForDialog("ERROR!", 1);
+        if (error == 0 || error == closed)
+        {
+            m_game.WaitForNoWindow("ERROR!", 1);
+            continue;
+        }
+        EXPECT_TRUE(m_game.CloseWindow(error));
+        closed = error;
+        ++told;
+    }
     EXPECT_EQ(m_game.WaitForExit(BOUND), 0) << m_game.Stderr();
+    EXPECT_GE(told, 1);
     std::string left;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path() / MainMenu::TWO_PLAYER_FOLDER))
     {
