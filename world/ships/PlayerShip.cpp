@@ -1,6 +1,5 @@
 #include "world/ships/PlayerShip.h"
 
-
 #include "engine/PhysicalDesc.h"
 #include "world/parts/Engine.h"
 #include "world/parts/Hull.h"
