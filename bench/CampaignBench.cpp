@@ -17,7 +17,7 @@
 #include "formats/PathResolver.h"
 #include "world/campaign/Mission.h"
 #include "world/campaign/MissionKeys.h"
-#include "world/campaign/MissionPlay.h"
+#include "world/hud/MissionPlay.h"
 
 // A mission load reads the campaign file once and looks every key up in
 // memory: with thousands of objectives it costs little more than parsing the

@@ -6,10 +6,10 @@
 
 #include "engine/StaticImage.h"
 #include "formats/PathResolver.h"
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/campaign/Mission.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

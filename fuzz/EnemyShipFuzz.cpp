@@ -9,7 +9,7 @@
 
 #include "support/FuzzFile.h"
 #include "engine/PhysicalDesc.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/ships/EnemyShip.h"
 #include "world/ships/PartCatalog.h"
 #include "world/space/Projectile.h"

@@ -3,6 +3,7 @@
 # file name every header, so the build alone cannot stop an upward include or
 # SDL in game code; this check can. Layers look down only:
 #   platform <- engine <- world <- frontend <- app
+# and so do the world's own folders (world_floor below).
 # The file-format library (formats/) includes only itself and the system's
 # headers; every other folder may include it. The generator includes its own
 # folder and the platform layer (for the font-face lookup), the editors only
@@ -12,6 +13,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
+
+# The world's folders by concern, bottom to top: a world file includes from
+# its own folder and those below it, never from one above.
+declare -A world_floor=([space]=1 [parts]=2 [weapons]=3 [ships]=4 [hud]=5 [campaign]=6 [modes]=7)
 
 # The folders each folder may include from, besides formats/.
 declare -A allowed=(
@@ -51,6 +56,14 @@ for folder in "${!allowed[@]}"; do
       top=${target%%/*}
       if [[ " formats ${allowed[$folder]} " != *" $top "* ]]; then
         fail "$where" "$folder/ may not include \"$target\""
+      elif [ "$top" = world ]; then
+        own=${file#world/} sub=${target#world/}
+        own=${own%%/*} sub=${sub%%/*}
+        if [ -z "${world_floor[$sub]:-}" ]; then
+          fail "$where" "\"$target\" is in none of the world's folders"
+        elif [ "$folder" = world ] && [ "${world_floor[$sub]}" -gt "${world_floor[$own]:-0}" ]; then
+          fail "$where" "world/$own/ may not include \"$target\" from above it"
+        fi
       elif [ "$target" = "platform/GL.h" ] && [[ $folder != platform && $folder != engine && $folder != world && $folder != frontend ]]; then
         fail "$where" "only the layers that draw include \"$target\""
       fi

@@ -8,7 +8,7 @@
 #include "world/space/Entity.h"
 #include "world/space/Level.h"
 #include "world/campaign/Mission.h"
-#include "world/campaign/MissionPlay.h"
+#include "world/hud/MissionPlay.h"
 
 namespace
 {

@@ -9,12 +9,12 @@
 #include "world/weapons/Bomb.h"
 #include "world/ships/EnemyShip.h"
 #include "world/weapons/Explosion.h"
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/weapons/LaserBeam.h"
 #include "world/weapons/MultiLaserBeam.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/space/animation.h"
 
 namespace

@@ -21,7 +21,7 @@
 #include "engine/TextureList.h"
 #include "formats/LevelFile.h"
 #include "support/ScratchFolder.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "formats/EnemyRecord.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"

@@ -6,7 +6,7 @@
 #include "engine/PhysicalDesc.h"
 #include "formats/LevelFile.h"
 #include "support/ShipFolder.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
 #include "world/campaign/Mission.h"

@@ -11,7 +11,7 @@
 #include "world/space/Entity.h"
 #include "world/space/Level.h"
 #include "world/ships/PlayerShip.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 
 namespace
 {

@@ -15,11 +15,11 @@
 #include "frontend/OptionsMenu.h"
 #include "frontend/SingleMenu.h"
 #include "support/WidgetRig.h"
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/campaign/Mission.h"
 #include "world/modes/PauseMenu.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "support/PilotHands.h"
 #include "support/PilotView.h"
 #include "world/modes/MissionMode.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "engine/PhysicalDesc.h"
 #include "support/GuiHarness.h"
 #include "support/StubMode.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/space/Camera.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"

@@ -25,7 +25,7 @@
 #include "world/hud/ObjectivesWindow.h"
 #include "world/modes/PauseMenu.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 #include "world/ships/Ship.h"
 

@@ -19,13 +19,13 @@
 #include "support/StubMode.h"
 #include "support/SwitchingMode.h"
 #include "world/hud/Hud.h"
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/space/Level.h"
 #include "world/campaign/Mission.h"
 #include "world/modes/MissionMode.h"
 #include "world/modes/PauseMenu.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

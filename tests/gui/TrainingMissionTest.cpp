@@ -18,7 +18,7 @@
 #include "world/hud/ObjectivesWindow.h"
 #include "world/ships/PartCatalog.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"

@@ -7,7 +7,7 @@
 #include "engine/Picture.h"
 #include "engine/TextureList.h"
 #include "engine/TileSet.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/space/Camera.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"

@@ -24,7 +24,7 @@
 #include "world/parts/Part.h"
 #include "world/ships/PartCatalog.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 #include "world/parts/ShieldGenerator.h"
 

@@ -1,8 +1,8 @@
 #include "support/CampaignState.h"
 
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/campaign/Mission.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 void CampaignState::Reset()

@@ -4,10 +4,10 @@
 
 #include "content/BmpWriter.h"
 
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/ships/PartCatalog.h"
 #include "formats/PartFiles.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

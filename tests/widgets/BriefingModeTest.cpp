@@ -8,10 +8,10 @@
 #include "engine/Cursor.h"
 #include "engine/button.h"
 #include "world/modes/BriefingMode.h"
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/campaign/Mission.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "support/WidgetRig.h"
 #include "engine/font.h"
 #include "world/campaign/Mission.h"
-#include "world/campaign/MissionPlay.h"
+#include "world/hud/MissionPlay.h"
 #include "world/hud/ObjectivesWindow.h"
 
 namespace

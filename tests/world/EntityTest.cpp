@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/PhysicalDesc.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/space/Camera.h"
 #include "world/space/Entity.h"
 #include "world/campaign/Mission.h"

@@ -4,7 +4,7 @@
 
 #include "WorldFixture.h"
 #include "engine/PhysicalDesc.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/space/Camera.h"
 #include "world/space/Level.h"
 #include "world/space/QuadNode.h"

@@ -8,7 +8,7 @@
 #include "world/space/Camera.h"
 #include "world/space/Level.h"
 #include "world/campaign/Mission.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/space/QuadNode.h"
 
 namespace

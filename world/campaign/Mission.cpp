@@ -450,3 +450,31 @@ void Mission::ClearNames()
 {
     m_registry.clear();
 }
+
+// The campaign of the run and the player's ship, both defined here in this
+// order: objects of one file are destroyed in the reverse order of their
+// definitions, so a player ship still alive at exit goes before the campaign
+// whose name registry its destructor writes, whatever order the linker puts
+// the files in.
+Mission g_mission;
+std::unique_ptr<PlayerShip> g_player;
+
+// What the world's objects ask of the campaign of the run, declared with
+// their own classes so that nothing below the campaign includes it.
+Entity::Registry& Entity::GetRegistry()
+{
+    return g_mission.GetRegistry();
+}
+
+void PlayerShip::ResumeCampaign(const char* p_mission)
+{
+    if (p_mission == nullptr || p_mission[0] == '\0')
+        g_mission.LoadFirstMission();
+    else
+        g_mission.LoadMission(p_mission);
+}
+
+const std::string& PlayerShip::GetCampaignMission()
+{
+    return g_mission.GetMissionName();
+}

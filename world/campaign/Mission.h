@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +8,10 @@
 #include <vector>
 
 #include "formats/FileStamp.h"
+#include "world/space/Entity.h"
 #include "world/campaign/MissionCondition.h"
-#include "world/campaign/MissionPlay.h"
+#include "world/hud/MissionPlay.h"
 
-class Entity;
 class IniFile;
 class MissionKeys;
 class ObjectivesWindow;
@@ -39,7 +38,7 @@ class Mission
 {
 public:
     // Names of the level's objects, ordered by name.
-    using Registry = std::map<std::string, Entity*>;
+    using Registry = Entity::Registry;
     // Records in evaluation order: the highest key number (or id) first.
     using ConditionList = std::vector<MissionCondition>;
     // (objective id, text) in the order of addition.

@@ -4,9 +4,9 @@
 
 #include "engine/font.h"
 #include "engine/fontlist.h"
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 #include "world/ships/PilotProfile.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "formats/PathResolver.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "platform/GLState.h"
 #include "world/space/Entity.h"
 #include "world/space/Level.h"
-#include "world/campaign/MissionPlay.h"
+#include "world/hud/MissionPlay.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"
 

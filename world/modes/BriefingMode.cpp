@@ -4,7 +4,7 @@
 #include "engine/button.h"
 #include "engine/menu.h"
 #include "world/campaign/Mission.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "world/space/Camera.h"
 #include "world/modes/CampaignMode.h"
 #include "world/space/MissionHost.h"
-#include "world/campaign/MissionPlay.h"
+#include "world/hud/MissionPlay.h"
 #include "world/hud/ObjectivesWindow.h"
 
 class Animation;

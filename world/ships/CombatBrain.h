@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/Vector2.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 
 class Ship;
 

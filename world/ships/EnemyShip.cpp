@@ -1,7 +1,7 @@
 #include "world/ships/EnemyShip.h"
 
 #include "engine/PhysicalDesc.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "formats/EnemyRecord.h"
 #include "world/ships/PartCatalog.h"
 #include "world/weapons/Weapon.h"

@@ -1,17 +1,21 @@
 #include "world/ships/PlayerShip.h"
 
-#include "world/campaign/Mission.h"
-
 #include "engine/PhysicalDesc.h"
 #include "world/parts/Engine.h"
 #include "world/parts/Hull.h"
 #include "world/ships/Money.h"
 #include "world/ships/PartCatalog.h"
+#include "world/space/Projectile.h"
 #include "world/parts/ShieldGenerator.h"
 #include "world/weapons/Weapon.h"
 #include "formats/PathResolver.h"
 
 PlayerShip* GetPlayer()
+{
+    return g_player.get();
+}
+
+Entity* Projectile::GetPlayerShip()
 {
     return g_player.get();
 }
@@ -126,17 +130,13 @@ bool PlayerShip::LoadProfile(const char* p_path)
     SetFaction(FRIENDLY);
     FitShield(m_profile.GetShield());
     // The campaign goes on where the pilot left it.
-    const char* mission = m_profile.GetMission();
-    if (mission == nullptr || mission[0] == '\0')
-        g_mission.LoadFirstMission();
-    else
-        g_mission.LoadMission(mission);
+    ResumeCampaign(m_profile.GetMission());
     return true;
 }
 
 bool PlayerShip::SaveProfile()
 {
-    m_profile.SetMission(g_mission.GetMissionName().c_str());
+    m_profile.SetMission(GetCampaignMission().c_str());
     m_profile.SetHull(NameOf(m_pHull));
     m_profile.SetEngine(NameOf(m_pEngine));
     m_profile.SetShield(NameOf(m_pShield));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "world/ships/CargoList.h"
 #include "world/ships/EnemyShip.h"
@@ -58,6 +59,14 @@ public:
     PilotProfile& GetProfile() { return m_profile; }
     CargoList* GetCargoList() { return &m_cargo; }
 
+    // The campaign of the run, as a pilot's save sees it. The campaign
+    // defines these (world/campaign), as mission play defines
+    // MissionPlay::Current, so that the ships include nothing above them.
+    // Goes on at a loaded pilot's mission (null or empty: the first one).
+    static void ResumeCampaign(const char* p_mission);
+    // The mission a saved pilot stands at.
+    static const std::string& GetCampaignMission();
+
 private:
     void FitHull(const char* p_name, bool p_resizeShield);
     void FitEngine(const char* p_name);
@@ -69,7 +78,7 @@ private:
 };
 
 // The one player ship of the run; made by the first mode through the entry
-// point's factory, freed at shutdown. Defined with g_mission in PlayState.cpp,
+// point's factory, freed at shutdown. Defined with g_mission in Mission.cpp,
 // after it, so that a ship still alive at exit goes before the registry its
 // destructor writes.
 extern std::unique_ptr<PlayerShip> g_player;

@@ -5,12 +5,13 @@
 
 #include "engine/Image.h"
 #include "engine/PhysicalDesc.h"
-#include "world/ships/AIBrain.h"
 #include "world/parts/Hull.h"
-#include "world/campaign/KillTally.h"
+#include "world/ships/CombatBrain.h"
+#include "world/ships/KillTally.h"
+#include "world/ships/SpawnerBrain.h"
 #include "world/space/Level.h"
 #include "world/space/MissionHost.h"
-#include "world/campaign/PlayState.h"
+#include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/Projectile.h"
 #include "world/parts/ShieldGenerator.h"
@@ -235,6 +236,20 @@ void Ship::TakeDamage(uint32_t p_amount)
         Explode();
         OnKilled();
     }
+}
+
+void Ship::Destroy()
+{
+    Explode();
+    SetDead(true);
+    OnKilled();
+}
+
+std::unique_ptr<AIBrain> Ship::CreateBrain(uint8_t p_index)
+{
+    if (p_index == SpawnerBrain::INDEX)
+        return std::make_unique<SpawnerBrain>(this);
+    return std::make_unique<CombatBrain>(this);
 }
 
 void Ship::Explode()

@@ -55,6 +55,10 @@ public:
     // Loading: an enemy file for enemy ships, a profile for the player's.
     virtual bool Load(const char* p_path) = 0;
 
+    // A new brain for this ship, which the caller stores with SetBrain: 1 a
+    // spawner, any other index the combat brain.
+    std::unique_ptr<AIBrain> CreateBrain(uint8_t p_index);
+
     // Flight commands
     void Turn(int p_code);
     void Thrust(int p_code);
@@ -75,6 +79,8 @@ public:
     void Explode();
     // The kill and the bounty of a ship with a brain.
     void OnKilled();
+    // Dead, explosion, kill and bounty at once, whatever the armour.
+    void Destroy() override;
     // The bounty for a ship of p_maxArmour: ten times it, a hundred times in
     // a two-player game; in 64 bits.
     static int64_t Bounty(uint32_t p_maxArmour, bool p_multiplayer);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 
 class Ship;
 

@@ -6,11 +6,7 @@
 #include "engine/Image.h"
 #include "engine/PhysicalDesc.h"
 #include "engine/sound.h"
-#include "world/ships/AIBrain.h"
-#include "world/ships/CombatBrain.h"
-#include "world/ships/SpawnerBrain.h"
-#include "world/ships/Ship.h"
-#include "world/campaign/Mission.h"
+#include "world/space/AIBrain.h"
 
 namespace
 {
@@ -30,7 +26,7 @@ Entity::~Entity()
     m_pBrain.reset();
     if (m_pName)
     {
-        g_mission.GetRegistry()[m_pName.get()] = nullptr;
+        GetRegistry()[m_pName.get()] = nullptr;
     }
     m_pName.reset();
 }
@@ -81,6 +77,10 @@ void Entity::TakeDamage(uint32_t)
 {
 }
 
+void Entity::Destroy()
+{
+}
+
 void Entity::SetName(const char* p_name)
 {
     m_pName.reset();
@@ -109,12 +109,4 @@ void Entity::PlaySound(int p_number)
 {
     if (g_soundSystem != nullptr)
         g_soundSystem->Play(p_number);
-}
-
-std::unique_ptr<AIBrain> Entity::CreateBrain(uint8_t p_index)
-{
-    auto* ship = dynamic_cast<Ship*>(this);
-    if (p_index == SpawnerBrain::INDEX)
-        return std::make_unique<SpawnerBrain>(ship);
-    return std::make_unique<CombatBrain>(ship);
 }

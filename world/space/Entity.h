@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/gameobject.h"
 
@@ -22,9 +24,9 @@ public:
     // updated, no name, no image and no physical description.
     Entity();
     // Leaves every brain that aims at it with no target, and deletes its
-    // own brain; a named entity sets its name's entry in the campaign's
-    // registry to no object (entering the name if it is missing), even when
-    // the name has since been given to another object.
+    // own brain; a named entity sets its name's entry in the registry to no
+    // object (entering the name if it is missing), even when the name has
+    // since been given to another object.
     ~Entity() override;
 
     // Frame
@@ -41,10 +43,21 @@ public:
     virtual double GetCenterY() const;
     // Ignored here: only ships take damage.
     virtual void TakeDamage(uint32_t p_amount);
+    // Destroyed outright, as a blast destroys: only ships are (with their
+    // explosion and their kill); nothing here.
+    virtual void Destroy();
 
-    // Name (the caller enters it in the campaign's registry)
+    // Name (the caller enters it in the registry)
     void SetName(const char* p_name);
     const char* GetName() const { return m_pName.get(); }
+    // The names of the level's objects, ordered by name, through which the
+    // campaign's script finds them; a name may map to no object.
+    using Registry = std::map<std::string, Entity*>;
+    // The registry of the run, which the level fills and named entities
+    // leave: the campaign's. The campaign defines this (world/campaign), as
+    // mission play defines MissionPlay::Current, so that the space includes
+    // nothing above it.
+    static Registry& GetRegistry();
 
     // Brain
     // Takes ownership; the previous brain is deleted.
@@ -54,10 +67,6 @@ public:
     void SetBrainTarget(Entity* p_target);
     int32_t GetBrainState() const { return m_brainState; }
     void SetBrainState(int32_t p_state) { m_brainState = p_state; }
-    // A new brain for this entity, which the caller stores with SetBrain:
-    // 1 a spawner, any other index the combat brain. Brains drive ships; an
-    // entity that is no ship gets one that does nothing.
-    std::unique_ptr<AIBrain> CreateBrain(uint8_t p_index);
 
     // Once-a-frame bookkeeping of the level's tree
     int32_t GetStamp() const { return m_stamp; }

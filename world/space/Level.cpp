@@ -13,13 +13,9 @@
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "formats/PathResolver.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/space/Camera.h"
-#include "world/ships/EnemyFileCache.h"
-#include "world/ships/EnemyShip.h"
 #include "world/space/Entity.h"
-#include "world/campaign/Mission.h"
-#include "world/ships/PlayerShip.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"
 #include "world/space/StarField.h"
@@ -60,13 +56,6 @@ void PushFront(Entity*& p_head, Entity* p_object)
         p_head->SetPrev(p_object);
     }
     p_head = p_object;
-}
-
-// Coordinates are stored signed; the game has always taken them as unsigned,
-// so a negative one puts its object far outside the world.
-float Coordinate(int32_t p_stored)
-{
-    return static_cast<float>(static_cast<uint32_t>(p_stored));
 }
 
 void DeleteChain(Entity*& p_head, const Entity* p_keep)
@@ -201,25 +190,24 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     for (int cell : LevelFile::StreamOrder(file.m_side))
         stream.push_back(file.m_tiles[static_cast<size_t>(cell)]);
 
-    if (p_player != nullptr)
-        p_player->Reset();
+    Entity* player = ReadyPlayer(p_player);
     const int32_t width = g_app != nullptr ? g_app->GetWidth() : Application::SCREEN_WIDTH;
     const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
     // The level file names its tiles; a name that leaves the data folder
     // loads nothing, like a missing bitmap.
     if (!BuildWorld(PathResolver::InsideOnly(file.m_tileSet).c_str(), static_cast<uint16_t>(file.m_side), stream.data(),
-                    p_camera, p_player, width, height))
+                    p_camera, player, width, height))
         return Refuse(p_path, "the tile set " + file.m_tileSet + " has no pictures");
 
-    Mission::Registry& names = g_mission.GetRegistry();
-    g_mission.ClearNames();
-    if (p_player != nullptr)
+    Entity::Registry& names = Entity::GetRegistry();
+    names.clear();
+    if (player != nullptr)
     {
-        p_player->SetName("player");
-        names["player"] = p_player;
+        player->SetName("player");
+        names["player"] = player;
     }
     PlaceEntities(file.m_entities);
-    SetEnemiesLoaded(PlaceEnemies(file.m_enemies, p_player));
+    SetEnemiesLoaded(PlaceEnemies(file.m_enemies, player));
     return true;
 }
 
@@ -230,6 +218,13 @@ bool Level::Refuse(const char* p_path, const std::string& p_reason)
     return false;
 }
 
+// Coordinates are stored signed; the game has always taken them as unsigned,
+// so a negative one puts its object far outside the world.
+float Level::Coordinate(int32_t p_stored)
+{
+    return static_cast<float>(static_cast<uint32_t>(p_stored));
+}
+
 void Level::PlaceEntities(const std::vector<LevelFile::Entity>& p_entities)
 {
     for (const LevelFile::Entity& record : p_entities)
@@ -238,38 +233,13 @@ void Level::PlaceEntities(const std::vector<LevelFile::Entity>& p_entities)
         if (!record.m_name.empty())
         {
             entity->SetName(record.m_name.c_str());
-            g_mission.GetRegistry()[record.m_name] = entity;
+            Entity::GetRegistry()[record.m_name] = entity;
         }
         entity->LoadImage(PathResolver::InsideOnly("Entity\\" + record.m_bitmap).c_str());
         entity->InitPhysics();
         entity->SetPosition(Coordinate(record.m_x), Coordinate(record.m_y));
         AddObject(entity, STATICS);
     }
-}
-
-uint32_t Level::PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, PlayerShip* p_player)
-{
-    uint32_t placed = 0;
-    // Many enemies share a few files: each is read once per load, and read
-    // anew by the next, so an edit between missions counts.
-    EnemyFileCache enemyFiles;
-    for (const LevelFile::Enemy& record : p_enemies)
-    {
-        auto* enemy = new EnemyShip;
-        // The three characters go in as they are (up to a NUL), never read as a format.
-        const std::string digits = record.m_digits.substr(0, record.m_digits.find('\0'));
-        enemyFiles.Load(*enemy, "entity\\air" + digits + ".nme");
-        if (!record.m_name.empty())
-        {
-            enemy->SetName(record.m_name.c_str());
-            g_mission.GetRegistry()[record.m_name] = enemy;
-        }
-        enemy->SetPosition(Coordinate(record.m_x), Coordinate(record.m_y));
-        enemy->SetBrainTarget(p_player);
-        AddObject(enemy, SHIPS);
-        ++placed;
-    }
-    return placed;
 }
 
 void Level::SetEnemiesLoaded(uint32_t p_count)

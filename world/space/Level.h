@@ -115,9 +115,17 @@ public:
 private:
     // Keeps p_reason as the load's error and tells DataErrors; false.
     bool Refuse(const char* p_path, const std::string& p_reason);
+    // A stored coordinate as the game takes it.
+    static float Coordinate(int32_t p_stored);
     void PlaceEntities(const std::vector<LevelFile::Entity>& p_entities);
-    // The number of enemies placed.
-    uint32_t PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, PlayerShip* p_player);
+    // Loading's share of the ships, defined with them
+    // (world/ships/LevelShips.cpp), as mission play defines
+    // MissionPlay::Current, so that the space includes nothing above it.
+    // The player's ship at rest (PlayerShip::Reset), as the object the level
+    // places; null for none.
+    static Entity* ReadyPlayer(PlayerShip* p_player);
+    // An enemy ship for each record, aimed at p_player; the number placed.
+    uint32_t PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, Entity* p_player);
     void Keep(Entity* p_object);
     void PlaceArrivals(float p_dt);
     void DrawBoundary();

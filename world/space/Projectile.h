@@ -52,6 +52,11 @@ protected:
     // p_speed, p_acceleration and no turn. The motion lives in the
     // projectile's own block, so that moving a shot reads one block.
     void StartMotion(const PhysicalDesc& p_shooter, double p_speed, double p_acceleration);
+    // The player's ship (g_player), which beams follow and the BFG's blast
+    // centres on; null before it is made. The ships define this
+    // (world/ships), as mission play defines MissionPlay::Current, so that
+    // the space includes nothing above it.
+    static Entity* GetPlayerShip();
 
 private:
     uint32_t m_damage;

@@ -12,8 +12,7 @@
 #include "world/space/Camera.h"
 #include "world/space/Entity.h"
 #include "world/space/Level.h"
-#include "world/campaign/Mission.h"
-#include "world/modes/MissionMode.h"
+#include "world/space/PlayState.h"
 #include "world/space/WalkHints.h"
 
 namespace
@@ -404,8 +403,8 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
         {
             if (p_kind == SHIPS && object == tree.m_pPlayer)
             {
-                MissionMode::SetDefeated(true);
-                g_mission.GetRegistry()[PLAYER_NAME] = nullptr;
+                g_defeated = 1;
+                Entity::GetRegistry()[PLAYER_NAME] = nullptr;
             }
             else if (p_kind == SHIPS)
             {
@@ -516,7 +515,7 @@ void QuadNode::DrawTiles()
 
 void QuadNode::DrawObjects()
 {
-    if (MissionMode::IsDefeated())
+    if (g_defeated != 0)
     {
         return;
     }

@@ -6,7 +6,6 @@
 #include "platform/GL.h"
 #include "world/space/Level.h"
 #include "world/space/MissionHost.h"
-#include "world/ships/PlayerShip.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"
 
@@ -45,7 +44,7 @@ bool BFGShot::Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t 
 
 void BFGShot::Blast(Entity* p_first)
 {
-    PlayerShip* player = GetPlayer();
+    Entity* player = GetPlayerShip();
     if (player == nullptr)
         return;
     const double px = player->GetX();
@@ -56,20 +55,14 @@ void BFGShot::Blast(Entity* p_first)
             continue;
         const double distance = std::hypot(object->GetX() - px, object->GetY() - py);
         if (distance <= BLAST_RADIUS && object->IsHostile())
-        {
-            // Only ships are hostile.
-            auto* ship = static_cast<Ship*>(object);
-            ship->Explode();
-            ship->SetDead(true);
-            ship->OnKilled();
-        }
+            object->Destroy();
     }
 }
 
 bool BFGShot::Update(float p_dt)
 {
     SetStamp(GetStamp() + 1);
-    PlayerShip* player = GetPlayer();
+    Entity* player = GetPlayerShip();
     if (m_pPhysicalDesc && player != nullptr)
         m_pPhysicalDesc->SetPosition(player->GetX(), player->GetY());
     m_age += p_dt;

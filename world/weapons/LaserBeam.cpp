@@ -5,7 +5,6 @@
 #include "engine/PhysicalDesc.h"
 #include "platform/GL.h"
 #include "world/weapons/MultiLaserBeam.h"
-#include "world/ships/PlayerShip.h"
 
 namespace
 {
@@ -98,7 +97,7 @@ bool LaserBeam::Update(float p_dt)
     if (m_pPhysicalDesc)
         m_pPhysicalDesc->Update(p_dt);
     m_age += p_dt;
-    PlayerShip* player = GetPlayer();
+    Entity* player = GetPlayerShip();
     if (IsFaction(FRIENDLY) && player != nullptr && player->GetPhysicalDesc() != nullptr && m_pPhysicalDesc)
     {
         const PhysicalDesc& ship = *player->GetPhysicalDesc();

@@ -1,4 +1,4 @@
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 
 #include "world/space/Entity.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 // Program-wide state of the running mission that the world shares with
-// mission play. PlayState.cpp also defines g_mission and g_player (declared
-// with their classes), in the order their destruction at exit needs.
+// mission play. It stands with the space, the lowest of the world's folders,
+// because the world's objects read it too (the level's tree, a ship's kill).
 
 // The running mission is lost: set when the player's ship dies (or the
 // campaign reports a loss) and cleared when mission play shuts down. While it

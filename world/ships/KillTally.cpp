@@ -1,4 +1,4 @@
-#include "world/campaign/KillTally.h"
+#include "world/ships/KillTally.h"
 
 KillTally g_killTally;
 
