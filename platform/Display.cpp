@@ -21,6 +21,8 @@ struct Display::State
     uint8_t bitsPerPixel = 32;
     SDL_Window* window = nullptr;
     SwapPacer pacer;
+    // When the frame being drawn began: the end of the pacer's last wait.
+    SwapPacer::Clock::time_point frameBegan;
 };
 
 namespace
@@ -169,7 +171,7 @@ bool Display::CreateWindow(const char* p_title)
     // rate the display the window is on reports (a whole number of hertz).
     SDL_DisplayMode shown = {};
     const int hertz = SDL_GetWindowDisplayMode(m_pState->window, &shown) == 0 ? shown.refresh_rate : 0;
-    m_pState->pacer.SetRefreshRate(hertz, false);
+    m_pState->pacer.SetRefreshRate(hertz);
     m_pState->pacer.Restart();
     return true;
 }
@@ -262,11 +264,12 @@ void Display::Swap()
     {
         return;
     }
-    const SwapPacer::Clock::duration wait = m_pState->pacer.AfterSwap(SwapPacer::Clock::now());
+    const SwapPacer::Clock::duration wait = m_pState->pacer.AfterSwap(m_pState->frameBegan, SwapPacer::Clock::now());
     if (wait > SwapPacer::Clock::duration::zero())
     {
         std::this_thread::sleep_for(wait);
     }
+    m_pState->frameBegan = SwapPacer::Clock::now();
 }
 
 void Display::ShowPointer(bool p_show)

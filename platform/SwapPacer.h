@@ -3,22 +3,26 @@
 #include <chrono>
 
 // Holds buffer swaps to the display's refresh rate behind a driver that does
-// not wait for the refresh, and adds no wait behind one that does. Only how
-// many swaps come back in how much time tells them apart: a driver that waits
-// takes at most one frame a refresh plus the few it queues (MOST_QUEUED),
-// whatever its swaps cost; one that does not takes more.
+// not wait for the refresh, and adds no wait behind one that does. How many
+// swaps come back in how long tells them apart: a driver that waits takes at
+// most one frame a refresh plus the few it queues (MOST_QUEUED), whatever its
+// swaps cost; one that does not takes more.
 // - Not pacing (at the start, and behind a driver that waits): never a wait.
-//   Once the swaps have got PROOF frames ahead of the fastest refresh the
-//   display could have, the driver does not wait and pacing begins.
-// - Pacing: frames begin one period apart, a late frame made up by waits of
-//   no less than CATCH_UP periods and a stall of more than a period forgotten.
-//   Every PROBE_EVERY the pacer probes whether the driver has begun to wait:
-//   it first falls SLOW_BY periods behind (frames SLOW_DOWN periods apart),
-//   then runs frames PROBE periods apart, so no stretch of play runs above the
-//   rate. When those get PROOF frames ahead, pacing goes on; when they do not
-//   within PROBE_LONGEST, the driver is holding them back and pacing stops.
-// The rate is the display's exact one where known, else its whole number of
-// hertz, which may stand for up to one hertz more (59.94 Hz comes as 59).
+//   Once the swaps are PROOF frames ahead of the fastest refresh the display
+//   could have, the driver does not wait, and pacing begins.
+// - Pacing: each frame begins a period after the one before was due. A
+//   frame that began late (an oversleep) or ran into the next one's time is
+//   made up by waits of no less than CATCH_UP periods; more than
+//   MAKE_UP_MOST late is a stall, forgotten. Every PROBE_EVERY the pacer
+//   finds out whether the driver has begun to wait: it falls SLOW_BY periods
+//   behind (frames SLOW_DOWN periods apart), so the probe takes the play no
+//   faster than the rate, then runs frames PROBE periods apart. When those
+//   get PROOF frames ahead of the fastest refresh, pacing goes on; when they
+//   do not within PROBE_LONGEST and most came back a refresh apart, the
+//   driver holds them to its refresh and pacing stops; otherwise the frames
+//   were slow of themselves and pacing goes on.
+// The rate is the whole number of hertz the display reports, which may stand
+// for up to one hertz more or half a hertz less (59.94 Hz comes as 59 or 60).
 class SwapPacer
 {
 public:
@@ -30,25 +34,29 @@ public:
     // Frames ahead of the refresh that only a driver that does not wait takes.
     static constexpr double PROOF = MOST_QUEUED + 2;
 
-    // Pacing, in refresh periods
+    // How far from a refresh period apart swaps count as held to it.
+    static constexpr double HELD_WITHIN = 0.03;
+
+    // Pacing: spacings in refresh periods, and times
     static constexpr double CATCH_UP = 0.8;
     static constexpr double SLOW_DOWN = 1.25;
     static constexpr double SLOW_BY = PROOF + 0.5;
-    static constexpr double PROBE = 0.6;
+    static constexpr double PROBE = 0.7;
     static constexpr std::chrono::milliseconds PROBE_EVERY{1000};
     static constexpr std::chrono::milliseconds PROBE_LONGEST{1000};
+    static constexpr std::chrono::milliseconds MAKE_UP_MOST{50};
 
     // Refresh rate
-    // p_hertz 0 or less means unknown, taken as 60. p_exact says it comes from
-    // the display mode's timings rather than as a whole number.
-    explicit SwapPacer(double p_hertz = 0.0, bool p_exact = false);
-    void SetRefreshRate(double p_hertz, bool p_exact);
+    // p_hertz as the display reports it; 0 or less means unknown, taken as 60.
+    explicit SwapPacer(int p_hertz = 0);
+    void SetRefreshRate(int p_hertz);
     Clock::duration Period() const;
 
     // Pacing
-    // Called after every swap with when it returned: how long to wait before
-    // the next frame begins.
-    Clock::duration AfterSwap(Clock::time_point p_returned);
+    // Called after every swap with when its frame began (the end of the last
+    // wait) and when the swap returned: how long to wait before the next
+    // frame begins.
+    Clock::duration AfterSwap(Clock::time_point p_began, Clock::time_point p_returned);
     // Whether the pacer takes the driver for one that does not wait.
     bool IsPacing() const;
     // Forgets the previous swaps (a new window): not pacing until proof.
@@ -62,16 +70,21 @@ private:
         SLOWING,
         PROBING
     };
-    static constexpr double DEFAULT_HERTZ = 60.0;
+    static constexpr int DEFAULT_HERTZ = 60;
+    // Sleeps whose oversleep the wait allows for, weighted newest first.
+    static constexpr int OVERSLEEP_WEIGHT = 8;
 
-    Clock::duration Paced(Clock::time_point p_returned);
+    Clock::duration Paced(Clock::time_point p_began, Clock::duration p_sinceLast);
+    void FellBehind(Clock::duration p_late);
     Clock::duration Periods(double p_count) const;
     // Frames beyond what the fastest refresh takes in p_elapsed.
     double Beyond(double p_frames, Clock::duration p_elapsed) const;
 
     Clock::duration m_period;
-    // The period of the fastest refresh the display may really have.
+    // The periods of the fastest and slowest refresh the display may really
+    // have.
     Clock::duration m_fastest;
+    Clock::duration m_slowest;
     Phase m_phase;
     bool m_started;
     Clock::time_point m_returned;
@@ -80,10 +93,17 @@ private:
     double m_ahead;
     // Pacing: when the next frame is due to begin, how far the frames are
     // behind one a period (negative: ahead), when the next probe begins and
-    // when the current one began with how many frames since.
+    // when the current one began with how many frames since, and how many
+    // of them a refresh period after the one before.
     Clock::time_point m_due;
     Clock::duration m_behind;
+    // How late sleeps have lately ended, and whether the pacer asked for one
+    // after the last swap and when it was to end.
+    Clock::duration m_oversleep;
+    bool m_slept;
+    Clock::time_point m_woke;
     Clock::time_point m_nextProbe;
     Clock::time_point m_probeStart;
     int m_probeFrames;
+    int m_probeHeld;
 };

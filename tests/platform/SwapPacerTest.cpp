@@ -54,7 +54,8 @@ Behaviour Returns(Nanoseconds p_cost, int p_blockEvery = 0, Nanoseconds p_block 
 
 // One driver on one display, behind a game loop that works a fixed time a
 // frame, swaps and sleeps as long as the pacer asks (a little longer, as
-// sleeps do), for a minute on a scripted clock.
+// sleeps do, and one in 50 a lot longer, as on a loaded machine), for a
+// minute on a scripted clock.
 struct Driver
 {
     double hertz = 60.0;
@@ -90,7 +91,7 @@ Played Simulate(const Driver& p_driver)
     // The refreshes do not start with the clock.
     const auto refreshAt = [refresh](long p_index) { return Nanoseconds(std::llround((p_index + 0.37) * refresh)); };
     const Nanoseconds countFrom = p_driver.change + SETTLING;
-    SwapPacer pacer(p_driver.reported, false);
+    SwapPacer pacer(p_driver.reported);
     std::mt19937 random(7);
     std::uniform_int_distribution<long> oversleep(0, 300000);
     Played run;
@@ -113,6 +114,7 @@ Played Simulate(const Driver& p_driver)
     long frame = 0;
     while (now < LENGTH)
     {
+        const Nanoseconds began = now;
         now += p_driver.work;
         if (p_driver.stallEvery > 0s && now >= nextStall)
         {
@@ -144,11 +146,13 @@ Played Simulate(const Driver& p_driver)
         }
         shownAny = true;
         ++frame;
-        const Clock::duration wait = pacer.AfterSwap(Clock::time_point(now));
+        const Clock::duration wait = pacer.AfterSwap(Clock::time_point(began), Clock::time_point(now));
         if (wait > Clock::duration::zero())
         {
             ++run.waits;
             now += wait + Nanoseconds(oversleep(random));
+            if (run.waits % 50 == 0)
+                now += 10ms;
         }
     }
     return run;
@@ -219,9 +223,9 @@ TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
 {
     const struct
     {
-        double hertz;
+        int hertz;
         std::chrono::microseconds period;
-    } cases[] = {{60, 16666us}, {0, 16666us}, {-5, 16666us}, {59.94, 16683us}, {144, 6944us}};
+    } cases[] = {{60, 16666us}, {0, 16666us}, {-5, 16666us}, {59, 16949us}, {144, 6944us}};
     for (const auto& c : cases)
     {
         const auto period = std::chrono::duration_cast<std::chrono::microseconds>(SwapPacer(c.hertz).Period());
