@@ -121,9 +121,6 @@ SwapPacer::Clock::duration SwapPacer::Paced(Clock::time_point p_began, Clock::du
     Clock::duration step = m_period;
     switch (m_phase)
     {
-    case Phase::SLOWING:
-        step = Periods(SLOW_DOWN);
-        break;
     case Phase::PROBING:
         step = Periods(PROBE);
         break;
@@ -141,8 +138,6 @@ SwapPacer::Clock::duration SwapPacer::Paced(Clock::time_point p_began, Clock::du
     next = std::max(next, m_returned);
     m_due = next;
     if (m_phase == Phase::PACING && m_returned >= m_nextProbe)
-        m_phase = Phase::SLOWING;
-    if (m_phase == Phase::SLOWING && m_behind >= Periods(SLOW_BY))
     {
         m_phase = Phase::PROBING;
         m_probeStart = m_returned;

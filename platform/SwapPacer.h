@@ -12,15 +12,14 @@
 //   could have, the driver does not wait, and pacing begins.
 // - Pacing: each frame begins a period after the one before was due. A
 //   frame that began late (an oversleep) or ran into the next one's time is
-//   made up by waits of no less than CATCH_UP periods; more than
+//   made up by waits of no less than CATCH_UP periods; one more than
 //   MAKE_UP_MOST late is a stall, forgotten. Every PROBE_EVERY the pacer
-//   finds out whether the driver has begun to wait: it falls SLOW_BY periods
-//   behind (frames SLOW_DOWN periods apart), so the probe takes the play no
-//   faster than the rate, then runs frames PROBE periods apart. When those
-//   get PROOF frames ahead of the fastest refresh, pacing goes on; when they
-//   do not within PROBE_LONGEST and most came back a refresh apart, the
-//   driver holds them to its refresh and pacing stops; otherwise the frames
-//   were slow of themselves and pacing goes on.
+//   finds out whether the driver has begun to wait: it runs frames PROBE
+//   periods apart. When they get PROOF frames ahead of the fastest refresh,
+//   pacing goes on and gives the frames back, no more than SLOW_DOWN periods
+//   apart. When they do not within PROBE_LONGEST and most came back a
+//   refresh apart, the driver holds them to its refresh and pacing stops;
+//   otherwise they were slow of themselves and pacing goes on.
 // The rate is the whole number of hertz the display reports, which may stand
 // for up to one hertz more or half a hertz less (59.94 Hz comes as 59 or 60).
 class SwapPacer
@@ -40,7 +39,6 @@ public:
     // Pacing: spacings in refresh periods, and times
     static constexpr double CATCH_UP = 0.8;
     static constexpr double SLOW_DOWN = 1.25;
-    static constexpr double SLOW_BY = PROOF + 0.5;
     static constexpr double PROBE = 0.7;
     static constexpr std::chrono::milliseconds PROBE_EVERY{1000};
     static constexpr std::chrono::milliseconds PROBE_LONGEST{1000};
@@ -67,7 +65,6 @@ private:
     {
         FREE,
         PACING,
-        SLOWING,
         PROBING
     };
     static constexpr int DEFAULT_HERTZ = 60;

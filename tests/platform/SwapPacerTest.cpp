@@ -54,7 +54,7 @@ Behaviour Returns(Nanoseconds p_cost, int p_blockEvery = 0, Nanoseconds p_block 
 
 // One driver on one display, behind a game loop that works a fixed time a
 // frame, swaps and sleeps as long as the pacer asks (a little longer, as
-// sleeps do, and one in 50 a lot longer, as on a loaded machine), for a
+// sleeps do, and one in 25 a lot longer, as on a loaded machine), for a
 // minute on a scripted clock.
 struct Driver
 {
@@ -67,6 +67,8 @@ struct Driver
     Behaviour after;
     // A stall of a fifth of a second (a load) this often; none when zero.
     Nanoseconds stallEvery = 0s;
+    // How much later than asked every sleep ends besides.
+    Nanoseconds oversleep = 0ns;
 };
 
 constexpr Nanoseconds LENGTH = 60s;
@@ -150,8 +152,8 @@ Played Simulate(const Driver& p_driver)
         if (wait > Clock::duration::zero())
         {
             ++run.waits;
-            now += wait + Nanoseconds(oversleep(random));
-            if (run.waits % 50 == 0)
+            now += wait + p_driver.oversleep + Nanoseconds(oversleep(random));
+            if (run.waits % 25 == 0)
                 now += 10ms;
         }
     }
@@ -236,8 +238,9 @@ TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
 // Behind a driver that does not wait, whatever its swaps cost, the pacer
 // holds the reported rate within 1 %, at most 2 % of the frames come less
 // than half a period after the one before, and no ten seconds run more than
-// 1 % above the rate. A driver that cannot keep up (a slow swap, stalls of a
-// loaded machine) is never hurried above the rate either.
+// 1 % above the rate, also where every sleep ends late. A driver that cannot
+// keep up (a slow swap, stalls of a loaded machine) is never hurried above
+// the rate either.
 TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
 {
     const struct
@@ -248,16 +251,18 @@ TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
         Behaviour driver;
         bool keepsUp;
         Nanoseconds stallEvery;
+        Nanoseconds oversleep;
     } cases[] = {
-        {"returns after 0.5 ms", 60, 4ms, Returns(500us), true, 0s},
-        {"one swap in 20 blocks 10 ms", 60, 4ms, Returns(500us, 20, 10ms), true, 0s},
-        {"one swap in 8 blocks 10 ms", 60, 4ms, Returns(500us, 8, 10ms), true, 0s},
-        {"every swap 9 ms", 60, 2ms, Returns(9ms), true, 0s},
-        {"0.5 to 12.5 ms at random", 60, 2ms, Returns(500us, 0, 0ns, 12ms), true, 0s},
-        {"0.5 to 12.5 ms at 144 Hz", 144, 2ms, Returns(500us, 0, 0ns, 4ms), true, 0s},
-        {"returns at once, rate unknown", 0, 4ms, Returns(100us), true, 0s},
-        {"every swap 15 ms, 8 ms of work", 60, 8ms, Returns(15ms), false, 0s},
-        {"stalls a fifth of a second every 5 s", 60, 4ms, Returns(500us), false, 5s},
+        {"returns after 0.5 ms", 60, 4ms, Returns(500us), true, 0s, 0ns},
+        {"one swap in 20 blocks 10 ms", 60, 4ms, Returns(500us, 20, 10ms), true, 0s, 0ns},
+        {"one swap in 8 blocks 10 ms", 60, 4ms, Returns(500us, 8, 10ms), true, 0s, 0ns},
+        {"every swap 9 ms", 60, 2ms, Returns(9ms), true, 0s, 0ns},
+        {"0.5 to 12.5 ms at random", 60, 2ms, Returns(500us, 0, 0ns, 12ms), true, 0s, 0ns},
+        {"0.5 to 4.5 ms at 144 Hz", 144, 2ms, Returns(500us, 0, 0ns, 4ms), true, 0s, 0ns},
+        {"returns at once, rate unknown", 0, 4ms, Returns(100us), true, 0s, 0ns},
+        {"every sleep 4 ms late", 60, 4ms, Returns(500us), true, 0s, 4ms},
+        {"every swap 15 ms, 8 ms of work", 60, 8ms, Returns(15ms), false, 0s, 0ns},
+        {"stalls a fifth of a second every 5 s", 60, 4ms, Returns(500us), false, 5s, 0ns},
     };
     for (const auto& c : cases)
     {
@@ -267,6 +272,7 @@ TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
         driver.work = c.work;
         driver.before = c.driver;
         driver.stallEvery = c.stallEvery;
+        driver.oversleep = c.oversleep;
         const Played run = Simulate(driver);
         const double hertz = Hertz(driver);
         if (c.keepsUp)
