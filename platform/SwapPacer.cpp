@@ -97,8 +97,10 @@ SwapPacer::Clock::duration SwapPacer::Paced(Clock::time_point p_began, Clock::du
         {
             // Frames that came no faster, and not one a refresh apart, were
             // slow of themselves: pacing them waits for nothing, and goes on
-            // for when they are fast again.
+            // for when they are fast again, with a probe a whole PROBE_EVERY
+            // later.
             m_phase = Phase::PACING;
+            m_nextProbe = m_returned + PROBE_EVERY;
             if (m_probeHeld >= m_probeFrames * 3 / 4)
             {
                 m_phase = Phase::FREE;

@@ -261,6 +261,7 @@ TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
         {"0.5 to 4.5 ms at 144 Hz", 144, 2ms, Returns(500us, 0, 0ns, 4ms), true, 0s, 0ns},
         {"returns at once, rate unknown", 0, 4ms, Returns(100us), true, 0s, 0ns},
         {"every sleep 4 ms late", 60, 4ms, Returns(500us), true, 0s, 4ms},
+        {"15 ms of work, nearly a period", 60, 15ms, Returns(500us), true, 0s, 0ns},
         {"every swap 15 ms, 8 ms of work", 60, 8ms, Returns(15ms), false, 0s, 0ns},
         {"stalls a fifth of a second every 5 s", 60, 4ms, Returns(500us), false, 5s, 0ns},
     };
