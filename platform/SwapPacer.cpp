@@ -13,8 +13,9 @@ SwapPacer::Clock::duration PeriodOf(double p_hertz)
 } // namespace
 
 SwapPacer::SwapPacer(int p_hertz)
-    : m_period(), m_fastest(), m_slowest(), m_phase(Phase::FREE), m_started(false), m_returned(), m_ahead(0.0),
-      m_due(), m_behind(), m_oversleep(), m_slept(false), m_woke(), m_nextProbe(), m_probeStart(), m_probeFrames(0), m_probeHeld(0)
+    : m_period(), m_fastest(), m_slowest(), m_phase(Phase::FREE), m_started(false), m_returned(), m_ahead(0.0), m_due(),
+      m_behind(), m_nextProbe(), m_probeStart(), m_probeFrames(0), m_probeHeld(0), m_oversleep(), m_slept(false),
+      m_woke()
 {
     SetRefreshRate(p_hertz);
 }
@@ -31,11 +32,6 @@ void SwapPacer::SetRefreshRate(int p_hertz)
 SwapPacer::Clock::duration SwapPacer::Period() const
 {
     return m_period;
-}
-
-bool SwapPacer::IsPacing() const
-{
-    return m_phase != Phase::FREE;
 }
 
 void SwapPacer::Restart()

@@ -32,7 +32,6 @@ public:
     static constexpr int MOST_QUEUED = 3;
     // Frames ahead of the refresh that only a driver that does not wait takes.
     static constexpr double PROOF = MOST_QUEUED + 2;
-
     // How far from a refresh period apart swaps count as held to it.
     static constexpr double HELD_WITHIN = 0.03;
 
@@ -55,8 +54,6 @@ public:
     // wait) and when the swap returned: how long to wait before the next
     // frame begins.
     Clock::duration AfterSwap(Clock::time_point p_began, Clock::time_point p_returned);
-    // Whether the pacer takes the driver for one that does not wait.
-    bool IsPacing() const;
     // Forgets the previous swaps (a new window): not pacing until proof.
     void Restart();
 
@@ -94,13 +91,13 @@ private:
     // of them a refresh period after the one before.
     Clock::time_point m_due;
     Clock::duration m_behind;
+    Clock::time_point m_nextProbe;
+    Clock::time_point m_probeStart;
+    int m_probeFrames;
+    int m_probeHeld;
     // How late sleeps have lately ended, and whether the pacer asked for one
     // after the last swap and when it was to end.
     Clock::duration m_oversleep;
     bool m_slept;
     Clock::time_point m_woke;
-    Clock::time_point m_nextProbe;
-    Clock::time_point m_probeStart;
-    int m_probeFrames;
-    int m_probeHeld;
 };

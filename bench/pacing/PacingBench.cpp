@@ -182,8 +182,8 @@ void Measure(benchmark::State& p_state, bool p_mission)
         p_state.counters["fps"] = static_cast<double>(swaps.size()) / seconds;
         p_state.counters["short_pct"] = 100.0 * static_cast<double>(shortFrames) / frames;
         p_state.counters["slept_pct"] = 100.0 * static_cast<double>(slept) / frames;
-        p_state.counters["cpu_pct"] = 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
-                                      seconds;
+        p_state.counters["cpu_pct"] =
+            100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
         p_state.counters["load"] = average[0];
     }
 }

@@ -24,7 +24,8 @@ long long Now()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-template <typename Function> Function Next(const char* p_name)
+template <typename Function>
+Function Next(const char* p_name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, p_name));
 }

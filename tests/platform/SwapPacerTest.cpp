@@ -296,8 +296,8 @@ TEST(SwapPacer, AddsNoWaitBehindADriverThatWaits)
     {
         for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
         {
-            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", "
-                                            << queued << " frames queued");
+            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", " << queued
+                                            << " frames queued");
             Driver driver;
             driver.hertz = display.hertz;
             driver.reported = display.reported;
@@ -318,8 +318,7 @@ TEST(SwapPacer, FollowsADriverThatChangesWhetherItWaits)
     {
         // Swaps that return at once, or at random up to three quarters of a
         // period.
-        const Behaviour notWaiting[] = {Returns(500us),
-                                        Returns(500us, 0, 0ns, display.hertz > 100 ? 4ms : 12ms)};
+        const Behaviour notWaiting[] = {Returns(500us), Returns(500us, 0, 0ns, display.hertz > 100 ? 4ms : 12ms)};
         for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
         {
             for (const bool begins : {true, false})
