@@ -21,6 +21,8 @@ struct Display::State
     uint8_t bitsPerPixel = 32;
     SDL_Window* window = nullptr;
     SwapPacer pacer;
+    // When the frame being drawn began: the end of the pacer's last wait.
+    SwapPacer::Clock::time_point frameBegan;
 };
 
 namespace
@@ -165,8 +167,8 @@ bool Display::CreateWindow(const char* p_title)
     }
     SDL_ShowWindow(m_pState->window);
     SDL_RaiseWindow(m_pState->window);
-    // Where the driver does not synchronise swaps, they are paced to the
-    // refresh rate the display the window is on reports.
+    // Where the driver does not wait for the refresh, swaps are paced to the
+    // rate the display the window is on reports (a whole number of hertz).
     SDL_DisplayMode shown = {};
     const int hertz = SDL_GetWindowDisplayMode(m_pState->window, &shown) == 0 ? shown.refresh_rate : 0;
     m_pState->pacer.SetRefreshRate(hertz);
@@ -230,8 +232,8 @@ void* Display::CreateContext()
     }
     PinDriver();
     // Where the driver offers it, swaps wait for the vertical retrace; where
-    // swaps are seen to return early, Swap waits out the refresh period
-    // itself. The loop itself never waits.
+    // they are seen not to, Swap waits out the refresh period itself. The
+    // loop itself never waits.
     SDL_GL_SetSwapInterval(1);
     return context;
 }
@@ -255,7 +257,6 @@ void Display::Swap()
     {
         return;
     }
-    const SwapPacer::Clock::time_point swapped = SwapPacer::Clock::now();
     SDL_GL_SwapWindow(m_pState->window);
     // A scripted clock is the tests': their frames take no real time, so
     // there is nothing to wait for.
@@ -263,11 +264,12 @@ void Display::Swap()
     {
         return;
     }
-    const SwapPacer::Clock::duration wait = m_pState->pacer.AfterSwap(swapped, SwapPacer::Clock::now());
+    const SwapPacer::Clock::duration wait = m_pState->pacer.AfterSwap(m_pState->frameBegan, SwapPacer::Clock::now());
     if (wait > SwapPacer::Clock::duration::zero())
     {
         std::this_thread::sleep_for(wait);
     }
+    m_pState->frameBegan = SwapPacer::Clock::now();
 }
 
 void Display::ShowPointer(bool p_show)

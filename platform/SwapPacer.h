@@ -2,26 +2,46 @@
 
 #include <chrono>
 
-// Keeps buffer swaps at most one display refresh apart where the driver does
-// not. A driver that synchronises swaps with the refresh already returns
-// them one refresh apart, and a wait of the pacer's on top would only make a
-// frame miss its refresh: the rate the display reports is a whole number of
-// hertz (59.94 Hz comes as 59 or 60), so a period counted from it drifts
-// against the real refresh. So the pacer waits only once it has seen swaps
-// return early, several in a row (software drivers, virtual displays,
-// drivers that ignore the swap interval), and then waits out the rest of
-// each period, so the world never runs faster than the display shows it. It
-// stops waiting again as soon as a swap itself blocks for half a period: the
-// driver has begun to synchronise.
+// Holds buffer swaps to the display's refresh rate behind a driver that does
+// not wait for the refresh, and adds no wait behind one that does. How many
+// swaps come back in how long tells them apart: a driver that waits takes at
+// most one frame a refresh plus the few it queues (MOST_QUEUED), whatever its
+// swaps cost; one that does not takes more.
+// - Not pacing (at the start, and behind a driver that waits): never a wait.
+//   Once the swaps are PROOF frames ahead of the fastest refresh the display
+//   could have, the driver does not wait, and pacing begins.
+// - Pacing: each frame begins a period after the one before was due. A
+//   frame that began late (an oversleep) or ran into the next one's time is
+//   made up by waits of no less than CATCH_UP periods; one more than
+//   MAKE_UP_MOST late is a stall, forgotten. Every PROBE_EVERY the pacer
+//   finds out whether the driver has begun to wait: it runs frames PROBE
+//   periods apart. When they get PROOF frames ahead of the fastest refresh,
+//   pacing goes on and gives the frames back, no more than SLOW_DOWN periods
+//   apart. When they do not within PROBE_LONGEST and most came back a
+//   refresh apart, the driver holds them to its refresh and pacing stops;
+//   otherwise they were slow of themselves and pacing goes on.
+// The rate is the whole number of hertz the display reports, which may stand
+// for up to one hertz more or half a hertz less (59.94 Hz comes as 59 or 60).
 class SwapPacer
 {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Swaps in a row, each returned less than three quarters of a period
-    // after the one before, that show the driver does not wait. More than
-    // a driver queues at the start (up to three frames) before it blocks.
-    static constexpr int EARLY_SWAPS_TO_PACE = 8;
+    // How the driver is told apart
+    // The most frames a driver that waits queues before its swaps block.
+    static constexpr int MOST_QUEUED = 3;
+    // Frames ahead of the refresh that only a driver that does not wait takes.
+    static constexpr double PROOF = MOST_QUEUED + 2;
+    // How far from a refresh period apart swaps count as held to it.
+    static constexpr double HELD_WITHIN = 0.03;
+
+    // Pacing: spacings in refresh periods, and times
+    static constexpr double CATCH_UP = 0.8;
+    static constexpr double SLOW_DOWN = 1.25;
+    static constexpr double PROBE = 0.7;
+    static constexpr std::chrono::milliseconds PROBE_EVERY{1000};
+    static constexpr std::chrono::milliseconds PROBE_LONGEST{1000};
+    static constexpr std::chrono::milliseconds MAKE_UP_MOST{50};
 
     // Refresh rate
     // p_hertz as the display reports it; 0 or less means unknown, taken as 60.
@@ -30,28 +50,54 @@ public:
     Clock::duration Period() const;
 
     // Pacing
-    // Called after every swap, with when it was asked for (p_swapped) and
-    // when it returned (p_returned): how long to wait before the next frame
-    // begins; zero while the driver is seen to wait for the refresh itself.
-    // While pacing, a frame that ran a little late is made up by a shorter
-    // wait after the next; one more than a period late starts the count
-    // afresh rather than hurrying the frames after it.
-    Clock::duration AfterSwap(Clock::time_point p_swapped, Clock::time_point p_returned);
-    // Forgets the previous swaps and what they showed (a new window).
+    // Called after every swap with when its frame began (the end of the last
+    // wait) and when the swap returned: how long to wait before the next
+    // frame begins.
+    Clock::duration AfterSwap(Clock::time_point p_began, Clock::time_point p_returned);
+    // Forgets the previous swaps (a new window): not pacing until proof.
     void Restart();
 
 private:
+    enum class Phase
+    {
+        FREE,
+        PACING,
+        PROBING
+    };
     static constexpr int DEFAULT_HERTZ = 60;
+    // Sleeps whose oversleep the wait allows for, weighted newest first.
+    static constexpr int OVERSLEEP_WEIGHT = 8;
 
-    // The wait after a swap that returned at p_now, counted from when the
-    // frame was due.
-    Clock::duration WaitOut(Clock::time_point p_now);
+    Clock::duration Paced(Clock::time_point p_began, Clock::duration p_sinceLast);
+    void FellBehind(Clock::duration p_late);
+    Clock::duration Periods(double p_count) const;
+    // Frames beyond what the fastest refresh takes in p_elapsed.
+    double Beyond(double p_frames, Clock::duration p_elapsed) const;
 
     Clock::duration m_period;
-    // While pacing, when the last frame was due; otherwise when the last
-    // swap returned.
-    Clock::time_point m_previous;
+    // The periods of the fastest and slowest refresh the display may really
+    // have.
+    Clock::duration m_fastest;
+    Clock::duration m_slowest;
+    Phase m_phase;
     bool m_started;
-    bool m_pacing;
-    int m_earlySwaps;
+    Clock::time_point m_returned;
+    // Not pacing: frames beyond the fastest refresh since the swaps last fell
+    // behind it.
+    double m_ahead;
+    // Pacing: when the next frame is due to begin, how far the frames are
+    // behind one a period (negative: ahead), when the next probe begins and
+    // when the current one began with how many frames since, and how many
+    // of them a refresh period after the one before.
+    Clock::time_point m_due;
+    Clock::duration m_behind;
+    Clock::time_point m_nextProbe;
+    Clock::time_point m_probeStart;
+    int m_probeFrames;
+    int m_probeHeld;
+    // How late sleeps have lately ended, and whether the pacer asked for one
+    // after the last swap and when it was to end.
+    Clock::duration m_oversleep;
+    bool m_slept;
+    Clock::time_point m_woke;
 };

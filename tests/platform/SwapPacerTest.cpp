@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <deque>
@@ -15,138 +16,209 @@ namespace
 using Clock = SwapPacer::Clock;
 using Nanoseconds = std::chrono::nanoseconds;
 
-Clock::time_point At(std::chrono::microseconds p_since)
+// What a driver's swaps do.
+struct Behaviour
 {
-    return Clock::time_point() + p_since;
-}
-
-// A swap that returned at once, at p_since.
-Clock::duration SwapAt(SwapPacer& p_pacer, std::chrono::microseconds p_since)
-{
-    return p_pacer.AfterSwap(At(p_since), At(p_since));
-}
-
-// Swaps returning at once p_gap apart until the pacer waits, from p_from on;
-// when the last of them returned.
-std::chrono::microseconds UntilPacing(SwapPacer& p_pacer, std::chrono::microseconds p_from,
-                                      std::chrono::microseconds p_gap)
-{
-    std::chrono::microseconds at = p_from;
-    for (int swap = 0; swap <= SwapPacer::EARLY_SWAPS_TO_PACE; ++swap)
-    {
-        at = p_from + swap * p_gap;
-        if (SwapAt(p_pacer, at) > Clock::duration::zero())
-            return at;
-    }
-    ADD_FAILURE() << "the pacer never waited";
-    return at;
-}
-
-// How the driver behaves from a time on.
-struct Phase
-{
-    Nanoseconds from;
-    // Swaps wait for a refresh (after the frames it queues); otherwise they
-    // return at once and tear.
-    bool synchronises;
+    // A driver that waits queues up to this many frames, each shown at a
+    // refresh of its own; a swap returns at once while the queue has room
+    // and otherwise blocks until a refresh frees a place. A queue of 0 is a
+    // swap that returns once its frame shows.
+    bool waits = false;
+    int queued = 0;
+    // A driver that does not wait shows the frame and returns after this
+    // long, plus a block this long every so many swaps, plus a random time
+    // up to spread.
+    Nanoseconds cost = 500us;
+    int blockEvery = 0;
+    Nanoseconds block = 0ns;
+    Nanoseconds spread = 0ns;
 };
 
-// A display refreshing at a real rate, a driver whose swaps behave as the
-// phases say, and a game loop doing a fixed amount of work a frame and
-// sleeping as long as the pacer asks (a little longer, as sleeps do). All on
-// a scripted clock.
-struct Simulation
+Behaviour Waits(int p_queued)
+{
+    Behaviour waits;
+    waits.waits = true;
+    waits.queued = p_queued;
+    return waits;
+}
+
+Behaviour Returns(Nanoseconds p_cost, int p_blockEvery = 0, Nanoseconds p_block = 0ns, Nanoseconds p_spread = 0ns)
+{
+    Behaviour returns;
+    returns.cost = p_cost;
+    returns.blockEvery = p_blockEvery;
+    returns.block = p_block;
+    returns.spread = p_spread;
+    return returns;
+}
+
+// One driver on one display, behind a game loop that works a fixed time a
+// frame, swaps and sleeps as long as the pacer asks (a little longer, as
+// sleeps do, and one in 25 a lot longer, as on a loaded machine), for a
+// minute on a scripted clock.
+struct Driver
 {
     double hertz = 60.0;
-    int reportedHertz = 60;
-    std::vector<Phase> phases = {{Nanoseconds(0), true}};
-    // Frames a synchronising driver takes before a swap blocks.
-    int queued = 0;
+    int reported = 60;
     Nanoseconds work = 4ms;
-    // A frame of a fifth of a second (a load) this often; none when zero.
-    Nanoseconds loadEvery = 0s;
-    Nanoseconds length = 60s;
-
-    // What a run showed from p_from on: the refreshes with no new frame on
-    // a synchronising driver, the swaps of each whole second otherwise.
-    struct Outcome
-    {
-        long skipped = 0;
-        std::vector<int> swapsPerSecond;
-        // The waits the pacer asked for.
-        long waits = 0;
-    };
-
-    Outcome Run(Nanoseconds p_from) const
-    {
-        const double refresh = 1e9 / hertz;
-        const auto vsync = [refresh](long p_index) { return Nanoseconds(std::llround(p_index * refresh)); };
-        SwapPacer pacer(reportedHertz);
-        std::mt19937 oversleep(7);
-        std::uniform_int_distribution<long> oversleepNs(0, 300000);
-        Outcome outcome;
-        outcome.swapsPerSecond.assign(static_cast<size_t>(length / 1s), 0);
-        // The refreshes at which frames of a synchronising driver are shown,
-        // newest last.
-        std::deque<long> shown;
-        long firstCounted = -1;
-        long lastShown = -1;
-        long countedFrames = 0;
-        Nanoseconds now(0);
-        Nanoseconds nextLoad = loadEvery;
-        while (now < length)
-        {
-            now += work;
-            if (loadEvery > 0s && now >= nextLoad)
-            {
-                now += 200ms;
-                nextLoad += loadEvery;
-            }
-            const Nanoseconds swapped = now;
-            bool synchronises = false;
-            for (const Phase& phase : phases)
-                synchronises = swapped >= phase.from ? phase.synchronises : synchronises;
-            if (synchronises)
-            {
-                // Shown at the first refresh after the swap that no earlier
-                // frame has; the swap returns once no more than the queued
-                // frames wait to be shown.
-                long index = static_cast<long>(std::floor(swapped.count() / refresh)) + 1;
-                if (lastShown >= index)
-                    index = lastShown + 1;
-                lastShown = index;
-                shown.push_back(index);
-                while (shown.size() > static_cast<size_t>(queued) + 1)
-                    shown.pop_front();
-                const Nanoseconds free = shown.size() > static_cast<size_t>(queued) ? vsync(shown.front()) : swapped;
-                now = std::max(swapped, free);
-                if (vsync(index) >= p_from)
-                {
-                    firstCounted = firstCounted < 0 ? index : firstCounted;
-                    ++countedFrames;
-                }
-            }
-            else
-            {
-                shown.clear();
-                lastShown = -1;
-                now = swapped + 100us;
-            }
-            if (now >= p_from && now < length)
-                ++outcome.swapsPerSecond[static_cast<size_t>(now / 1s)];
-            const Clock::duration wait = pacer.AfterSwap(Clock::time_point(swapped), Clock::time_point(now));
-            if (wait > Clock::duration::zero())
-                ++outcome.waits;
-            if (wait > Clock::duration::zero())
-                now += wait + Nanoseconds(oversleepNs(oversleep));
-        }
-        if (firstCounted >= 0)
-            outcome.skipped = lastShown - firstCounted + 1 - countedFrames;
-        outcome.swapsPerSecond.erase(outcome.swapsPerSecond.begin(),
-                                     outcome.swapsPerSecond.begin() + static_cast<long>(p_from / 1s));
-        return outcome;
-    }
+    Behaviour before;
+    // The driver changes at this time, when not zero.
+    Nanoseconds change = 0s;
+    Behaviour after;
+    // A stall of a fifth of a second (a load) this often; none when zero.
+    Nanoseconds stallEvery = 0s;
+    // How much later than asked every sleep ends besides.
+    Nanoseconds oversleep = 0ns;
 };
+
+constexpr Nanoseconds LENGTH = 60s;
+// What happens in the first seconds after the start or a change is not
+// counted: the pacer is still finding out.
+constexpr Nanoseconds SETTLING = 2s;
+
+struct Played
+{
+    // When each swap was asked for.
+    std::vector<Nanoseconds> swaps;
+    // Refreshes that showed a frame again, from SETTLING after the start or
+    // the change on, while the driver waits.
+    long repeats = 0;
+    // Waits the pacer asked for.
+    long waits = 0;
+};
+
+Played Simulate(const Driver& p_driver)
+{
+    const double refresh = 1e9 / p_driver.hertz;
+    // The refreshes do not start with the clock.
+    const auto refreshAt = [refresh](long p_index) { return Nanoseconds(std::llround((p_index + 0.37) * refresh)); };
+    const Nanoseconds countFrom = p_driver.change + SETTLING;
+    SwapPacer pacer(p_driver.reported);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<long> oversleep(0, 300000);
+    Played run;
+    std::deque<long> queue;
+    bool shownAny = false;
+    long nextRefresh = 0;
+    // Refreshes up to p_time: each shows the next queued frame, or the last
+    // one again.
+    const auto refreshUntil = [&](Nanoseconds p_time, bool p_waits) {
+        for (; refreshAt(nextRefresh) <= p_time; ++nextRefresh)
+        {
+            if (!queue.empty())
+                queue.pop_front();
+            else if (p_waits && shownAny && refreshAt(nextRefresh) >= countFrom)
+                ++run.repeats;
+        }
+    };
+    Nanoseconds now(0);
+    Nanoseconds nextStall = p_driver.stallEvery;
+    long frame = 0;
+    while (now < LENGTH)
+    {
+        const Nanoseconds began = now;
+        now += p_driver.work;
+        if (p_driver.stallEvery > 0s && now >= nextStall)
+        {
+            now += 200ms;
+            nextStall += p_driver.stallEvery;
+        }
+        const bool changed = p_driver.change > 0s && now >= p_driver.change;
+        const Behaviour& driver = changed ? p_driver.after : p_driver.before;
+        run.swaps.push_back(now);
+        refreshUntil(now, driver.waits);
+        if (driver.waits)
+        {
+            queue.push_back(frame);
+            while (static_cast<int>(queue.size()) > driver.queued)
+            {
+                now = refreshAt(nextRefresh);
+                refreshUntil(now, true);
+            }
+            now += 50us;
+        }
+        else
+        {
+            queue.clear();
+            now += driver.cost;
+            if (driver.blockEvery > 0 && frame % driver.blockEvery == driver.blockEvery - 1)
+                now += driver.block;
+            if (driver.spread > 0ns)
+                now += Nanoseconds(std::uniform_int_distribution<long>(0, driver.spread.count())(random));
+        }
+        shownAny = true;
+        ++frame;
+        const Clock::duration wait = pacer.AfterSwap(Clock::time_point(began), Clock::time_point(now));
+        if (wait > Clock::duration::zero())
+        {
+            ++run.waits;
+            now += wait + p_driver.oversleep + Nanoseconds(oversleep(random));
+            if (run.waits % 25 == 0)
+                now += 10ms;
+        }
+    }
+    return run;
+}
+
+double Hertz(const Driver& p_driver)
+{
+    return p_driver.reported > 0 ? p_driver.reported : 60.0;
+}
+
+// Swaps asked for from p_from (inclusive) to p_to.
+long SwapsBetween(const Played& p_run, Nanoseconds p_from, Nanoseconds p_to)
+{
+    return std::count_if(p_run.swaps.begin(), p_run.swaps.end(),
+                         [&](Nanoseconds p_at) { return p_at >= p_from && p_at < p_to; });
+}
+
+// What a driver that does not wait looked like from p_from on.
+struct Rate
+{
+    double perSecond = 0.0;
+    // Of the frames, those less than half a period after the one before.
+    double shortShare = 0.0;
+    // The most frames in any ten seconds, less one for where the ten seconds
+    // begin against the frames, as frames a second.
+    double mostPerSecond = 0.0;
+};
+
+Rate Measure(const Played& p_run, Nanoseconds p_from, double p_hertz)
+{
+    Rate rate;
+    const double seconds = std::chrono::duration<double>(LENGTH - p_from).count();
+    rate.perSecond = SwapsBetween(p_run, p_from, LENGTH) / seconds;
+    const Nanoseconds half(std::llround(0.5e9 / p_hertz));
+    long frames = 0;
+    long shorts = 0;
+    for (size_t i = 1; i < p_run.swaps.size(); ++i)
+    {
+        if (p_run.swaps[i] < p_from)
+            continue;
+        ++frames;
+        shorts += p_run.swaps[i] - p_run.swaps[i - 1] < half ? 1 : 0;
+    }
+    rate.shortShare = frames > 0 ? static_cast<double>(shorts) / frames : 0.0;
+    for (Nanoseconds from = p_from; from + 10s <= LENGTH; from += 100ms)
+        rate.mostPerSecond = std::max(rate.mostPerSecond, (SwapsBetween(p_run, from, from + 10s) - 1) / 10.0);
+    return rate;
+}
+
+void ExpectHeldToTheRate(const Played& p_run, Nanoseconds p_from, double p_hertz)
+{
+    const Rate rate = Measure(p_run, p_from, p_hertz);
+    EXPECT_NEAR(rate.perSecond, p_hertz, p_hertz * 0.01);
+    EXPECT_LE(rate.shortShare, 0.02);
+    EXPECT_LE(rate.mostPerSecond, p_hertz * 1.01);
+}
+
+// The displays a driver that waits may be on: the real rate and the whole
+// number the display reports, cut off or rounded.
+const struct
+{
+    double hertz;
+    int reported;
+} DISPLAYS[] = {{59.94, 59}, {59.94, 60}, {60.3, 60}, {144.2, 144}};
 } // namespace
 
 TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
@@ -155,7 +227,7 @@ TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
     {
         int hertz;
         std::chrono::microseconds period;
-    } cases[] = {{60, 16666us}, {0, 16666us}, {-5, 16666us}, {75, 13333us}, {144, 6944us}};
+    } cases[] = {{60, 16666us}, {0, 16666us}, {-5, 16666us}, {59, 16949us}, {144, 6944us}};
     for (const auto& c : cases)
     {
         const auto period = std::chrono::duration_cast<std::chrono::microseconds>(SwapPacer(c.hertz).Period());
@@ -163,107 +235,112 @@ TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
     }
 }
 
-// Once swaps are seen to return at once, each waits out the rest of the
-// period, measured from when the frame was due, so the rate holds on average
-// whatever the sleeps overshoot. A frame a little late is made up by the next
-// wait; one more than a period late starts the count afresh, so the frames
-// after it do not hurry; a new window starts afresh too.
-TEST(SwapPacer, EarlySwapsWaitTheRestOfThePeriodCountedFromWhenDue)
-{
-    SwapPacer pacer(50); // 20 ms
-    const std::chrono::microseconds start = UntilPacing(pacer, 0us, 3000us);
-    EXPECT_EQ(start, SwapPacer::EARLY_SWAPS_TO_PACE * 3000us) << "a few early swaps are no proof";
-    const std::chrono::microseconds due = start - 3000us + 20000us;
-    // The sleep ran 1 ms long: this frame is due 20 ms after the last.
-    EXPECT_EQ(SwapAt(pacer, due + 1000us + 2000us), Clock::duration(17ms));
-    EXPECT_EQ(SwapAt(pacer, due + 39999us), Clock::duration(1us));
-    EXPECT_EQ(SwapAt(pacer, due + 40000us + 25000us), Clock::duration::zero()) << "5 ms late";
-    EXPECT_EQ(SwapAt(pacer, due + 66000us), Clock::duration(14ms)) << "due at +80 ms";
-    EXPECT_EQ(SwapAt(pacer, due + 170000us), Clock::duration::zero()) << "a stall";
-    EXPECT_EQ(SwapAt(pacer, due + 171000us), Clock::duration(19ms));
-    pacer.Restart();
-    EXPECT_EQ(SwapAt(pacer, 1s), Clock::duration::zero()) << "a new window";
-    EXPECT_EQ(SwapAt(pacer, 1s + 3000us), Clock::duration::zero()) << "a new window waits for proof again";
-}
-
-// Behind a driver that synchronises, the pacer never waits, so no rounding
-// of the reported rate can make a frame miss its refresh: a minute of frames
-// shows on every refresh, also where the driver takes a few frames before
-// its first swap blocks.
-TEST(SwapPacer, ASynchronisingDriverSkipsNoRefresh)
+// Behind a driver that does not wait, whatever its swaps cost, the pacer
+// holds the reported rate within 1 %, at most 2 % of the frames come less
+// than half a period after the one before, and no ten seconds run more than
+// 1 % above the rate, also where every sleep ends late. A driver that cannot
+// keep up (a slow swap, stalls of a loaded machine) is never hurried above
+// the rate either.
+TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
 {
     const struct
     {
-        double hertz;
+        const char* name;
         int reported;
-        int queued;
+        Nanoseconds work;
+        Behaviour driver;
+        bool keepsUp;
+        Nanoseconds stallEvery;
+        Nanoseconds oversleep;
     } cases[] = {
-        {59.94, 59, 0}, {59.94, 60, 0}, {60.05, 60, 0}, {60.3, 60, 0}, {144.2, 144, 0}, {59.94, 59, 3},
+        {"returns after 0.5 ms", 60, 4ms, Returns(500us), true, 0s, 0ns},
+        {"one swap in 20 blocks 10 ms", 60, 4ms, Returns(500us, 20, 10ms), true, 0s, 0ns},
+        {"one swap in 8 blocks 10 ms", 60, 4ms, Returns(500us, 8, 10ms), true, 0s, 0ns},
+        {"every swap 9 ms", 60, 2ms, Returns(9ms), true, 0s, 0ns},
+        {"0.5 to 12.5 ms at random", 60, 2ms, Returns(500us, 0, 0ns, 12ms), true, 0s, 0ns},
+        {"0.5 to 4.5 ms at 144 Hz", 144, 2ms, Returns(500us, 0, 0ns, 4ms), true, 0s, 0ns},
+        {"returns at once, rate unknown", 0, 4ms, Returns(100us), true, 0s, 0ns},
+        {"every sleep 4 ms late", 60, 4ms, Returns(500us), true, 0s, 4ms},
+        {"15 ms of work, nearly a period", 60, 15ms, Returns(500us), true, 0s, 0ns},
+        {"every swap 15 ms, 8 ms of work", 60, 8ms, Returns(15ms), false, 0s, 0ns},
+        {"stalls a fifth of a second every 5 s", 60, 4ms, Returns(500us), false, 5s, 0ns},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.hertz << " Hz reported as " << c.reported << ", " << c.queued
-                                        << " frames queued");
-        Simulation simulation;
-        simulation.hertz = c.hertz;
-        simulation.reportedHertz = c.reported;
-        simulation.queued = c.queued;
-        EXPECT_EQ(simulation.Run(0s).skipped, 0);
+        SCOPED_TRACE(c.name);
+        Driver driver;
+        driver.reported = c.reported;
+        driver.work = c.work;
+        driver.before = c.driver;
+        driver.stallEvery = c.stallEvery;
+        driver.oversleep = c.oversleep;
+        const Played run = Simulate(driver);
+        const double hertz = Hertz(driver);
+        if (c.keepsUp)
+        {
+            ExpectHeldToTheRate(run, SETTLING, hertz);
+            continue;
+        }
+        const Rate rate = Measure(run, SETTLING, hertz);
+        EXPECT_LE(rate.shortShare, 0.02);
+        EXPECT_LE(rate.mostPerSecond, hertz * 1.01);
     }
-    // After each load the driver's queue is empty and fills again, its first
-    // swaps returning at once: still no proof that it does not wait.
-    Simulation loads;
-    loads.hertz = 59.94;
-    loads.reportedHertz = 59;
-    loads.queued = 3;
-    loads.loadEvery = 5s;
-    EXPECT_EQ(loads.Run(0s).waits, 0);
 }
 
-// Behind a driver whose swaps return at once, the pacer holds the reported
-// rate, one frame either way in every second of a minute; the first second
-// also holds the few swaps that showed the driver does not wait.
-TEST(SwapPacer, ANonWaitingDriverHoldsTheReportedRate)
+// Behind a driver that waits for the refresh, with or without queued
+// frames, whatever whole number the display reports, the pacer adds no
+// wait, so no refresh shows a frame twice.
+TEST(SwapPacer, AddsNoWaitBehindADriverThatWaits)
 {
-    const struct
+    for (const auto& display : DISPLAYS)
     {
-        int reported;
-        int perSecond;
-    } cases[] = {{60, 60}, {0, 60}, {144, 144}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.reported);
-        Simulation simulation;
-        simulation.reportedHertz = c.reported;
-        simulation.phases = {{0s, false}};
-        const std::vector<int> swaps = simulation.Run(0s).swapsPerSecond;
-        EXPECT_LE(swaps.front(), c.perSecond + SwapPacer::EARLY_SWAPS_TO_PACE);
-        for (size_t second = 1; second < swaps.size(); ++second)
+        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
         {
-            EXPECT_GE(swaps[second], c.perSecond - 1) << second;
-            EXPECT_LE(swaps[second], c.perSecond + 1) << second;
+            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", " << queued
+                                            << " frames queued");
+            Driver driver;
+            driver.hertz = display.hertz;
+            driver.reported = display.reported;
+            driver.before = Waits(queued);
+            const Played run = Simulate(driver);
+            EXPECT_EQ(run.repeats, 0);
+            EXPECT_EQ(run.waits, 0);
         }
     }
 }
 
-// A driver that starts or stops synchronising (the swap interval taken up
-// late, a compositor turned off) is followed: from the second after the
-// change on, no refresh is skipped, or the rate holds.
+// A driver that begins to wait (a compositor switched on, a window restored)
+// or stops (switched off) ten seconds in: from two seconds after the change
+// on, no refresh shows a frame twice, or the rate holds.
 TEST(SwapPacer, FollowsADriverThatChangesWhetherItWaits)
 {
-    Simulation starts;
-    starts.hertz = 59.94;
-    starts.reportedHertz = 59;
-    starts.phases = {{0s, false}, {10s, true}};
-    EXPECT_EQ(starts.Run(11s).skipped, 0);
-
-    Simulation stops;
-    stops.hertz = 59.94;
-    stops.reportedHertz = 59;
-    stops.phases = {{0s, true}, {10s, false}};
-    for (const int swaps : stops.Run(11s).swapsPerSecond)
+    for (const auto& display : DISPLAYS)
     {
-        EXPECT_GE(swaps, 58);
-        EXPECT_LE(swaps, 60);
+        // Swaps that return at once, or at random up to three quarters of a
+        // period.
+        const Behaviour notWaiting[] = {Returns(500us), Returns(500us, 0, 0ns, display.hertz > 100 ? 4ms : 12ms)};
+        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
+        {
+            for (const bool begins : {true, false})
+            {
+                const Behaviour& other = notWaiting[queued % 2];
+                SCOPED_TRACE(testing::Message()
+                             << display.hertz << " Hz reported as " << display.reported << ", " << queued
+                             << " frames queued, " << (begins ? "begins" : "stops") << " to wait, swaps of "
+                             << other.cost.count() << " to " << (other.cost + other.spread).count() << " ns");
+                Driver driver;
+                driver.hertz = display.hertz;
+                driver.reported = display.reported;
+                driver.work = 2ms;
+                driver.change = 10s;
+                driver.before = begins ? other : Waits(queued);
+                driver.after = begins ? Waits(queued) : other;
+                const Played run = Simulate(driver);
+                if (begins)
+                    EXPECT_EQ(run.repeats, 0);
+                else
+                    ExpectHeldToTheRate(run, driver.change + SETTLING, Hertz(driver));
+            }
+        }
     }
 }
