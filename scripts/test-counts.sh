@@ -25,14 +25,14 @@ may_not_run=(
   "asan test_gui HumanPilotVerdict.WinsEveryMissionOnFourOfFiveSeeds"
 )
 
-shopt -s nullglob
-records=("$folder"/*)
+# Named <program>.<process>; a writer's leftover temporary is no record.
+shopt -s nullglob extglob
+records=("$folder"/*.+([0-9]))
 if [ "${#records[@]}" -eq 0 ]; then
   echo "test-counts: no test program recorded a run in $folder" >&2
   exit 1
 fi
-# A test ran when any of its program's processes ran it; the records are
-# named <program>.<process>.
+# A test ran when any of its program's processes ran it.
 summary="$(for record in "${records[@]}"; do
   program=${record##*/}
   sed "s/^/${program%.*} /" "$record"
