@@ -34,7 +34,7 @@ if(ZEP_LIST_SUITES)
       string(APPEND script
         "add_test([==[${name}]==] ${ZEP_EMULATOR} [==[${ZEP_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${ZEP_WORKING_DIRECTORY}]==]"
-        " LABELS ${ZEP_LABEL} TIMEOUT ${ZEP_TIMEOUT})\n")
+        " LABELS ${ZEP_LABEL} TIMEOUT ${ZEP_TIMEOUT} SKIP_RETURN_CODE ${ZEP_SKIP_CODE})\n")
     endif()
   endforeach()
   file(WRITE "${ZEP_OUTPUT}" "${script}")
@@ -59,6 +59,7 @@ if(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}
    OR [==[${include_file}]==] IS_NEWER_THAN \"\${list_file}\")
   execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -DZEP_LIST_SUITES=ON
     -DZEP_PROGRAM=\${program} -DZEP_PREFIX=${prefix} -DZEP_LABEL=${label} -DZEP_TIMEOUT=600
+    -DZEP_SKIP_CODE=${ZEP_TEST_SKIP_CODE}
     [==[-DZEP_EMULATOR=${emulator}]==] [==[-DZEP_SKIP_SUITES=${skip}]==]
     [==[-DZEP_WORKING_DIRECTORY=${CMAKE_BINARY_DIR}]==]
     -DZEP_OUTPUT=\${list_file} -P [==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==]

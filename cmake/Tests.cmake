@@ -1,4 +1,8 @@
 find_package(GTest REQUIRED)
+# A test program exits with this when a test it was to run did not (skipped,
+# or stopped by a skip in the global set-up); ctest then reports it "not run",
+# never passed. The programs' main is tests/support/TestEnvironment.cpp.
+set(ZEP_TEST_SKIP_CODE 77)
 include(${CMAKE_CURRENT_LIST_DIR}/SuiteTests.cmake)
 
 file(GLOB ZEP_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
@@ -22,7 +26,8 @@ target_compile_definitions(zephrane_test_support PUBLIC
   ZEP_GAME_BINARY="$<TARGET_FILE:Zephrane>"
   ZEP_ASAN_OPTIONS="${ZEP_ASAN_OPTIONS}"
   ZEP_LSAN_OPTIONS="${ZEP_LSAN_OPTIONS}"
-  ZEP_UBSAN_OPTIONS="${ZEP_UBSAN_OPTIONS}")
+  ZEP_UBSAN_OPTIONS="${ZEP_UBSAN_OPTIONS}"
+  ZEP_TEST_SKIP_CODE=${ZEP_TEST_SKIP_CODE})
 
 # One test program per folder of tests/, found by itself: a new folder needs no
 # edit here. Its label is the folder's kind: "gui" and "smoke" need a display
@@ -39,7 +44,7 @@ foreach(dir ${ZEP_TEST_DIRS})
     continue()
   endif()
   add_executable(test_${name} ${sources} ${ZEP_TEST_ENVIRONMENT})
-  target_link_libraries(test_${name} PRIVATE zephrane_test_support GTest::gtest_main)
+  target_link_libraries(test_${name} PRIVATE zephrane_test_support)
   target_compile_options(test_${name} PRIVATE ${ZEP_TEST_COMPILE_OPTIONS})
   # Only the programs that read the generated data or start the game wait for them.
   set(uses_data "")
@@ -87,12 +92,13 @@ foreach(seed ${ZEP_PILOT_SEEDS})
   add_test(NAME gui.HumanPilot.seed${seed}
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_gui> --gtest_filter=HumanPilot.*)
   set_tests_properties(gui.HumanPilot.seed${seed} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    LABELS gui TIMEOUT 600 ENVIRONMENT ZEP_TEST_SEED=${seed} FIXTURES_SETUP human_pilot)
+    LABELS gui TIMEOUT 600 ENVIRONMENT ZEP_TEST_SEED=${seed} FIXTURES_SETUP human_pilot
+    SKIP_RETURN_CODE ${ZEP_TEST_SKIP_CODE})
 endforeach()
 add_test(NAME gui.HumanPilotVerdict
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_gui> --gtest_filter=HumanPilotVerdict.*)
 set_tests_properties(gui.HumanPilotVerdict PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  LABELS gui TIMEOUT 60 FIXTURES_REQUIRED human_pilot)
+  LABELS gui TIMEOUT 60 FIXTURES_REQUIRED human_pilot SKIP_RETURN_CODE ${ZEP_TEST_SKIP_CODE})
 
 # The display tests hold an X connection of their own (the test server resets
 # whenever its last client leaves) and the smoke test finds the game's window

@@ -3,9 +3,12 @@
 #include <fluidsynth.h>
 
 // How the sound device makes its music synthesiser, kept in one place so
-// that whatever else renders the game's music (the tests that hold it to the
-// library's own sound) is made exactly as the device makes it, and a setting
-// added here reaches them all.
+// that whatever else renders the game's music is made exactly as the device
+// makes it, and a setting added here reaches them all. The music test's
+// reference is made here too, so it reads the font through the same loader
+// as the device (SoundFontSubset's file access under the library's reader):
+// it differs only in holding the whole font and the library's default
+// number of voices.
 class SynthSetup
 {
 public:

@@ -6,10 +6,13 @@
 # and so do the world's own folders (world_floor below).
 # The file-format library (formats/) includes only itself and the system's
 # headers; every other folder may include it. The generator includes its own
-# folder and the platform layer (for the font-face lookup), the editors only
-# their own folder. SDL, FreeType, fontconfig and the system's OpenGL headers
-# belong to platform/ (FreeType also to the generator's text art, fontconfig
-# to the face lookup), wxWidgets to the editors.
+# folder and, of the platform layer, only the font-face lookup; the editors
+# only their own folder. A library's headers belong to the folders that use
+# it: SDL, OpenGL, Xlib and FluidSynth to platform/, FreeType to platform/ and
+# the generator's text art, fontconfig to the face lookup alone, wxWidgets to
+# the editors; any other header that is not the system's (OpenAL, the test
+# frameworks) is refused. tests/, bench/ and fuzz/ are not checked: they
+# reach every layer, and their build links what they use.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -30,6 +33,9 @@ declare -A allowed=(
   [leveledit]="leveledit"
   [fileedit]="fileedit"
 )
+
+# The system's headers: the C++ library's, and the C and POSIX ones in use.
+system='^<([a-z_]+|sys/[a-z_]+\.h|(dirent|dlfcn|fcntl|link|malloc|strings|time|unistd)\.h)>$'
 
 failures=0
 fail() {
@@ -64,21 +70,23 @@ for folder in "${!allowed[@]}"; do
         elif [ "$folder" = world ] && [ "${world_floor[$sub]}" -gt "${world_floor[$own]:-0}" ]; then
           fail "$where" "world/$own/ may not include \"$target\" from above it"
         fi
+      elif [ "$folder" = content ] && [ "$top" = platform ] && [ "$target" != platform/FaceLookup.h ]; then
+        fail "$where" "content/ may include only the face lookup of platform/"
       elif [ "$target" = "platform/GL.h" ] && [[ $folder != platform && $folder != engine && $folder != world && $folder != frontend ]]; then
         fail "$where" "only the layers that draw include \"$target\""
       fi
     elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*(\<[^\>]+\>|[A-Z_0-9]+_H) ]]; then
       target=${BASH_REMATCH[1]}
       case "$target" in
-        \<SDL*|\<GL/*|\<GL\>)
-          [ "$folder" = platform ] || fail "$where" "$target outside the platform layer" ;;
-        \<ft2build.h\>|FT_*_H|\<freetype/*)
-          [ "$folder" = platform ] || [ "$folder" = content ] || fail "$where" "FreeType outside the platform layer" ;;
-        \<fontconfig/*)
-          [ "$file" = platform/FaceLookup.cpp ] || [ "$file" = platform/FaceLookup.h ] || fail "$where" "fontconfig outside the one face lookup" ;;
-        \<wx/*)
-          [ "$folder" = leveledit ] || [ "$folder" = fileedit ] || fail "$where" "wxWidgets outside the editors" ;;
+        \<SDL*|\<GL/*|\<X11/*|\<fluidsynth.h\>) users="platform" ;;
+        \<ft2build.h\>|FT_*_H|\<freetype/*) users="platform content" ;;
+        \<fontconfig/*) users="platform/FaceLookup.cpp platform/FaceLookup.h" ;;
+        \<wx/*) users="leveledit fileedit" ;;
+        *)
+          [[ $target =~ $system ]] || fail "$where" "$target is no system header nor of a library $folder/ uses"
+          continue ;;
       esac
+      [[ " $users " == *" $folder "* || " $users " == *" $file "* ]] || fail "$where" "$target belongs to $users only"
     fi
   done < <(grep -rHn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$folder" || true)
 done

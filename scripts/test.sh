@@ -23,7 +23,14 @@ run_suite() {
   echo "== test ($preset)"
   # The display tests start an X server each (scripts/test-display.sh) and
   # mostly wait on it, so twice as many run side by side as there are cores.
-  ctest --preset "$preset" -j "$((jobs * 2))" --timeout 300
+  # Each program records what it ran; a test that did not run fails the run
+  # (ctest counts a skip as "not run", not as a failure).
+  local record status=0
+  record="$(mktemp -d)"
+  ZEP_TEST_RECORD="$record" ctest --preset "$preset" -j "$((jobs * 2))" --timeout 300 || status=$?
+  bash scripts/test-counts.sh "$preset" "$record" || status=1
+  rm -rf "$record"
+  return "$status"
 }
 
 run_suite default

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "support/KeySink.h"
 #include "support/PilotHands.h"
 
 namespace
@@ -47,5 +51,33 @@ TEST_F(PilotHandsTest, TheHandsRememberHowLongAKeyWasHeld)
     EXPECT_FALSE(m_hands.IsDown(Keys::ROTATE_RIGHT));
     EXPECT_FALSE(m_hands.IsDown(Keys::ROTATE_LEFT));
     EXPECT_EQ(m_hands.ChangesLeft(1.0), 6);
+}
+// The keys as a keyboard under the hands receives them.
+class KeyLog : public KeySink
+{
+public:
+    void KeyDown(SDL_Scancode p_key) override { m_keys.emplace_back(p_key, true); }
+    void KeyUp(SDL_Scancode p_key) override { m_keys.emplace_back(p_key, false); }
+
+    std::vector<std::pair<SDL_Scancode, bool>> m_keys;
+};
+
+// Only the changes the hands make reach the keyboard, in their order, and
+// letting go lets go of every key still held: a key left down would fly the
+// next mission.
+TEST_F(PilotHandsTest, TheKeyboardGetsEachChangeAndEveryHeldKeyLetGo)
+{
+    KeyLog keyboard;
+    m_hands.Attach(&keyboard);
+    ASSERT_TRUE(m_hands.Want(Keys::ACCELERATE, true, 0.0));
+    ASSERT_TRUE(m_hands.Want(Keys::SHOOT_FORWARD, true, 0.1));
+    ASSERT_FALSE(m_hands.Want(Keys::ACCELERATE, true, 0.2));
+    ASSERT_TRUE(m_hands.Want(Keys::SHOOT_FORWARD, false, 0.3));
+    ASSERT_TRUE(m_hands.Want(Keys::ROTATE_LEFT, true, 0.4));
+    m_hands.LetGo();
+    const std::vector<std::pair<SDL_Scancode, bool>> expected = {
+        {Keys::ACCELERATE, true},  {Keys::SHOOT_FORWARD, true}, {Keys::SHOOT_FORWARD, false},
+        {Keys::ROTATE_LEFT, true}, {Keys::ACCELERATE, false},   {Keys::ROTATE_LEFT, false}};
+    EXPECT_EQ(keyboard.m_keys, expected);
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "support/KeySink.h"
 
 // Brings up the real Application (window, OpenGL context, main loop) for tests
 // that need the display, and makes it deterministic: message boxes are
@@ -36,7 +37,7 @@
 // A test that checks the application's own start or stop (exit codes, what
 // Shutdown frees, a new window or context, the start-up state) keeps a
 // harness of its own.
-class GuiHarness
+class GuiHarness : public KeySink
 {
 public:
     // A message box that would have been shown.
@@ -60,7 +61,7 @@ public:
 
     // Lifetime
     GuiHarness();
-    ~GuiHarness();
+    ~GuiHarness() override;
     GuiHarness(const GuiHarness&) = delete;
     GuiHarness& operator=(const GuiHarness&) = delete;
 
@@ -104,8 +105,8 @@ public:
     void AdvanceClock(double p_seconds);
 
     // Injected input
-    void KeyDown(SDL_Scancode p_key);
-    void KeyUp(SDL_Scancode p_key);
+    void KeyDown(SDL_Scancode p_key) override;
+    void KeyUp(SDL_Scancode p_key) override;
     void TextInput(const char* p_text);
     // Moves the pointer by p_dx, p_dy pixels (motion carries the new position
     // and the relative move).

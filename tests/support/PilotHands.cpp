@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "support/GuiHarness.h"
+#include "support/KeySink.h"
 
 namespace
 {
@@ -16,9 +16,9 @@ PilotHands::PilotHands(int p_changesPerSecond) : m_changesPerSecond(p_changesPer
 {
 }
 
-void PilotHands::Attach(GuiHarness* p_harness)
+void PilotHands::Attach(KeySink* p_keys)
 {
-    m_pHarness = p_harness;
+    m_pKeys = p_keys;
 }
 
 int PilotHands::Index(SDL_Scancode p_key) const
@@ -51,10 +51,10 @@ bool PilotHands::Want(SDL_Scancode p_key, bool p_down, double p_time)
         return false;
     m_changes.push_back({p_time, p_key, p_down});
     m_down[index] = p_down;
-    if (m_pHarness != nullptr && p_down)
-        m_pHarness->KeyDown(p_key);
-    else if (m_pHarness != nullptr)
-        m_pHarness->KeyUp(p_key);
+    if (m_pKeys != nullptr && p_down)
+        m_pKeys->KeyDown(p_key);
+    else if (m_pKeys != nullptr)
+        m_pKeys->KeyUp(p_key);
     return true;
 }
 
@@ -63,8 +63,8 @@ void PilotHands::LetGo()
     for (int index = 0; index < 5; ++index)
         if (m_down[index])
         {
-            if (m_pHarness != nullptr)
-                m_pHarness->KeyUp(KEYS[index]);
+            if (m_pKeys != nullptr)
+                m_pKeys->KeyUp(KEYS[index]);
             m_down[index] = false;
         }
     m_changes.clear();

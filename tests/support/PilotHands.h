@@ -3,7 +3,7 @@
 
 #include <deque>
 
-class GuiHarness;
+class KeySink;
 
 // A pilot's hands on the keyboard: the keys of the actions a pilot flies
 // with (their default bindings, as a game without ./config.ini has them),
@@ -21,9 +21,10 @@ public:
 
     explicit PilotHands(int p_changesPerSecond);
 
-    // The keyboard the keys are pressed on, set before the first change;
-    // without one the hands only keep their count and memory.
-    void Attach(GuiHarness* p_harness);
+    // The keyboard the keys are pressed on (the GUI harness in a flight), set
+    // before the first change; without one the hands only keep their count
+    // and memory.
+    void Attach(KeySink* p_keys);
 
     // The keys
     bool IsDown(SDL_Scancode p_key) const;
@@ -49,7 +50,7 @@ private:
 
     int Index(SDL_Scancode p_key) const;
 
-    GuiHarness* m_pHarness = nullptr;
+    KeySink* m_pKeys = nullptr;
     int m_changesPerSecond;
     bool m_down[5] = {};
     std::deque<Change> m_changes;

@@ -9,6 +9,9 @@
 // The game seeds its random sequence from the clock; here the seed is pinned
 // (ZEP_TEST_SEED overrides it) and named beside every failure, so any failing
 // run can be replayed exactly.
+//
+// The program's main is here too: a test that was chosen and did not run
+// makes the program exit as skipped, never as passed (see RunRecord).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +19,7 @@
 
 #include "formats/GameRandom.h"
 #include "support/AssertionWatch.h"
+#include "support/RunRecord.h"
 #include "support/TestSeed.h"
 
 extern "C" const char* __lsan_default_options()
@@ -62,4 +66,13 @@ const bool s_environment = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeedReporter);
     return true;
 }();
+}
+
+int main(int p_argc, char** p_argv)
+{
+    ::testing::InitGoogleTest(&p_argc, p_argv);
+    // GoogleTest owns its listeners and deletes them after main.
+    auto* record = new RunRecord(p_argv[0]);
+    ::testing::UnitTest::GetInstance()->listeners().Append(record);
+    return record->ExitCode(RUN_ALL_TESTS());
 }
