@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "formats/AtomicFile.h"
 #include "frontend/PartsForSalePanel.h"
@@ -25,20 +26,30 @@ namespace
 {
 using Keys = PilotHands;
 
-// The pilot's limits, a person's
-// Each decision acts on what the pilot saw this long ago (game time).
-constexpr double REACTION_SECONDS = 0.25;
-constexpr int DECISIONS_PER_SECOND = 5;
+// What a pilot can do, and how it goes about a campaign.
+struct Limits
+{
+    // Each decision acts on what the pilot saw this long ago (game time).
+    double reactionSeconds;
+    int decisionsPerSecond;
+    // It steers at where it saw the target, missing by up to this much
+    // either way.
+    double aimErrorDegrees;
+    // Whether it spends its money at the briefings.
+    bool shops;
+};
+
+// A person's limits.
+constexpr Limits HUMAN = {0.25, 5, 4.0, true};
+// A careless player's: late, rough and slow, who never opens the shop.
+constexpr Limits CARELESS = {0.8, 2, 12.0, false};
+
 // Presses and let-goes of keys in any one second.
 constexpr int KEY_CHANGES_PER_SECOND = 6;
 // One press per shot, at most this many presses in any one second, and only
-// at a target seen this close to the nose and this near.
+// at a target this near.
 constexpr int SHOTS_PER_SECOND = 5;
-constexpr double FIRE_CONE_DEGREES = 8.0;
 constexpr double FIRE_RANGE = 900.0;
-// It steers at where it saw the target, missing by up to this much either
-// way.
-constexpr double AIM_ERROR_DEGREES = 4.0;
 // A lost mission is flown at most this many times.
 constexpr int TRIES = 3;
 
@@ -46,7 +57,8 @@ constexpr int TRIES = 3;
 // A finger stays on the fire key this long for one shot.
 constexpr double TAP_SECONDS = 0.05;
 // Closer to the aim than this (or than the target's half width as the
-// screen shows it), it stops turning and believes its nose on the target.
+// screen shows it), it stops turning and believes its nose on the target:
+// it fires then, though only its own unsteady aim says so.
 constexpr double ON_TARGET_DEGREES = 2.0;
 
 // How it shops, as a newcomer: bullets while it has fewer than this many,
@@ -65,23 +77,25 @@ std::string ResultFile(unsigned p_seed)
     return std::string(ZEP_PILOT_RESULTS) + "/seed-" + std::to_string(p_seed) + ".txt";
 }
 
-// A pilot with a person's limits: it sees what the screen and the radar
-// show, a quarter of a second late; it decides five times a second; its
-// hands make six key changes a second, one press per shot; it aims where it
-// saw its target, not ahead of it, and not exactly there; it shops as a
-// newcomer and gives up a mission after three lost tries. Each seed of the
-// game is flown by a test run of its own (see cmake/Tests.cmake), which
-// records its log; the verdict below reads them all.
+// A pilot within limits: it sees what the screen and the radar show, its
+// reaction time late; it decides a few times a second; its hands make six
+// key changes a second, one press per shot; it aims where it saw its
+// target, not ahead of it, and not exactly there, and fires when it
+// believes its nose is on it; it shops as a newcomer, if at all, and gives
+// up a mission after three lost tries.
 //
 // Not in the sanitizer build (see CampaignRun::SANITIZED).
-class HumanPilot : public CampaignRun
+class LimitedPilot : public CampaignRun
 {
 protected:
-    HumanPilot() : CampaignRun(KEY_CHANGES_PER_SECOND, TRIES), m_random(TestSeed::Pinned()) {}
+    explicit LimitedPilot(const Limits& p_limits)
+        : CampaignRun(KEY_CHANGES_PER_SECOND, TRIES), m_limits(p_limits), m_random(TestSeed::Pinned())
+    {
+    }
 
     void Shop() override
     {
-        if (!OpenShop())
+        if (!m_limits.shops || !OpenShop())
             return;
         BuyBullets(BULLETS_WANTED);
         for (int kind : {2, 0})
@@ -104,10 +118,10 @@ protected:
         Finish(now);
         if (now + 1e-9 < m_nextDecision)
             return;
-        const PilotView::Sight& sight = m_view.Recall(REACTION_SECONDS);
+        const PilotView::Sight& sight = m_view.Recall(m_limits.reactionSeconds);
         if (sight.time < 0.0)
             return;
-        m_nextDecision = now + 1.0 / DECISIONS_PER_SECOND;
+        m_nextDecision = now + 1.0 / m_limits.decisionsPerSecond;
         Decide(sight, now);
     }
 
@@ -148,14 +162,15 @@ protected:
         const PilotView::Contact& seen = *target.contact;
         const double bearing = p_sight.Bearing(seen.x, seen.y, nose);
         // The pilot turns until it believes its nose is on the target, and
-        // fires then, when the target allows it.
+        // fires when it believes so and the target allows it: its own
+        // unsteady aim is all it knows of where its nose points.
         const PilotGoal::Orders orders = m_goal.Manoeuvre(target, p_sight, bearing);
-        const double aim = orders.chase ? bearing + AIM_ERROR_DEGREES * Wobble() : 0.0;
+        const double aim = bearing + m_limits.aimErrorDegrees * Wobble();
         const double onTarget = std::max(ON_TARGET_DEGREES, seen.HalfWidthDegrees());
         if (std::fabs(aim) <= onTarget && target.fight && target.foe && seen.distance <= FIRE_RANGE &&
-            std::fabs(bearing) <= FIRE_CONE_DEGREES && p_sight.bullets > 0)
+            p_sight.bullets > 0)
             Shoot(p_now);
-        Turn(std::fabs(aim) <= onTarget ? 0.0 : aim, p_now);
+        Turn(orders.chase && std::fabs(aim) > onTarget ? aim : 0.0, p_now);
         Throttle(orders.accelerate, orders.brake, p_now);
     }
 
@@ -177,7 +192,7 @@ protected:
         if (m_hands.IsDown(away))
             return;
         const double seconds = std::fabs(p_degrees) / std::max<double>(g_player->GetMaxRotation(), 1.0);
-        const bool tap = seconds < 1.0 / DECISIONS_PER_SECOND;
+        const bool tap = seconds < 1.0 / m_limits.decisionsPerSecond;
         // A tap needs its let-go too.
         if (!m_hands.IsDown(toward) && m_hands.ChangesLeft(p_now) < (tap ? 2 : 1))
             return;
@@ -207,6 +222,7 @@ protected:
         m_hands.Want(Keys::DECELERATE, p_brake && !p_accelerate, p_now);
     }
 
+    Limits m_limits;
     PilotGoal m_goal;
     std::mt19937 m_random;
     double m_nextDecision = 0.0;
@@ -214,6 +230,21 @@ protected:
     double m_fireUntil = -1.0;
     double m_turnUntil = -1.0;
     std::deque<double> m_presses;
+};
+
+// The human-limits pilot. Each seed of the game is flown by a test run of
+// its own (see cmake/Tests.cmake), which records its log; the verdicts
+// below read them all.
+class HumanPilot : public LimitedPilot
+{
+protected:
+    HumanPilot() : LimitedPilot(HUMAN) {}
+};
+
+class CarelessPilot : public LimitedPilot
+{
+protected:
+    CarelessPilot() : LimitedPilot(CARELESS) {}
 };
 
 TEST_F(HumanPilot, PlaysBothCampaignsOnItsSeed)
@@ -265,5 +296,17 @@ TEST(HumanPilotVerdict, WinsEveryMissionOnFourOfFiveSeeds)
             ++won;
     }
     EXPECT_GE(won, SEEDS_TO_WIN) << "the pilot won every mission on " << won << " of " << std::size(SEEDS) << " seeds";
+}
+
+// A player who reacts late, aims roughly, decides slowly and never shops
+// does not get through the campaign: its end asks more than carelessness.
+TEST_F(CarelessPilot, DoesNotWinTheCampaign)
+{
+    if (SANITIZED)
+        GTEST_SKIP() << "too slow under the sanitizers; see CampaignRun";
+    Recruit("Saves\\ace0.sav", "Ace");
+    const Result result = PlaySingle("careless pilot");
+    ASSERT_FALSE(result.single.empty());
+    EXPECT_FALSE(result.singleWon) << "a careless pilot won the campaign";
 }
 } // namespace
