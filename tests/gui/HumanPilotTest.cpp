@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -247,6 +248,44 @@ protected:
     CarelessPilot() : LimitedPilot(CARELESS) {}
 };
 
+// One mission of a seed's log, as the pilot's run wrote it.
+struct LoggedMission
+{
+    std::string mission;
+    int pilot = 0;
+    bool won = false;
+    int tries = 0;
+    int armourLost = 0;
+    int shieldLost = 0;
+};
+
+// The single-player missions of the seed's log; false when the seed has no
+// result.
+bool ReadLog(unsigned p_seed, std::vector<LoggedMission>& p_missions)
+{
+    std::ifstream in(ResultFile(p_seed));
+    std::string first;
+    if (!std::getline(in, first))
+        return false;
+    for (std::string line; std::getline(in, line);)
+    {
+        LoggedMission logged;
+        char mission[32] = {};
+        char outcome[8] = {};
+        const size_t cost = line.find(", lost ");
+        if (std::sscanf(line.c_str(), " %31s pilot %d: %7s in %d", mission, &logged.pilot, outcome, &logged.tries) !=
+                4 ||
+            cost == std::string::npos ||
+            std::sscanf(line.c_str() + cost, ", lost %d armour and %d shield", &logged.armourLost,
+                        &logged.shieldLost) != 2)
+            continue;
+        logged.mission = mission;
+        logged.won = std::string(outcome) == "won";
+        p_missions.push_back(logged);
+    }
+    return true;
+}
+
 TEST_F(HumanPilot, PlaysBothCampaignsOnItsSeed)
 {
     if (SANITIZED)
@@ -296,6 +335,61 @@ TEST(HumanPilotVerdict, WinsEveryMissionOnFourOfFiveSeeds)
             ++won;
     }
     EXPECT_GE(won, SEEDS_TO_WIN) << "the pilot won every mission on " << won << " of " << std::size(SEEDS) << " seeds";
+}
+
+// The campaign grows harder toward its end: averaged over the seeds, the
+// carrier's wings and the raid leader's base each cost the pilot more of
+// its ship (armour and shield lost in the won try) than the first patrol.
+TEST(HumanPilotVerdict, TheLastMissionsCostMoreThanThePatrol)
+{
+    if (CampaignRun::SANITIZED)
+        GTEST_SKIP() << "the pilot does not fly in the sanitizer build";
+    struct Sum
+    {
+        int seeds = 0;
+        double tries = 0.0;
+        double armour = 0.0;
+        double shield = 0.0;
+    };
+    std::map<std::string, Sum> sums;
+    std::vector<std::string> order;
+    for (unsigned seed : SEEDS)
+    {
+        std::vector<LoggedMission> missions;
+        if (!ReadLog(seed, missions))
+            continue;
+        for (const LoggedMission& logged : missions)
+        {
+            const std::string key = logged.mission + (logged.pilot > 1 ? " (pilot 2)" : "");
+            if (!sums.count(key))
+                order.push_back(key);
+            Sum& sum = sums[key];
+            if (!logged.won)
+                continue;
+            ++sum.seeds;
+            sum.tries += logged.tries;
+            sum.armour += logged.armourLost;
+            sum.shield += logged.shieldLost;
+        }
+    }
+    std::printf("%-20s %5s %7s %8s %8s\n", "mission", "won", "tries", "armour", "shield");
+    for (const std::string& key : order)
+    {
+        const Sum& sum = sums[key];
+        const double n = std::max(sum.seeds, 1);
+        std::printf("%-20s %5d %7.1f %8.1f %8.1f\n", key.c_str(), sum.seeds, sum.tries / n, sum.armour / n,
+                    sum.shield / n);
+    }
+    auto cost = [&sums](const std::string& p_mission) {
+        const Sum& sum = sums[p_mission];
+        return sum.seeds > 0 ? (sum.armour + sum.shield) / sum.seeds : -1.0;
+    };
+    ASSERT_GE(cost("Patrol"), 0.0) << "no seed won the patrol";
+    for (const char* late : {"HoldOut", "Strike"})
+    {
+        ASSERT_GE(cost(late), 0.0) << "no seed won " << late;
+        EXPECT_GT(cost(late), cost("Patrol")) << late << " costs no more than the patrol";
+    }
 }
 
 // A player who reacts late, aims roughly, decides slowly and never shops
