@@ -104,7 +104,7 @@ Obj1=touching player relay -
 Obj1_text=Fly to the relay beacon.
 Obj2=killed * x cleared
 Obj2_text=Destroy every raider.
-cleared_1=money 6000
+cleared_1=money 10000
 Win1=objectives * Duel3
 Lose1=dead player
 
