@@ -52,15 +52,25 @@ constexpr int SAFE_DISTANCE = 2800;
 // met one at a time. The first beacon lies within the radar's reach of the
 // start, where the radar shows it as a placed object, not as a dot on its
 // rim that could as well be a ship.
+//
+// A carrier sends its wings after the pilot wherever it flies, one every 10
+// to 24 seconds, so its distance sets when they arrive: the hold-out's
+// carrier waits in the far corner, and its first fighters reach the start
+// about a minute in; the raid leader's base lies in a field of the largest
+// side, whose far corner keeps the hive's wings a minute and a half from
+// the flagship: a pilot who cannot finish the flagship by then meets a
+// growing wing, and the fight ends either way.
 const std::vector<LevelPlan>& Plans()
 {
     static const std::vector<LevelPlan> PLANS = {
         {"test.lvl",
          "Art\\space000.bmp",
-         80,
+         160,
          11,
          {{"beacon", "beacon.bmp", 3900, 3900}, {"outpost", "station.bmp", 6900, 7000}},
-         {{"002", "leader", 5900, 5900}, {"000", "", 3600, 6600}, {"003", "hive", 8200, 2000}},
+         {{"002", "leader", 6000, 6000},
+          {"000", "", 3600, 6600},
+          {"003", "hive", 18300, 18300}},
          0},
         {"mission01.lvl",
          "Art\\nebula000.bmp",
@@ -74,7 +84,7 @@ const std::vector<LevelPlan>& Plans()
          80,
          37,
          {{"depot", "station.bmp", 5000, 5000}, {"", "beacon.bmp", 3000, 6000}},
-         {{"003", "nest", 7600, 7600},
+         {{"003", "nest", 8200, 8200},
           {"002", "warden", 7600, 4200},
           {"000", "", 7800, 5800},
           {"000", "", 6000, 7800},

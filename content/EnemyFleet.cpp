@@ -132,9 +132,10 @@ const std::vector<EnemyType>& Types()
         {"raider", 60, 150, 70, 60, "Machine Gun", 20, 0, 0, Fighter()},
         {"lancer", 150, 520, 260, 170, "Laser", 80, 40, 0, Interceptor()},
         // The raid leader's heavy ship: stronger and a little faster than
-        // anything a pilot flies by then, but not so fast that it cannot be
-        // turned on.
-        {"hammer", 80, 200, 150, 80, "Machine Gun", 120, 40, 0, Bomber()},
+        // anything a pilot flies by then, but slow to turn, so that a pilot
+        // who turns with it gets its nose on it and the duel is decided
+        // instead of circled.
+        {"hammer", 80, 200, 150, 50, "Machine Gun", 80, 40, 0, Bomber()},
         {"hive", 0, 0, 0, 0, "", 600, 200, 1, Carrier()},
         {"warden", 100, 360, 180, 110, "Multi-Laser", 220, 120, 0, Gunship()},
     };

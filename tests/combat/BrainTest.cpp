@@ -12,6 +12,7 @@
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
 #include "world/ships/PartCatalog.h"
+#include "world/ships/PlayerShip.h"
 #include "world/ships/SpawnerBrain.h"
 #include "world/weapons/Weapon.h"
 
@@ -269,6 +270,45 @@ TEST(BrainFightTest, ADuellistWhosePartnerIsDestroyedAimsAtNothing)
             EXPECT_NE(std::find(ships.begin(), ships.end(), target), ships.end());
     }
     EXPECT_GT(aimless, 0);
+}
+
+// A carrier's wing is sent after the pilot: it leaves headed at the player's
+// ship and attacks it from across the level, where a placed fighter would
+// circle until the pilot came within its reach.
+TEST_F(BrainTest, ALaunchedFighterGoesAfterThePilotFromAfar)
+{
+    Enemy fighter;
+    MakeFile("Entity/air000.nme", EnemyBytes(fighter, true));
+    EnemyShip nest;
+    auto brain = std::make_unique<SpawnerBrain>(&nest);
+    SpawnerBrain& spawner = *brain;
+    nest.SetBrain(std::move(brain));
+    nest.GetPhysicalDesc()->SetPosition(7000.0, 7000.0);
+    struct Case
+    {
+        double x, y, heading;
+    };
+    // The player's centre, and the heading from the nest toward it.
+    const Case cases[] = {{7000.0, 2000.0, 0.0}, {12000.0, 7000.0, 90.0}, {2000.0, 12000.0, 225.0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.heading);
+        g_player->GetPhysicalDesc()->SetPosition(c.x - g_player->GetWidth() / 2.0, c.y - g_player->GetHeight() / 2.0);
+        g_player->Update(0.0f);
+        const int before = Handed();
+        spawner.Update(0, 30.0f);
+        ASSERT_EQ(Handed(), before + 1);
+        auto* launched = dynamic_cast<EnemyShip*>(m_level.GetOutsideList());
+        ASSERT_NE(launched, nullptr);
+        ASSERT_NE(launched->GetBrain(), nullptr);
+        EXPECT_EQ(launched->GetBrain()->GetTarget(), g_player.get());
+        // Headings are worked out with the game's own pi.
+        const double off = std::fmod(launched->GetPhysicalDesc()->GetHeading() - c.heading + 540.0, 360.0) - 180.0;
+        EXPECT_NEAR(off, 0.0, 0.1);
+        launched->Update(0.0f);
+        EXPECT_EQ(launched->GetBrain()->Update(CombatBrain::IDLE, 0.01f), CombatBrain::ATTACK)
+            << "a wing 5000 units out circles instead of attacking";
+    }
 }
 
 TEST_F(BrainTest, BrainFiguresLieInTheirRanges)

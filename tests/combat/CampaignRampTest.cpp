@@ -13,6 +13,7 @@
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShopData.h"
 #include "support/CampaignState.h"
+#include "world/ships/AIBrain.h"
 #include "world/ships/CombatBrain.h"
 #include "world/parts/Engine.h"
 #include "world/ships/EnemyShip.h"
@@ -277,6 +278,47 @@ TEST_F(CampaignRampTest, TargetsAreInRadarReachAndEarlyFightsComeOneAtATime)
             for (size_t k = i + 1; k < fighters.size(); ++k)
                 EXPECT_GT(Distance(Centre(*fighters[i]), Centre(*fighters[k])), BRAIN_REACH)
                     << "two fighters together at " << fighters[i]->GetX() << ", " << fighters[i]->GetY();
+    });
+}
+
+// Every mission with a fight in it brings the fight to the pilot: a
+// fighter's reach covers a place the mission sends the pilot (what it asks
+// the pilot to touch or destroy, or the start when it asks for neither), or
+// a carrier launches its wing toward the pilot from the first frame on.
+TEST_F(CampaignRampTest, EveryFightReachesWhereTheMissionSendsThePilot)
+{
+    ForEveryMission([](const std::string&, Level& p_level, const std::string&) {
+        const std::vector<const EnemyShip*> fighters = Fighters(p_level);
+        std::vector<Point> sent = Destinations();
+        for (const MissionCondition& objective : g_mission.GetObjectives())
+            for (const EnemyShip* fighter : fighters)
+                if (objective.m_kind == MissionCondition::KILLED ||
+                    (objective.m_kind == MissionCondition::DEAD &&
+                     g_mission.Lookup(objective.m_first.m_text) == fighter))
+                    sent.push_back(Centre(*fighter));
+        auto reaches = [&sent](const EnemyShip& p_ship, double p_reach) {
+            for (const Point& point : sent)
+                if (Distance(Centre(p_ship), point) <= p_reach)
+                    return true;
+            return false;
+        };
+        bool met = false;
+        for (const EnemyShip* fighter : fighters)
+            met = met || reaches(*fighter, BRAIN_REACH);
+        // The wings a carrier launches in the first frame, and the reach of
+        // their brains.
+        p_level.Update(1.0f / 60.0f);
+        bool carrier = false;
+        for (const EnemyShip* ship : Fighters(p_level))
+            if (std::find(fighters.begin(), fighters.end(), ship) == fighters.end())
+            {
+                carrier = true;
+                const AIBrain* brain = ship->GetBrain();
+                met = met || (brain != nullptr && reaches(*ship, brain->GetRange()));
+            }
+        if (fighters.empty() && !carrier)
+            return;
+        EXPECT_TRUE(met) << "no fighter reaches where the mission sends the pilot, and no wing is sent there";
     });
 }
 

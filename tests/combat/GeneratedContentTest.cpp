@@ -327,14 +327,15 @@ struct Expected
 // Recorded from the game and the generator as they stood when the record
 // got one codec (raiders since made lighter and the hammer given a gun, then
 // the raider made a scout a starter ship can outturn, then the raider and
-// the hammer made a match for a pilot with a person's reactions).
+// the hammer made a match for a pilot with a person's reactions, then the
+// hammer made slower to turn and lighter, so that its duel is decided).
 const Expected EXPECTED[] = {
     {"Entity/air000.nme",  60, 150, 70, 60, "Machine Gun", 20, 0, false, 1, 6, 6, 36, 36, 48, 48, 4, 61, 61, 59,
      0x17a42ebfc32ef1bcull},
     {"Entity/air001.nme",  150, 520, 260, 170, "Laser", 80, 40, false, 1, 6, 6, 40, 40, 52, 52, 4, 68, 68, 53,
      0x22866ede21240357ull},
-    {"Entity/air002.nme",  80, 200, 150, 80, "Machine Gun", 120, 40, false, 1, 9, 9, 54, 54, 72, 72, 4, 91, 91, 59,
-     0x66e945ac4c0c6e53ull},
+    {"Entity/air002.nme",  80, 200, 150, 50, "Machine Gun", 80, 40, false, 1, 9, 9, 54, 54, 72, 72, 4, 91, 91, 59,
+     0x86a7b123e0c16a11ull},
     {"Entity/air003.nme",  0, 0, 0, 0, "", 600, 200, true, 1, 14, 14, 84, 84, 112, 112, 4, 142, 142, 46,
      0x7373ec26f713dabcull},
     {"Entity/air004.nme",  100, 360, 180, 110, "Multi-Laser", 220, 120, false, 1, 8, 8, 48, 48, 64, 64, 4, 81, 81, 59,

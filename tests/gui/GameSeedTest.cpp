@@ -56,9 +56,9 @@ protected:
         m_print.clear();
         Recruit("Saves\\ace0.sav", "Ace");
         g_mission.LoadMission("HoldOut");
-        double seconds = 0.0;
+        Flown flown;
         std::string ending;
-        FlyOnce(seconds, ending);
+        FlyOnce(flown, ending);
         StopGame();
         GameRandom::SetSeedSource(pinned);
         return m_print;

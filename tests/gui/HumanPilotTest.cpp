@@ -7,9 +7,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "formats/AtomicFile.h"
 #include "frontend/PartsForSalePanel.h"
@@ -25,20 +27,30 @@ namespace
 {
 using Keys = PilotHands;
 
-// The pilot's limits, a person's
-// Each decision acts on what the pilot saw this long ago (game time).
-constexpr double REACTION_SECONDS = 0.25;
-constexpr int DECISIONS_PER_SECOND = 5;
+// What a pilot can do, and how it goes about a campaign.
+struct Limits
+{
+    // Each decision acts on what the pilot saw this long ago (game time).
+    double reactionSeconds;
+    int decisionsPerSecond;
+    // It steers at where it saw the target, missing by up to this much
+    // either way.
+    double aimErrorDegrees;
+    // Whether it spends its money at the briefings.
+    bool shops;
+};
+
+// A person's limits.
+constexpr Limits HUMAN = {0.25, 5, 4.0, true};
+// A careless player's: late, rough and slow, who never opens the shop.
+constexpr Limits CARELESS = {0.8, 2, 12.0, false};
+
 // Presses and let-goes of keys in any one second.
 constexpr int KEY_CHANGES_PER_SECOND = 6;
 // One press per shot, at most this many presses in any one second, and only
-// at a target seen this close to the nose and this near.
+// at a target this near.
 constexpr int SHOTS_PER_SECOND = 5;
-constexpr double FIRE_CONE_DEGREES = 8.0;
 constexpr double FIRE_RANGE = 900.0;
-// It steers at where it saw the target, missing by up to this much either
-// way.
-constexpr double AIM_ERROR_DEGREES = 4.0;
 // A lost mission is flown at most this many times.
 constexpr int TRIES = 3;
 
@@ -46,7 +58,8 @@ constexpr int TRIES = 3;
 // A finger stays on the fire key this long for one shot.
 constexpr double TAP_SECONDS = 0.05;
 // Closer to the aim than this (or than the target's half width as the
-// screen shows it), it stops turning and believes its nose on the target.
+// screen shows it), it stops turning and believes its nose on the target:
+// it fires then, though only its own unsteady aim says so.
 constexpr double ON_TARGET_DEGREES = 2.0;
 
 // How it shops, as a newcomer: bullets while it has fewer than this many,
@@ -65,23 +78,25 @@ std::string ResultFile(unsigned p_seed)
     return std::string(ZEP_PILOT_RESULTS) + "/seed-" + std::to_string(p_seed) + ".txt";
 }
 
-// A pilot with a person's limits: it sees what the screen and the radar
-// show, a quarter of a second late; it decides five times a second; its
-// hands make six key changes a second, one press per shot; it aims where it
-// saw its target, not ahead of it, and not exactly there; it shops as a
-// newcomer and gives up a mission after three lost tries. Each seed of the
-// game is flown by a test run of its own (see cmake/Tests.cmake), which
-// records its log; the verdict below reads them all.
+// A pilot within limits: it sees what the screen and the radar show, its
+// reaction time late; it decides a few times a second; its hands make six
+// key changes a second, one press per shot; it aims where it saw its
+// target, not ahead of it, and not exactly there, and fires when it
+// believes its nose is on it; it shops as a newcomer, if at all, and gives
+// up a mission after three lost tries.
 //
 // Not in the sanitizer build (see CampaignRun::SANITIZED).
-class HumanPilot : public CampaignRun
+class LimitedPilot : public CampaignRun
 {
 protected:
-    HumanPilot() : CampaignRun(KEY_CHANGES_PER_SECOND, TRIES), m_random(TestSeed::Pinned()) {}
+    explicit LimitedPilot(const Limits& p_limits)
+        : CampaignRun(KEY_CHANGES_PER_SECOND, TRIES), m_limits(p_limits), m_random(TestSeed::Pinned())
+    {
+    }
 
     void Shop() override
     {
-        if (!OpenShop())
+        if (!m_limits.shops || !OpenShop())
             return;
         BuyBullets(BULLETS_WANTED);
         for (int kind : {2, 0})
@@ -104,10 +119,10 @@ protected:
         Finish(now);
         if (now + 1e-9 < m_nextDecision)
             return;
-        const PilotView::Sight& sight = m_view.Recall(REACTION_SECONDS);
+        const PilotView::Sight& sight = m_view.Recall(m_limits.reactionSeconds);
         if (sight.time < 0.0)
             return;
-        m_nextDecision = now + 1.0 / DECISIONS_PER_SECOND;
+        m_nextDecision = now + 1.0 / m_limits.decisionsPerSecond;
         Decide(sight, now);
     }
 
@@ -148,14 +163,15 @@ protected:
         const PilotView::Contact& seen = *target.contact;
         const double bearing = p_sight.Bearing(seen.x, seen.y, nose);
         // The pilot turns until it believes its nose is on the target, and
-        // fires then, when the target allows it.
+        // fires when it believes so and the target allows it: its own
+        // unsteady aim is all it knows of where its nose points.
         const PilotGoal::Orders orders = m_goal.Manoeuvre(target, p_sight, bearing);
-        const double aim = orders.chase ? bearing + AIM_ERROR_DEGREES * Wobble() : 0.0;
+        const double aim = bearing + m_limits.aimErrorDegrees * Wobble();
         const double onTarget = std::max(ON_TARGET_DEGREES, seen.HalfWidthDegrees());
         if (std::fabs(aim) <= onTarget && target.fight && target.foe && seen.distance <= FIRE_RANGE &&
-            std::fabs(bearing) <= FIRE_CONE_DEGREES && p_sight.bullets > 0)
+            p_sight.bullets > 0)
             Shoot(p_now);
-        Turn(std::fabs(aim) <= onTarget ? 0.0 : aim, p_now);
+        Turn(orders.chase && std::fabs(aim) > onTarget ? aim : 0.0, p_now);
         Throttle(orders.accelerate, orders.brake, p_now);
     }
 
@@ -177,7 +193,7 @@ protected:
         if (m_hands.IsDown(away))
             return;
         const double seconds = std::fabs(p_degrees) / std::max<double>(g_player->GetMaxRotation(), 1.0);
-        const bool tap = seconds < 1.0 / DECISIONS_PER_SECOND;
+        const bool tap = seconds < 1.0 / m_limits.decisionsPerSecond;
         // A tap needs its let-go too.
         if (!m_hands.IsDown(toward) && m_hands.ChangesLeft(p_now) < (tap ? 2 : 1))
             return;
@@ -207,6 +223,7 @@ protected:
         m_hands.Want(Keys::DECELERATE, p_brake && !p_accelerate, p_now);
     }
 
+    Limits m_limits;
     PilotGoal m_goal;
     std::mt19937 m_random;
     double m_nextDecision = 0.0;
@@ -215,6 +232,59 @@ protected:
     double m_turnUntil = -1.0;
     std::deque<double> m_presses;
 };
+
+// The human-limits pilot. Each seed of the game is flown by a test run of
+// its own (see cmake/Tests.cmake), which records its log; the verdicts
+// below read them all.
+class HumanPilot : public LimitedPilot
+{
+protected:
+    HumanPilot() : LimitedPilot(HUMAN) {}
+};
+
+class CarelessPilot : public LimitedPilot
+{
+protected:
+    CarelessPilot() : LimitedPilot(CARELESS) {}
+};
+
+// One mission of a seed's log, as the pilot's run wrote it.
+struct LoggedMission
+{
+    std::string mission;
+    int pilot = 0;
+    bool won = false;
+    int tries = 0;
+    int armourLost = 0;
+    int shieldLost = 0;
+};
+
+// The single-player missions of the seed's log; false when the seed has no
+// result.
+bool ReadLog(unsigned p_seed, std::vector<LoggedMission>& p_missions)
+{
+    std::ifstream in(ResultFile(p_seed));
+    std::string first;
+    if (!std::getline(in, first))
+        return false;
+    for (std::string line; std::getline(in, line);)
+    {
+        LoggedMission logged;
+        char mission[32] = {};
+        char outcome[8] = {};
+        const size_t cost = line.find(", lost ");
+        if (std::sscanf(line.c_str(), " %31s pilot %d: %7s in %d", mission, &logged.pilot, outcome, &logged.tries) !=
+                4 ||
+            cost == std::string::npos ||
+            std::sscanf(line.c_str() + cost, ", lost %d armour and %d shield", &logged.armourLost,
+                        &logged.shieldLost) != 2)
+            continue;
+        logged.mission = mission;
+        logged.won = std::string(outcome) == "won";
+        p_missions.push_back(logged);
+    }
+    return true;
+}
 
 TEST_F(HumanPilot, PlaysBothCampaignsOnItsSeed)
 {
@@ -265,5 +335,72 @@ TEST(HumanPilotVerdict, WinsEveryMissionOnFourOfFiveSeeds)
             ++won;
     }
     EXPECT_GE(won, SEEDS_TO_WIN) << "the pilot won every mission on " << won << " of " << std::size(SEEDS) << " seeds";
+}
+
+// The campaign grows harder toward its end: averaged over the seeds, the
+// carrier's wings and the raid leader's base each cost the pilot more of
+// its ship (armour and shield lost in the won try) than the first patrol.
+TEST(HumanPilotVerdict, TheLastMissionsCostMoreThanThePatrol)
+{
+    if (CampaignRun::SANITIZED)
+        GTEST_SKIP() << "the pilot does not fly in the sanitizer build";
+    struct Sum
+    {
+        int seeds = 0;
+        double tries = 0.0;
+        double armour = 0.0;
+        double shield = 0.0;
+    };
+    std::map<std::string, Sum> sums;
+    std::vector<std::string> order;
+    for (unsigned seed : SEEDS)
+    {
+        std::vector<LoggedMission> missions;
+        if (!ReadLog(seed, missions))
+            continue;
+        for (const LoggedMission& logged : missions)
+        {
+            const std::string key = logged.mission + (logged.pilot > 1 ? " (pilot 2)" : "");
+            if (!sums.count(key))
+                order.push_back(key);
+            Sum& sum = sums[key];
+            if (!logged.won)
+                continue;
+            ++sum.seeds;
+            sum.tries += logged.tries;
+            sum.armour += logged.armourLost;
+            sum.shield += logged.shieldLost;
+        }
+    }
+    std::printf("%-20s %5s %7s %8s %8s\n", "mission", "won", "tries", "armour", "shield");
+    for (const std::string& key : order)
+    {
+        const Sum& sum = sums[key];
+        const double n = std::max(sum.seeds, 1);
+        std::printf("%-20s %5d %7.1f %8.1f %8.1f\n", key.c_str(), sum.seeds, sum.tries / n, sum.armour / n,
+                    sum.shield / n);
+    }
+    auto cost = [&sums](const std::string& p_mission) {
+        const Sum& sum = sums[p_mission];
+        return sum.seeds > 0 ? (sum.armour + sum.shield) / sum.seeds : -1.0;
+    };
+    ASSERT_GE(cost("Patrol"), 0.0) << "no seed won the patrol";
+    for (const char* late : {"HoldOut", "Strike"})
+    {
+        ASSERT_GE(cost(late), 0.0) << "no seed won " << late;
+        EXPECT_GT(cost(late), cost("Patrol")) << late << " costs no more than the patrol";
+    }
+}
+
+// A player who reacts late, aims roughly, decides slowly and never shops
+// does not get through the campaign: its end asks more than carelessness.
+TEST_F(CarelessPilot, DoesNotWinTheCampaign)
+{
+    if (SANITIZED)
+        GTEST_SKIP() << "too slow under the sanitizers; see CampaignRun";
+    Recruit("Saves\\ace0.sav", "Ace");
+    const Result result = PlaySingle("careless pilot");
+    ASSERT_FALSE(result.single.empty());
+    EXPECT_FALSE(result.singleWon) << "a careless pilot won the campaign";
 }
 } // namespace

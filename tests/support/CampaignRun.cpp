@@ -280,7 +280,7 @@ std::string CampaignRun::Ending()
     return text;
 }
 
-int CampaignRun::FlyOnce(double& p_seconds, std::string& p_ending)
+int CampaignRun::FlyOnce(Flown& p_flown, std::string& p_ending)
 {
     Click(static_cast<int>(Briefing()->GetStartButton()->GetX()) + 10,
           static_cast<int>(Briefing()->GetStartButton()->GetY()) + 10);
@@ -291,12 +291,29 @@ int CampaignRun::FlyOnce(double& p_seconds, std::string& p_ending)
     m_harness->App().SetDrawing(false);
     const size_t asked = m_codes.size();
     double flown = 0.0;
+    // The ship as the mission hands it over, and as it ends.
+    int64_t armour = -1;
+    int64_t shield = -1;
+    bool ended = false;
+    p_flown.armourLost = 0;
+    p_flown.shieldLost = 0;
     while (m_codes.size() == asked && !m_harness->LoopEnded() && flown < GIVE_UP_SECONDS)
     {
         MissionMode* mission = Mission();
         const Level* level = mission->GetLevel();
+        if (armour < 0 && level != nullptr)
+        {
+            armour = g_player->GetArmour();
+            shield = g_player->GetShieldPoints();
+        }
+        if (armour >= 0 && !ended)
+        {
+            p_flown.armourLost = static_cast<int>(armour - g_player->GetArmour());
+            p_flown.shieldLost = static_cast<int>(shield - g_player->GetShieldPoints());
+        }
         if (mission->IsWon() || MissionMode::IsDefeated())
         {
+            ended = true;
             if (p_ending.empty() && !mission->IsWon())
                 p_ending = Ending();
             m_hands.LetGo();
@@ -311,7 +328,7 @@ int CampaignRun::FlyOnce(double& p_seconds, std::string& p_ending)
         Pass();
     }
     m_harness->App().SetDrawing(true);
-    p_seconds += flown;
+    p_flown.seconds += flown;
     m_hands.LetGo();
     if (m_codes.size() != asked)
         return Code();
@@ -347,7 +364,7 @@ int CampaignRun::PlayCampaign(std::vector<Flown>& p_log, const char* p_tag)
             ++flown.tries;
             const int pilot = g_currentPlayer;
             std::string ending;
-            code = FlyOnce(flown.seconds, ending);
+            code = FlyOnce(flown, ending);
             // A win moves the campaign on or hands the turn over.
             flown.won = code != MISSION && (g_mission.GetMissionName() != flown.mission || code == CREDITS ||
                                             code == MENUS || g_currentPlayer != pilot);
@@ -367,16 +384,18 @@ int CampaignRun::PlayCampaign(std::vector<Flown>& p_log, const char* p_tag)
 std::string CampaignRun::Describe(const Flown& p_flown)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "%-8s pilot %d: %s in %d tr%s, %.1f s of game time, money %d",
+    std::snprintf(text, sizeof text,
+                  "%-8s pilot %d: %s in %d tr%s, %.1f s of game time, money %d, lost %d armour and %d shield",
                   p_flown.mission.c_str(), p_flown.pilot + 1, p_flown.won ? "won" : "LOST", p_flown.tries,
-                  p_flown.tries == 1 ? "y" : "ies", p_flown.seconds, p_flown.money);
+                  p_flown.tries == 1 ? "y" : "ies", p_flown.seconds, p_flown.money, p_flown.armourLost,
+                  p_flown.shieldLost);
     std::string line = text;
     for (size_t loss = 0; loss < p_flown.losses.size(); ++loss)
         line += "; try " + std::to_string(loss + 1) + " " + p_flown.losses[loss];
     return line;
 }
 
-CampaignRun::Result CampaignRun::PlayBoth(const char* p_tag)
+CampaignRun::Result CampaignRun::PlaySingle(const char* p_tag)
 {
     Result result;
     if (Code() != BRIEFING)
@@ -385,6 +404,12 @@ CampaignRun::Result CampaignRun::PlayBoth(const char* p_tag)
         return result;
     }
     result.singleWon = PlayCampaign(result.single, p_tag) == CREDITS;
+    return result;
+}
+
+CampaignRun::Result CampaignRun::PlayBoth(const char* p_tag)
+{
+    Result result = PlaySingle(p_tag);
     if (!result.singleWon)
         return result;
 

@@ -48,6 +48,9 @@ public:
         bool won = false;
         // What ended each lost try.
         std::vector<std::string> losses;
+        // What the last try (the won one, when won) cost the pilot's ship.
+        int armourLost = 0;
+        int shieldLost = 0;
     };
 
     // Both campaigns as far as they were won.
@@ -86,11 +89,14 @@ protected:
     // Both campaigns from the first briefing of the recruit's: each line of
     // the log printed with p_tag in front.
     Result PlayBoth(const char* p_tag);
+    // The single-player campaign alone, the same way.
+    Result PlaySingle(const char* p_tag);
     // One line of the log.
     static std::string Describe(const Flown& p_flown);
     // Flies the briefing's mission once; the code it ends with, and what
-    // ended it unless it was won.
-    int FlyOnce(double& p_seconds, std::string& p_ending);
+    // ended it unless it was won. p_flown takes the try's time and what it
+    // cost the ship.
+    int FlyOnce(Flown& p_flown, std::string& p_ending);
 
     // The pilot
     // At the briefing, before each try.

@@ -38,6 +38,10 @@ PilotGoal::Target PilotGoal::Choose(const PilotView::Sight& p_sight, double p_he
     auto wanted = [this](const PilotView::Contact& p_ship) { return !p_ship.onScreen || Foe(p_ship.id); };
     auto fight = [this](const PilotView::Contact& p_ship) { return Target{&p_ship, true, Foe(p_ship.id)}; };
 
+    if (!p_holding)
+        for (const PilotView::Contact& contact : p_sight.contacts)
+            if (contact.dot == Dot::OBJECT && !Visited(contact.id) && contact.distance < FINISH_RANGE)
+                return {&contact, false, false};
     for (const PilotView::Contact& contact : p_sight.contacts)
         if (contact.dot == Dot::SHIP && contact.Moving() && wanted(contact) &&
             contact.distance <= (p_holding ? CLOSE_RANGE : PilotView::RADAR_RANGE))

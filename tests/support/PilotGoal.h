@@ -19,6 +19,10 @@ public:
     // A placed object counts as visited when the pilot comes this close to
     // its edge.
     static constexpr double TOUCH = 40.0;
+    // A placed object not yet visited this near is flown through before any
+    // ship is chased: a pass that turns away at the last moment may leave it
+    // untouched, and the pilot would not come back.
+    static constexpr double FINISH_RANGE = 400.0;
     // Ships this close come for the pilot: they are met even while holding
     // out.
     static constexpr double CLOSE_RANGE = 1500.0;

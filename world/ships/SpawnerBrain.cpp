@@ -1,5 +1,6 @@
 #include "world/ships/SpawnerBrain.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/PhysicalDesc.h"
@@ -14,6 +15,23 @@ SpawnerBrain::SpawnerBrain(Ship* p_owner) : m_pShip(p_owner), m_countdown(0.0f)
     GameRandom::SeedFromClock();
 }
 
+void SpawnerBrain::Launch(EnemyShip& p_fighter) const
+{
+    PlayerShip* player = GetPlayer();
+    p_fighter.SetBrainTarget(player);
+    if (AIBrain* brain = p_fighter.GetBrain())
+        brain->SetRange(WING_RANGE);
+    PhysicalDesc* desc = p_fighter.GetPhysicalDesc();
+    if (player == nullptr || desc == nullptr)
+        return;
+    const double dx = player->GetCenterX() - m_pShip->GetX();
+    const double dy = player->GetCenterY() - m_pShip->GetY();
+    if (dx == 0.0 && dy == 0.0)
+        return;
+    const double heading = std::atan2(dx, -dy) * PhysicalDesc::RAD_TO_DEG;
+    desc->SetHeading(heading < 0.0 ? heading + 360.0 : heading);
+}
+
 int32_t SpawnerBrain::Update(int32_t, float p_dt)
 {
     if (m_pShip == nullptr)
@@ -25,7 +43,7 @@ int32_t SpawnerBrain::Update(int32_t, float p_dt)
         auto* fighter = new EnemyShip;
         fighter->Load(FIGHTER);
         fighter->SetPosition(static_cast<float>(m_pShip->GetX()), static_cast<float>(m_pShip->GetY()));
-        fighter->SetBrainTarget(GetPlayer());
+        Launch(*fighter);
         if (g_currentLevel != nullptr)
             g_currentLevel->AddObject(fighter, Level::SHIPS);
         else

@@ -27,6 +27,9 @@ public:
     Entity* GetTarget() const { return m_pTarget; }
     // The ship that carries the brain; null for the level's plain holder.
     void SetOwner(Entity* p_owner) { m_pOwner = p_owner; }
+    // How near the target must be for the combat brain to attack it.
+    void SetRange(uint32_t p_range) { m_range = p_range; }
+    uint32_t GetRange() const { return m_range; }
 
     // The level that receives the shots fired and the ships spawned; kept
     // when a level ends.
