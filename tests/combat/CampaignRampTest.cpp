@@ -13,7 +13,7 @@
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShopData.h"
 #include "support/CampaignState.h"
-#include "world/ships/AIBrain.h"
+#include "world/space/AIBrain.h"
 #include "world/ships/CombatBrain.h"
 #include "world/parts/Engine.h"
 #include "world/ships/EnemyShip.h"
