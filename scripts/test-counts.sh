@@ -21,8 +21,10 @@ may_not_run=(
   # mission-play, walk-through and shop tests (tests/support/CampaignRun.h).
   "asan test_gui CampaignAutopilot.ARecruitWinsBothCampaigns"
   "asan test_gui HumanPilot.PlaysBothCampaignsOnItsSeed"
-  # Weighs the logs of the pilot above, which the sanitizer build never writes.
+  "asan test_gui CarelessPilot.DoesNotWinTheCampaign"
+  # Weigh the logs of the pilot above, which the sanitizer build never writes.
   "asan test_gui HumanPilotVerdict.WinsEveryMissionOnFourOfFiveSeeds"
+  "asan test_gui HumanPilotVerdict.TheLastMissionsCostMoreThanThePatrol"
 )
 
 # Named <program>.<process>; a writer's leftover temporary is no record.
