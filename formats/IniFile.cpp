@@ -265,7 +265,7 @@ bool IniFile::RefuseTooLarge(const char* p_path)
     std::string().swap(m_text);
     m_error = EFBIG;
     DataErrors::Report(p_path, "too large for an ini file: its text and lines would take more than " +
-                                   std::to_string(MAX_LOADED_BYTES >> 20) + " MiB to hold; not read");
+                                   std::to_string(MAX_LOADED_BYTES >> 20) + " MiB to hold; none of it is used");
     return false;
 }
 

@@ -25,8 +25,9 @@ public:
     // Reads the file at a game path. A missing file loads as an empty one;
     // false (and empty) when the file is there but cannot be read, or is not
     // a regular file: a writer must not then replace it. A file that would
-    // take more than MAX_LOADED_BYTES is not read either, and is told to
-    // DataErrors.
+    // take more than MAX_LOADED_BYTES is refused too and told to DataErrors:
+    // one larger than that is never read, a smaller one with too many lines
+    // only once its lines are counted.
     bool Load(const char* p_path);
     // The real path loaded from, where Save writes.
     const std::string& GetPath() const { return m_path; }
