@@ -93,6 +93,19 @@ protected:
         return n;
     }
 
+    // A carrier at (p_x, p_y) with a spawner brain, and a fighter file for
+    // it to launch; the brain stays the nest's.
+    SpawnerBrain& MakeNest(EnemyShip& p_nest, double p_x, double p_y)
+    {
+        Enemy fighter;
+        MakeFile("Entity/air000.nme", EnemyBytes(fighter, true));
+        auto brain = std::make_unique<SpawnerBrain>(&p_nest);
+        SpawnerBrain& spawner = *brain;
+        p_nest.SetBrain(std::move(brain));
+        p_nest.GetPhysicalDesc()->SetPosition(p_x, p_y);
+        return spawner;
+    }
+
     Level m_level;
     std::unique_ptr<EnemyShip> m_owner;
     std::unique_ptr<EnemyShip> m_target;
@@ -221,13 +234,8 @@ TEST_F(BrainTest, AShipAtRestHoldsItsHeading)
 
 TEST_F(BrainTest, ASpawnerLaunchesAFighterAndStaysPut)
 {
-    Enemy fighter;
-    MakeFile("Entity/air000.nme", EnemyBytes(fighter, true));
     EnemyShip nest;
-    auto brain = std::make_unique<SpawnerBrain>(&nest);
-    SpawnerBrain& spawner = *brain;
-    nest.SetBrain(std::move(brain));
-    nest.GetPhysicalDesc()->SetPosition(700.0, 800.0);
+    SpawnerBrain& spawner = MakeNest(nest, 700.0, 800.0);
     nest.SetDead(true);
     EXPECT_EQ(spawner.Update(0, 0.01f), 0);
     ASSERT_EQ(Handed(), 1);
@@ -277,13 +285,8 @@ TEST(BrainFightTest, ADuellistWhosePartnerIsDestroyedAimsAtNothing)
 // circle until the pilot came within its reach.
 TEST_F(BrainTest, ALaunchedFighterGoesAfterThePilotFromAfar)
 {
-    Enemy fighter;
-    MakeFile("Entity/air000.nme", EnemyBytes(fighter, true));
     EnemyShip nest;
-    auto brain = std::make_unique<SpawnerBrain>(&nest);
-    SpawnerBrain& spawner = *brain;
-    nest.SetBrain(std::move(brain));
-    nest.GetPhysicalDesc()->SetPosition(7000.0, 7000.0);
+    SpawnerBrain& spawner = MakeNest(nest, 7000.0, 7000.0);
     struct Case
     {
         double x, y, heading;
