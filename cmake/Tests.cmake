@@ -39,6 +39,14 @@ foreach(dir ${ZEP_TEST_DIRS})
   if(NOT IS_DIRECTORY ${dir} OR name STREQUAL "support")
     continue()
   endif()
+  # The pilots fly both campaigns, half an hour of game time each; under the
+  # sanitizers that would take much of the run's budget, and the code they
+  # drive (mission play, the shop, the world) runs under them in the
+  # mission-play, walk-through and shop tests. So the sanitizer build has no
+  # pilots to list, rather than pilots that skip.
+  if(name STREQUAL "pilots" AND ZEP_SANITIZE)
+    continue()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     continue()
@@ -63,7 +71,8 @@ foreach(dir ${ZEP_TEST_DIRS})
   endif()
   # The editors' tests open real toolkit windows, so they need a display too.
   set(emulator "")
-  if(name STREQUAL "gui" OR name STREQUAL "smoke" OR name STREQUAL "fileedit" OR name STREQUAL "leveledit")
+  if(name STREQUAL "gui" OR name STREQUAL "pilots" OR name STREQUAL "smoke" OR name STREQUAL "fileedit"
+     OR name STREQUAL "leveledit")
     if(name STREQUAL "smoke")
       set(label smoke)
     else()
@@ -74,7 +83,7 @@ foreach(dir ${ZEP_TEST_DIRS})
     set(label unit)
   endif()
   set(by_hand "")
-  if(name STREQUAL "gui")
+  if(name STREQUAL "pilots")
     set(by_hand HumanPilot HumanPilotVerdict)
   endif()
   zep_add_suite_tests(test_${name} ${name} ${label} EMULATOR ${emulator} SKIP ${by_hand})
@@ -83,22 +92,24 @@ endforeach()
 # The human-limits pilot flies each seed in a run of its own, so the seeds
 # share the cores with the other tests; each run records its log, and the
 # verdict, which needs them all, reads them after.
-set(ZEP_PILOT_SEEDS 1 2 3 4 5)
-set(ZEP_PILOT_RESULTS ${CMAKE_BINARY_DIR}/pilot-results)
-string(REPLACE ";" "," pilot_seeds "${ZEP_PILOT_SEEDS}")
-target_compile_definitions(test_gui PRIVATE ZEP_PILOT_SEEDS=${pilot_seeds}
-  ZEP_PILOT_RESULTS="${ZEP_PILOT_RESULTS}")
-foreach(seed ${ZEP_PILOT_SEEDS})
-  add_test(NAME gui.HumanPilot.seed${seed}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_gui> --gtest_filter=HumanPilot.*)
-  set_tests_properties(gui.HumanPilot.seed${seed} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    LABELS gui TIMEOUT 600 ENVIRONMENT ZEP_TEST_SEED=${seed} FIXTURES_SETUP human_pilot
-    SKIP_RETURN_CODE ${ZEP_TEST_SKIP_CODE})
-endforeach()
-add_test(NAME gui.HumanPilotVerdict
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_gui> --gtest_filter=HumanPilotVerdict.*)
-set_tests_properties(gui.HumanPilotVerdict PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  LABELS gui TIMEOUT 60 FIXTURES_REQUIRED human_pilot SKIP_RETURN_CODE ${ZEP_TEST_SKIP_CODE})
+if(TARGET test_pilots)
+  set(ZEP_PILOT_SEEDS 1 2 3 4 5)
+  set(ZEP_PILOT_RESULTS ${CMAKE_BINARY_DIR}/pilot-results)
+  string(REPLACE ";" "," pilot_seeds "${ZEP_PILOT_SEEDS}")
+  target_compile_definitions(test_pilots PRIVATE ZEP_PILOT_SEEDS=${pilot_seeds}
+    ZEP_PILOT_RESULTS="${ZEP_PILOT_RESULTS}")
+  foreach(seed ${ZEP_PILOT_SEEDS})
+    add_test(NAME pilots.HumanPilot.seed${seed}
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_pilots> --gtest_filter=HumanPilot.*)
+    set_tests_properties(pilots.HumanPilot.seed${seed} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      LABELS gui TIMEOUT 600 ENVIRONMENT ZEP_TEST_SEED=${seed} FIXTURES_SETUP human_pilot
+      SKIP_RETURN_CODE ${ZEP_TEST_SKIP_CODE})
+  endforeach()
+  add_test(NAME pilots.HumanPilotVerdict
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-display.sh $<TARGET_FILE:test_pilots> --gtest_filter=HumanPilotVerdict.*)
+  set_tests_properties(pilots.HumanPilotVerdict PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    LABELS gui TIMEOUT 60 FIXTURES_REQUIRED human_pilot SKIP_RETURN_CODE ${ZEP_TEST_SKIP_CODE})
+endif()
 
 # The display tests hold an X connection of their own (the test server resets
 # whenever its last client leaves) and the smoke test finds the game's window

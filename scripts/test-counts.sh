@@ -14,17 +14,10 @@ preset="$1"
 folder="$2"
 
 # The only tests that may not run, each "preset program test" (the test may
-# be a pattern) under its reason. Keep it short: CI never runs these.
+# be a pattern) under its reason. Keep it short, best empty: a test that
+# cannot run in a build is better not built there (the pilots are not built
+# under the sanitizers, see cmake/Tests.cmake).
 may_not_run=(
-  # The pilots' half hour of game time would take much of the run's budget
-  # under the sanitizers; the code they drive runs under them in the
-  # mission-play, walk-through and shop tests (tests/support/CampaignRun.h).
-  "asan test_gui CampaignAutopilot.ARecruitWinsBothCampaigns"
-  "asan test_gui HumanPilot.PlaysBothCampaignsOnItsSeed"
-  "asan test_gui CarelessPilot.DoesNotWinTheCampaign"
-  # Weigh the logs of the pilot above, which the sanitizer build never writes.
-  "asan test_gui HumanPilotVerdict.WinsEveryMissionOnFourOfFiveSeeds"
-  "asan test_gui HumanPilotVerdict.TheLastMissionsCostMoreThanThePatrol"
 )
 
 # Named <program>.<process>; a writer's leftover temporary is no record.

@@ -32,12 +32,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEP_CAMPAIGN_SANITIZED
-#endif
-#endif
-
 constexpr int MENUS = Mode::CODE_MENUS;
 constexpr int BRIEFING = Mode::CODE_BRIEFING;
 constexpr int MISSION = Mode::CODE_MISSION;
@@ -49,12 +43,6 @@ constexpr int MOST_MISSIONS = 20;
 constexpr int DONE_X = 856;
 constexpr int DONE_Y = 686;
 } // namespace
-
-#if defined(__SANITIZE_ADDRESS__) || defined(ZEP_CAMPAIGN_SANITIZED)
-const bool CampaignRun::SANITIZED = true;
-#else
-const bool CampaignRun::SANITIZED = false;
-#endif
 
 CampaignRun::CampaignRun(int p_keyChangesPerSecond, int p_tries) : m_hands(p_keyChangesPerSecond), m_tries(p_tries)
 {

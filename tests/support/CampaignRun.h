@@ -31,12 +31,6 @@ class MissionMode;
 class CampaignRun : public ScratchFolder, protected ShopHand
 {
 public:
-    // Under the sanitizers the game runs several times slower: a campaign's
-    // half hour of game time would take a large share of the test run's
-    // budget, while the code it drives (mission play, the shop, the world)
-    // runs under them in the mission-play, walk-through and shop tests.
-    static const bool SANITIZED;
-
     // One mission as the log shows it.
     struct Flown
     {

@@ -85,7 +85,7 @@ std::string ResultFile(unsigned p_seed)
 // believes its nose is on it; it shops as a newcomer, if at all, and gives
 // up a mission after three lost tries.
 //
-// Not in the sanitizer build (see CampaignRun::SANITIZED).
+// Not in the sanitizer build (see cmake/Tests.cmake).
 class LimitedPilot : public CampaignRun
 {
 protected:
@@ -288,8 +288,6 @@ bool ReadLog(unsigned p_seed, std::vector<LoggedMission>& p_missions)
 
 TEST_F(HumanPilot, PlaysBothCampaignsOnItsSeed)
 {
-    if (SANITIZED)
-        GTEST_SKIP() << "too slow under the sanitizers; see CampaignRun";
     const unsigned seed = TestSeed::Pinned();
     const std::string file = ResultFile(seed);
     std::filesystem::create_directories(ZEP_PILOT_RESULTS);
@@ -316,8 +314,6 @@ TEST_F(HumanPilot, PlaysBothCampaignsOnItsSeed)
 
 TEST(HumanPilotVerdict, WinsEveryMissionOnFourOfFiveSeeds)
 {
-    if (CampaignRun::SANITIZED)
-        GTEST_SKIP() << "the pilot does not fly in the sanitizer build";
     int won = 0;
     for (unsigned seed : SEEDS)
     {
@@ -342,8 +338,6 @@ TEST(HumanPilotVerdict, WinsEveryMissionOnFourOfFiveSeeds)
 // its ship (armour and shield lost in the won try) than the first patrol.
 TEST(HumanPilotVerdict, TheLastMissionsCostMoreThanThePatrol)
 {
-    if (CampaignRun::SANITIZED)
-        GTEST_SKIP() << "the pilot does not fly in the sanitizer build";
     struct Sum
     {
         int seeds = 0;
@@ -396,8 +390,6 @@ TEST(HumanPilotVerdict, TheLastMissionsCostMoreThanThePatrol)
 // does not get through the campaign: its end asks more than carelessness.
 TEST_F(CarelessPilot, DoesNotWinTheCampaign)
 {
-    if (SANITIZED)
-        GTEST_SKIP() << "too slow under the sanitizers; see CampaignRun";
     Recruit("Saves\\ace0.sav", "Ace");
     const Result result = PlaySingle("careless pilot");
     ASSERT_FALSE(result.single.empty());

@@ -37,7 +37,7 @@ constexpr int BULLETS_WANTED = 600;
 // sees and retries a lost mission. Whether a person can win them is the
 // human-limits pilot's question.
 //
-// Not in the sanitizer build (see CampaignRun::SANITIZED).
+// Not in the sanitizer build (see cmake/Tests.cmake).
 class CampaignAutopilot : public CampaignRun
 {
 protected:
@@ -115,8 +115,6 @@ protected:
 
 TEST_F(CampaignAutopilot, ARecruitWinsBothCampaigns)
 {
-    if (SANITIZED)
-        GTEST_SKIP() << "too slow under the sanitizers; see CampaignRun";
     Recruit("Saves\\ace0.sav", "Ace");
     const Result result = PlayBoth("autopilot");
     ASSERT_TRUE(result.singleWon) << "the single-player campaign was not won";
