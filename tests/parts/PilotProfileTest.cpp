@@ -10,6 +10,7 @@
 
 #include "formats/DataErrors.h"
 #include "parts/PartFixtures.h"
+#include "support/FileSizeLimit.h"
 #include "world/ships/CargoList.h"
 #include "world/parts/Part.h"
 #include "world/ships/PartCatalog.h"
@@ -257,29 +258,6 @@ TEST_F(PilotProfileTest, WithoutAFileNothingChanges)
     EXPECT_FALSE(std::filesystem::exists("no folder"));
     EXPECT_EQ(cargo.Count("Laser", Part::WEAPON), 1);
 }
-
-// Lets no file grow past a limit while it lives, as a full disk would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t p_bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = p_bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
 
 TEST_F(PilotProfileTest, ASaveThatCannotBeWrittenWholeKeepsTheOldPilot)
 {
