@@ -1,5 +1,5 @@
 #include "app/GameWiring.h"
-#include "engine/Application.h"
+#include "engine/shell/Application.h"
 #include "formats/AtomicFile.h"
 
 int main()

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "content/CampaignScripts.h"
-#include "engine/KeyConfig.h"
+#include "engine/input/KeyConfig.h"
 #include "formats/IniFile.h"
 #include "formats/PathResolver.h"
 #include "world/campaign/Mission.h"

@@ -11,8 +11,8 @@
 
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/TextureList.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/TextureList.h"
 #include "formats/LevelFile.h"
 #include "support/FightScene.h"
 #include "formats/GameRandom.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 
 // Widgets measure their texts every frame to centre them, so measuring must
 // stay a plain table walk; the literal text preparation runs on every print.

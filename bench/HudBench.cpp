@@ -10,11 +10,11 @@
 
 #include <unistd.h>
 
-#include "engine/Application.h"
-#include "engine/ListNode.h"
-#include "engine/Cursor.h"
-#include "engine/Image.h"
-#include "engine/Mode.h"
+#include "engine/shell/Application.h"
+#include "engine/base/ListNode.h"
+#include "engine/input/Cursor.h"
+#include "engine/draw/Image.h"
+#include "engine/shell/Mode.h"
 #include "frontend/ShopScreen.h"
 #include "formats/LevelFile.h"
 #include "platform/GL.h"

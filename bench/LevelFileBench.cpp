@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/TextureList.h"
+#include "engine/shell/Application.h"
+#include "engine/draw/TextureList.h"
 #include "platform/GL.h"
 #include "formats/LevelFile.h"
 #include "formats/EnemyRecord.h"

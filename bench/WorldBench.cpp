@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/PhysicalDesc.h"
-#include "engine/Picture.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/Picture.h"
 #include "world/space/Projectile.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/StaticBox.h"
-#include "engine/StaticText.h"
+#include "engine/widgets/StaticBox.h"
+#include "engine/widgets/StaticText.h"
 #include "frontend/ShopPanel.h"
 
 // The pilot's money in the shop, refreshed every frame; a pilot in debt

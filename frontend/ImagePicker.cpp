@@ -1,6 +1,6 @@
 #include "frontend/ImagePicker.h"
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "frontend/MenuWidgets.h"
 #include "formats/DirectoryList.h"
 

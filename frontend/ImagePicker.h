@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/StaticBox.h"
-#include "engine/button.h"
-#include "engine/inputobject.h"
+#include "engine/draw/Image.h"
+#include "engine/widgets/StaticBox.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/inputobject.h"
 
 // One file a picker lists: its picture (none when it could not be loaded)
 // and the file as the game names it ("Portraits\Ace.bmp"), linked to the

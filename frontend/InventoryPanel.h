@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/DropTarget.h"
-#include "engine/StaticBox.h"
-#include "engine/StaticText.h"
+#include "engine/widgets/DropTarget.h"
+#include "engine/widgets/StaticBox.h"
+#include "engine/widgets/StaticText.h"
 #include "frontend/ListArrows.h"
 #include "frontend/PartList.h"
 #include "frontend/ShopPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 
 class PartList;
 

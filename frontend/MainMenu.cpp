@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/StaticImage.h"
+#include "engine/widgets/StaticImage.h"
 #include "formats/PathResolver.h"
 #include "world/ships/KillTally.h"
 #include "world/campaign/Mission.h"

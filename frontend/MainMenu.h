@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/pregamemenu.h"
+#include "engine/widgets/pregamemenu.h"
 
 // The first menu of the front end: the game's title and four buttons. From
 // it the player starts the single-player campaign (through the single-player

@@ -1,8 +1,8 @@
 #include "frontend/MenuWidgets.h"
 
-#include "engine/StaticText.h"
-#include "engine/button.h"
-#include "engine/pregamemenu.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/pregamemenu.h"
 
 Button* MenuWidgets::MakeButton(Cursor* p_pCursor, const char* p_text, int p_size, int p_fontFlags)
 {

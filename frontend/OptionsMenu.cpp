@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Application.h"
-#include "engine/Draggable.h"
-#include "engine/KeyBindRow.h"
-#include "engine/RadioGroup.h"
-#include "engine/SlotPanel.h"
-#include "engine/StaticText.h"
-#include "engine/ToggleButton.h"
-#include "engine/button.h"
-#include "engine/font.h"
-#include "engine/slidebar.h"
-#include "engine/sound.h"
+#include "engine/shell/Application.h"
+#include "engine/widgets/Draggable.h"
+#include "engine/widgets/KeyBindRow.h"
+#include "engine/widgets/RadioGroup.h"
+#include "engine/widgets/SlotPanel.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/ToggleButton.h"
+#include "engine/widgets/button.h"
+#include "engine/draw/font.h"
+#include "engine/widgets/slidebar.h"
+#include "engine/sound/sound.h"
 #include "frontend/MenuWidgets.h"
 #include "platform/AudioDevice.h"
 

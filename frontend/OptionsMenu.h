@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/pregamemenu.h"
+#include "engine/widgets/pregamemenu.h"
 
 // The menu of settings, with four screens chosen from its column: Gameplay
 // (a difficulty choice and a preview of the heads-up display's layout and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/StaticBox.h"
+#include "engine/widgets/StaticBox.h"
 #include "frontend/PartInfoPanel.h"
 #include "frontend/ShopPanel.h"
 

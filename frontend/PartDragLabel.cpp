@@ -1,6 +1,6 @@
 #include "frontend/PartDragLabel.h"
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 
 PartDragLabel::PartDragLabel() : m_partType(5)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DraggableLabel.h"
+#include "engine/widgets/DraggableLabel.h"
 
 // The label of one part that the shop's panels drag between them: it
 // carries the part's name (its text) and kind code, and shows the name in

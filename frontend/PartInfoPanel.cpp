@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 #include "world/parts/Engine.h"
 #include "world/parts/Hull.h"
 #include "world/parts/ShieldGenerator.h"

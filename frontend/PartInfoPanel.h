@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/StaticText.h"
+#include "engine/widgets/StaticText.h"
 
 class Part;
 

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <memory>
 
-#include "engine/PhysicalDesc.h"
-#include "engine/fontlist.h"
-#include "engine/font.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/fontlist.h"
+#include "engine/draw/font.h"
 #include "frontend/PartDragLabel.h"
 #include "frontend/PartListItem.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/inputobject.h"
+#include "engine/widgets/inputobject.h"
 
 class DropTarget;
 class PartDragLabel;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 #include "frontend/PartDragLabel.h"
 
 // One row of a part list: a button showing the row's text, the kind code of

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/DropTarget.h"
-#include "engine/StaticBox.h"
-#include "engine/StaticText.h"
-#include "engine/button.h"
+#include "engine/widgets/DropTarget.h"
+#include "engine/widgets/StaticBox.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/button.h"
 #include "frontend/CategoryList.h"
 #include "frontend/ShopPanel.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 #include "frontend/InventoryPanel.h"
 #include "frontend/ShopScreen.h"
 #include "world/parts/Engine.h"

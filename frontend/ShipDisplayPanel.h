@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/DropTarget.h"
-#include "engine/Image.h"
-#include "engine/StaticText.h"
+#include "engine/widgets/DropTarget.h"
+#include "engine/draw/Image.h"
+#include "engine/widgets/StaticText.h"
 #include "frontend/PartDragLabel.h"
 #include "frontend/ShopPanel.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/DraggableLabel.h"
-#include "engine/DropTarget.h"
-#include "engine/Image.h"
-#include "engine/font.h"
+#include "engine/widgets/DraggableLabel.h"
+#include "engine/widgets/DropTarget.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/font.h"
 #include "frontend/FundsPanel.h"
 #include "frontend/InventoryPanel.h"
 #include "frontend/PartDetailsPanel.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/button.h"
-#include "engine/StaticText.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/StaticText.h"
 #include "frontend/ShopData.h"
 #include "world/modes/ShopView.h"
 

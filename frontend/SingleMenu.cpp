@@ -3,10 +3,10 @@
 #include <iterator>
 #include <string_view>
 
-#include "engine/StaticText.h"
-#include "engine/TextEntryBox.h"
-#include "engine/button.h"
-#include "engine/font.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/TextEntryBox.h"
+#include "engine/widgets/button.h"
+#include "engine/draw/font.h"
 #include "frontend/MainMenu.h"
 #include "frontend/MenuWidgets.h"
 #include "frontend/PortraitPicker.h"

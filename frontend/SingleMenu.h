@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/pregamemenu.h"
+#include "engine/widgets/pregamemenu.h"
 
 class PilotProfile;
 

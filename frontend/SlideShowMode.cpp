@@ -1,8 +1,8 @@
 #include "frontend/SlideShowMode.h"
 
-#include "engine/Application.h"
-#include "engine/InputSystem.h"
-#include "engine/Picture.h"
+#include "engine/shell/Application.h"
+#include "engine/input/InputSystem.h"
+#include "engine/draw/Picture.h"
 
 #include <algorithm>
 #include <cmath>

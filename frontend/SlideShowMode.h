@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Image.h"
-#include "engine/Mode.h"
+#include "engine/draw/Image.h"
+#include "engine/shell/Mode.h"
 
 class Picture;
 

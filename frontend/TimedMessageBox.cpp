@@ -1,6 +1,6 @@
 #include "frontend/TimedMessageBox.h"
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 
 TimedMessageBox::TimedMessageBox(const char* p_text) : m_timeLeft(0.0f)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/StaticBox.h"
-#include "engine/StaticText.h"
+#include "engine/widgets/StaticBox.h"
+#include "engine/widgets/StaticText.h"
 
 // The shop's one message ("Insufficient Funds!"): a grey frame in the middle
 // of the screen with a line of text, shown for a time and gone at the first

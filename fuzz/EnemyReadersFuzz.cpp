@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/Fileio.h"
 #include "support/FuzzFile.h"
 #include "formats/EnemyRecord.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "support/FuzzFile.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/AIBrain.h"
 #include "world/ships/EnemyShip.h"
 #include "world/ships/PartCatalog.h"

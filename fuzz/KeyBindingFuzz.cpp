@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/FuzzFile.h"
-#include "engine/KeyConfig.h"
+#include "engine/input/KeyConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/ShipFolder.h"
 #include "world/weapons/BFG.h"
 #include "world/weapons/Bomb.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/FightScene.h"
 #include "support/ShipFolder.h"
 #include "world/ships/CombatBrain.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextureList.h"
+#include "engine/draw/TextureList.h"
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShopData.h"
 #include "support/CampaignState.h"

@@ -16,9 +16,9 @@
 
 #include "content/CampaignLevels.h"
 #include "content/EnemyFleet.h"
-#include "engine/Image.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/TextureList.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/TextureList.h"
 #include "formats/LevelFile.h"
 #include "support/ScratchFolder.h"
 #include "world/space/AIBrain.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/FightScene.h"
 #include "world/space/Entity.h"
 #include "world/space/Level.h"

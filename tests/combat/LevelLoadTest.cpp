@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/LevelFile.h"
 #include "support/ShipFolder.h"
 #include "world/space/AIBrain.h"

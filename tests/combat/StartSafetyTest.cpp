@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/CampaignScripts.h"
-#include "engine/TextureList.h"
+#include "engine/draw/TextureList.h"
 #include "formats/GameRandom.h"
 #include "support/CampaignState.h"
 #include "world/space/Entity.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/GameRandom.h"
 #include "support/ShipFolder.h"
 #include "world/weapons/BFG.h"

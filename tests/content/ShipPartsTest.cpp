@@ -1,6 +1,6 @@
 #include "FileParsers.h"
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 #include "world/parts/Engine.h"
 #include "world/parts/Hull.h"
 #include "world/ships/PartCatalog.h"

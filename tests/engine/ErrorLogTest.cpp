@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/GameWiring.h"
-#include "engine/Application.h"
+#include "engine/shell/Application.h"
 #include "formats/BinaryFile.h"
-#include "engine/ErrorLog.h"
+#include "engine/base/ErrorLog.h"
 #include "formats/DataErrors.h"
 #include "platform/MessageBox.h"
 

@@ -1,8 +1,8 @@
-#include "engine/fontlist.h"
+#include "engine/draw/fontlist.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 #include "support/AssertionWatch.h"
 
 // A list of its own in each test: the global one belongs to the program.

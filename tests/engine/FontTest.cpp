@@ -1,4 +1,4 @@
-#include "engine/font.h"
+#include "engine/draw/font.h"
 
 #include <gtest/gtest.h>
 

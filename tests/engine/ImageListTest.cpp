@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Joystick.h"
-#include "engine/Keyboard.h"
-#include "engine/mouse.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/mouse.h"
 #include "platform/InputEvents.h"
 #include "platform/MessageBox.h"
 

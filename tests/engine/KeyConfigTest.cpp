@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Binding.h"
-#include "engine/KeyConfig.h"
-#include "engine/KeyNameTable.h"
+#include "engine/input/Binding.h"
+#include "engine/input/KeyConfig.h"
+#include "engine/input/KeyNameTable.h"
 #include "formats/DataErrors.h"
 #include "formats/IniFile.h"
 #include "support/FileSizeLimit.h"

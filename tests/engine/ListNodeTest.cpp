@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/ListNode.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/gameobject.h"
+#include "engine/draw/Image.h"
+#include "engine/base/ListNode.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/gameobject.h"
 #include "support/AssertionWatch.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Mode.h"
+#include "engine/shell/Mode.h"
 #include "support/StubMode.h"
 
 namespace

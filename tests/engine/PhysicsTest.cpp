@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 
 namespace
 {

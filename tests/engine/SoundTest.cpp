@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/WavWriter.h"
-#include "engine/sound.h"
+#include "engine/sound/sound.h"
 #include "formats/DataErrors.h"
 #include "platform/MessageBox.h"
 #include "support/AssertionWatch.h"

@@ -6,10 +6,10 @@
 
 #include "content/BmpWriter.h"
 #include "formats/DataErrors.h"
-#include "engine/Image.h"
-#include "engine/Picture.h"
-#include "engine/TextureList.h"
-#include "engine/TileSet.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Picture.h"
+#include "engine/draw/TextureList.h"
+#include "engine/draw/TileSet.h"
 #include "support/ScratchFolder.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Timer.h"
+#include "engine/base/Timer.h"
 #include "platform/PerformanceCounter.h"
 
 namespace

@@ -6,9 +6,9 @@
 
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
-#include "engine/StaticText.h"
-#include "engine/TextEntryBox.h"
-#include "engine/menumode.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/TextEntryBox.h"
+#include "engine/shell/menumode.h"
 #include "frontend/FrontEndMenus.h"
 #include "frontend/ImagePicker.h"
 #include "frontend/MainMenu.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/KeyBindRow.h"
-#include "engine/button.h"
-#include "engine/slidebar.h"
-#include "engine/sound.h"
+#include "engine/widgets/KeyBindRow.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slidebar.h"
+#include "engine/sound/sound.h"
 #include "frontend/OptionsMenu.h"
 #include "platform/AudioDevice.h"
 #include "support/WidgetArt.h"

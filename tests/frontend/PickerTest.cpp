@@ -6,7 +6,7 @@
 
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 #include "frontend/PortraitPicker.h"
 #include "frontend/SavePicker.h"
 #include "support/WidgetArt.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ErrorLog.h"
-#include "engine/Mode.h"
+#include "engine/base/ErrorLog.h"
+#include "engine/shell/Mode.h"
 #include "support/GuiHarness.h"
 
 namespace

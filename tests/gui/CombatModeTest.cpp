@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/InputSystem.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/input/InputSystem.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/GuiHarness.h"
 #include "support/StubMode.h"
 #include "world/space/AIBrain.h"

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/font.h"
-#include "engine/fontlist.h"
+#include "engine/draw/font.h"
+#include "engine/draw/fontlist.h"
 #include "platform/FontRasterizer.h"
 #include "platform/GL.h"
 #include "support/GuiHarness.h"

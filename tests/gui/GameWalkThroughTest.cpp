@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/GameWiring.h"
-#include "engine/Application.h"
-#include "engine/Cursor.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/button.h"
-#include "engine/menumode.h"
-#include "engine/sound.h"
+#include "engine/shell/Application.h"
+#include "engine/input/Cursor.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/widgets/button.h"
+#include "engine/shell/menumode.h"
+#include "engine/sound/sound.h"
 #include "support/CampaignState.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"

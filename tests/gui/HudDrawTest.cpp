@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/BmpWriter.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/DrawingMode.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "content/BmpWriter.h"
-#include "engine/Image.h"
-#include "engine/Picture.h"
-#include "engine/TextureList.h"
-#include "engine/TileSet.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Picture.h"
+#include "engine/draw/TextureList.h"
+#include "engine/draw/TileSet.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "support/GuiHarness.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Binding.h"
-#include "engine/Cursor.h"
-#include "engine/InputSystem.h"
-#include "engine/Joystick.h"
-#include "engine/KeyConfig.h"
-#include "engine/Keyboard.h"
-#include "engine/Mode.h"
-#include "engine/mouse.h"
+#include "engine/input/Binding.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/KeyConfig.h"
+#include "engine/input/Keyboard.h"
+#include "engine/shell/Mode.h"
+#include "engine/input/mouse.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/StubMode.h"

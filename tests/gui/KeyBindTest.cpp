@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "WidgetHost.h"
-#include "engine/Application.h"
-#include "engine/Cursor.h"
-#include "engine/InputSystem.h"
-#include "engine/KeyBindRow.h"
-#include "engine/KeyConfig.h"
+#include "engine/shell/Application.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/InputSystem.h"
+#include "engine/widgets/KeyBindRow.h"
+#include "engine/input/KeyConfig.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "formats/LevelFile.h"
 #include "support/AssertionWatch.h"
 #include "support/CampaignState.h"
-#include "engine/Application.h"
+#include "engine/shell/Application.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/StubMode.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/BmpWriter.h"
-#include "engine/Image.h"
-#include "engine/Mode.h"
-#include "engine/TextureList.h"
+#include "engine/draw/Image.h"
+#include "engine/shell/Mode.h"
+#include "engine/draw/TextureList.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/StubMode.h"

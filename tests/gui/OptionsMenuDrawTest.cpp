@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/AssertionWatch.h"
-#include "engine/Cursor.h"
-#include "engine/KeyConfig.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/menumode.h"
-#include "engine/slidebar.h"
-#include "engine/sound.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/KeyConfig.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/shell/menumode.h"
+#include "engine/widgets/slidebar.h"
+#include "engine/sound/sound.h"
 #include "frontend/FrontEndMenus.h"
 #include "frontend/MainMenu.h"
 #include "frontend/OptionsMenu.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Cursor.h"
+#include "engine/input/Cursor.h"
 #include "frontend/FundsPanel.h"
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShipDisplayPanel.h"

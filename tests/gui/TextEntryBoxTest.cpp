@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "WidgetHost.h"
-#include "engine/Cursor.h"
-#include "engine/TextEntryBox.h"
-#include "engine/font.h"
-#include "engine/fontlist.h"
+#include "engine/input/Cursor.h"
+#include "engine/widgets/TextEntryBox.h"
+#include "engine/draw/font.h"
+#include "engine/draw/fontlist.h"
 
 namespace
 {

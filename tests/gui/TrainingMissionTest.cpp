@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/shell/Application.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/CampaignState.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"

@@ -1,9 +1,9 @@
 #include "WidgetHost.h"
 
-#include "engine/Cursor.h"
-#include "engine/KeyConfig.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/gameobject.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/KeyConfig.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/gameobject.h"
 #include "support/WidgetArt.h"
 
 int WidgetHost::HostMode::Update(float p_dt)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfxopengl.h"
+#include "engine/draw/gfxopengl.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "support/GuiHarness.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/BmpWriter.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/GuiHarness.h"
 #include "support/ScratchFolder.h"
 #include "support/DrawingMode.h"

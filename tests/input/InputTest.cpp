@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Binding.h"
-#include "engine/InputSystem.h"
-#include "engine/Joystick.h"
-#include "engine/KeyConfig.h"
-#include "engine/Keyboard.h"
-#include "engine/mouse.h"
+#include "engine/input/Binding.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/KeyConfig.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/mouse.h"
 #include "platform/MessageBox.h"
 #include "support/InjectedEvents.h"
 #include "support/ScratchFolder.h"

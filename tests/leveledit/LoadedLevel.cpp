@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/Image.h"
-#include "engine/Picture.h"
-#include "engine/TextureList.h"
-#include "engine/TileSet.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Picture.h"
+#include "engine/draw/TextureList.h"
+#include "engine/draw/TileSet.h"
 #include "world/space/AIBrain.h"
 #include "world/space/Camera.h"
 #include "world/ships/EnemyShip.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "content/BmpWriter.h"
-#include "engine/Image.h"
-#include "engine/TextureList.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/TextureList.h"
 #include "parts/PartFixtures.h"
 #include "world/parts/Copilot.h"
 #include "world/parts/Engine.h"

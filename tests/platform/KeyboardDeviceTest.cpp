@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/KeyNameTable.h"
+#include "engine/input/KeyNameTable.h"
 #include "platform/InputEvents.h"
 #include "platform/KeyboardDevice.h"
 

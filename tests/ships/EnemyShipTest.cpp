@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/Fileio.h"
 #include "support/ShipFolder.h"
 #include "world/ships/CombatBrain.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/ShipFolder.h"
 #include "world/ships/CargoList.h"
 #include "world/parts/Engine.h"

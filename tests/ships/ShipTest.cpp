@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "support/ShipFolder.h"
 #include "world/space/AIBrain.h"
 #include "world/ships/EnemyShip.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ShopFixture.h"
-#include "engine/Cursor.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/input/Cursor.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "frontend/ShopScreen.h"
 #include "support/TestShop.h"
 #include "world/modes/BriefingMode.h"

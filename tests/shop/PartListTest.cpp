@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ShopRig.h"
-#include "engine/DropTarget.h"
+#include "engine/widgets/DropTarget.h"
 #include "frontend/PartDragLabel.h"
 #include "frontend/PartList.h"
 #include "support/TestShop.h"

@@ -1,7 +1,7 @@
 #include "ShopRig.h"
 
-#include "engine/DraggableLabel.h"
-#include "engine/DropTarget.h"
+#include "engine/widgets/DraggableLabel.h"
+#include "engine/widgets/DropTarget.h"
 #include "frontend/PartList.h"
 #include "support/TestShop.h"
 

@@ -6,7 +6,7 @@
 
 #include "support/AssertionWatch.h"
 #include "ShopFixture.h"
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 #include "frontend/InventoryPanel.h"
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShipDisplayPanel.h"

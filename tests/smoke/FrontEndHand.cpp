@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "engine/Application.h"
-#include "engine/pregamemenu.h"
+#include "engine/shell/Application.h"
+#include "engine/widgets/pregamemenu.h"
 #include "frontend/MainMenu.h"
 #include "platform/Bitmap.h"
 

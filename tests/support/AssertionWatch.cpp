@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/Assert.h"
+#include "engine/base/Assert.h"
 
 AssertionWatch::AssertionWatch()
 {

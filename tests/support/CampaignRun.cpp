@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "app/GameWiring.h"
-#include "engine/Application.h"
-#include "engine/button.h"
-#include "engine/pregamemenu.h"
+#include "engine/shell/Application.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/pregamemenu.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PartsForSalePanel.h"
 #include "frontend/ShopData.h"

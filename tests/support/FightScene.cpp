@@ -8,7 +8,7 @@
 
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/BinaryFile.h"
 #include "formats/LevelFile.h"
 #include "formats/PartFiles.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/TextureList.h"
+#include "engine/draw/TextureList.h"
 #include "support/TempFolder.h"
 #include "world/weapons/MachineGun.h"
 

@@ -1,7 +1,7 @@
 #include "support/GuiHarness.h"
 
-#include "engine/InputSystem.h"
-#include "engine/gfxopengl.h"
+#include "engine/input/InputSystem.h"
+#include "engine/draw/gfxopengl.h"
 #include "support/DisplayServerKeeper.h"
 #include "support/InjectedEvents.h"
 #include "support/TestDisplay.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/shell/Application.h"
 #include "support/KeySink.h"
 
 // Brings up the real Application (window, OpenGL context, main loop) for tests

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Image.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Camera.h"
 #include "world/space/Entity.h"
 #include "world/space/Level.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/TextureList.h"
+#include "engine/draw/TextureList.h"
 #include "support/ScratchFolder.h"
 
 // A scratch data folder with a small parts catalogue installed as the game's

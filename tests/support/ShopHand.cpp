@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 #include "frontend/CategoryList.h"
 #include "frontend/InventoryPanel.h"
 #include "frontend/PartsForSalePanel.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Mode.h"
+#include "engine/shell/Mode.h"
 
 // A mode that stays and does nothing: every step succeeds and Update asks for
 // no switch. Tests derive from it to override only the step they watch.

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/PhysicalDesc.h"
-#include "engine/TextureList.h"
-#include "engine/gameobject.h"
-#include "engine/mouse.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/TextureList.h"
+#include "engine/draw/gameobject.h"
+#include "engine/input/mouse.h"
 #include "platform/MessageBox.h"
 #include "support/WidgetArt.h"
 

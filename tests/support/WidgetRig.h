@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Cursor.h"
-#include "engine/mouse.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/mouse.h"
 #include "platform/InputEvents.h"
 #include "support/ScratchFolder.h"
 

@@ -5,8 +5,8 @@
 
 #include "support/AssertionWatch.h"
 #include "support/WidgetRig.h"
-#include "engine/Cursor.h"
-#include "engine/button.h"
+#include "engine/input/Cursor.h"
+#include "engine/widgets/button.h"
 #include "world/modes/BriefingMode.h"
 #include "world/ships/KillTally.h"
 #include "world/campaign/Mission.h"

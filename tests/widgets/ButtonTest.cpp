@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "support/WidgetRig.h"
-#include "engine/RadioGroup.h"
-#include "engine/ToggleButton.h"
-#include "engine/button.h"
+#include "engine/widgets/RadioGroup.h"
+#include "engine/widgets/ToggleButton.h"
+#include "engine/widgets/button.h"
 #include "support/WidgetArt.h"
 
 namespace

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "support/WidgetRig.h"
-#include "engine/Draggable.h"
-#include "engine/DraggableLabel.h"
-#include "engine/DropTarget.h"
-#include "engine/SlotPanel.h"
+#include "engine/widgets/Draggable.h"
+#include "engine/widgets/DraggableLabel.h"
+#include "engine/widgets/DropTarget.h"
+#include "engine/widgets/SlotPanel.h"
 #include "support/WidgetArt.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "support/WidgetRig.h"
-#include "engine/font.h"
+#include "engine/draw/font.h"
 #include "world/hud/Hud.h"
 
 namespace

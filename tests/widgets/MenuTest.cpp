@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "support/WidgetRig.h"
-#include "engine/StaticText.h"
-#include "engine/button.h"
-#include "engine/menu.h"
-#include "engine/menumode.h"
-#include "engine/pregamemenu.h"
-#include "engine/staticobjects.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/menu.h"
+#include "engine/shell/menumode.h"
+#include "engine/widgets/pregamemenu.h"
+#include "engine/widgets/staticobjects.h"
 #include "support/WidgetArt.h"
 
 namespace

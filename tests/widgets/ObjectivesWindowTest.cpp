@@ -5,7 +5,7 @@
 #include "support/CampaignText.h"
 
 #include "support/WidgetRig.h"
-#include "engine/font.h"
+#include "engine/draw/font.h"
 #include "world/campaign/Mission.h"
 #include "world/hud/MissionPlay.h"
 #include "world/hud/ObjectivesWindow.h"

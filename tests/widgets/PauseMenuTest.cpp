@@ -6,7 +6,7 @@
 #include "support/WidgetRig.h"
 #include "content/BmpWriter.h"
 #include "content/RgbImage.h"
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 #include "world/campaign/Mission.h"
 #include "world/hud/ObjectivesWindow.h"
 #include "world/modes/PauseMenu.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "support/WidgetRig.h"
-#include "engine/TextEntryBox.h"
-#include "engine/font.h"
-#include "engine/fontlist.h"
-#include "engine/slidebar.h"
+#include "engine/widgets/TextEntryBox.h"
+#include "engine/draw/font.h"
+#include "engine/draw/fontlist.h"
+#include "engine/widgets/slidebar.h"
 #include "support/WidgetArt.h"
 
 namespace

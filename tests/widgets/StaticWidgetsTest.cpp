@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "support/WidgetRig.h"
-#include "engine/Image.h"
-#include "engine/StaticBox.h"
-#include "engine/StaticText.h"
-#include "engine/TextBox.h"
-#include "engine/font.h"
-#include "engine/fontlist.h"
-#include "engine/menu.h"
+#include "engine/draw/Image.h"
+#include "engine/widgets/StaticBox.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/TextBox.h"
+#include "engine/draw/font.h"
+#include "engine/draw/fontlist.h"
+#include "engine/widgets/menu.h"
 
 namespace
 {

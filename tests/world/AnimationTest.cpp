@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 #include "world/ships/HullAnimation.h"
 #include "world/space/animation.h"
 

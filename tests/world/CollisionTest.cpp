@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Camera.h"
 #include "world/space/Level.h"
 #include "world/space/Projectile.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/TextureList.h"
-#include "engine/TileSet.h"
+#include "engine/draw/TextureList.h"
+#include "engine/draw/TileSet.h"
 #include "formats/DataErrors.h"
 #include "formats/EnemyRecord.h"
 #include "formats/PathResolver.h"

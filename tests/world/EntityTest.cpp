@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/AIBrain.h"
 #include "world/space/Camera.h"
 #include "world/space/Entity.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/TileSet.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/TileSet.h"
 #include "world/space/Camera.h"
 #include "world/space/Level.h"
 #include "world/campaign/Mission.h"

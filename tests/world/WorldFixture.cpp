@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "content/BmpWriter.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 
 void WorldFixture::SetUp()
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextureList.h"
+#include "engine/draw/TextureList.h"
 #include "support/ScratchFolder.h"
 #include "world/space/Projectile.h"
 

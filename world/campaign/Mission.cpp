@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/sound.h"
+#include "engine/sound/sound.h"
 #include "formats/DataErrors.h"
 #include "formats/IniFile.h"
 #include "formats/PathResolver.h"

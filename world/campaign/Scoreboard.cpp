@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/font.h"
-#include "engine/fontlist.h"
+#include "engine/draw/font.h"
+#include "engine/draw/fontlist.h"
 #include "world/ships/KillTally.h"
 #include "world/ships/PilotProfile.h"
 #include "world/space/PlayState.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/StaticText.h"
+#include "engine/widgets/StaticText.h"
 
 // The scoreboard of a two-pilot game, shown on the briefing screen: both
 // pilots with their kills and the money of their saved profiles, the pilot

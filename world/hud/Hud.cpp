@@ -1,8 +1,8 @@
 #include "world/hud/Hud.h"
 
-#include "engine/Application.h"
-#include "engine/font.h"
-#include "engine/fontlist.h"
+#include "engine/shell/Application.h"
+#include "engine/draw/font.h"
+#include "engine/draw/fontlist.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/ships/PlayerShip.h"

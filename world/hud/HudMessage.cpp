@@ -1,6 +1,6 @@
 #include "world/hud/HudMessage.h"
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 
 namespace
 {

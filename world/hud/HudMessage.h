@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/TextBox.h"
+#include "engine/widgets/TextBox.h"
 
 // A timed message of the heads-up display: it types itself out one
 // character at a time, stays for its show time, fades out during the last

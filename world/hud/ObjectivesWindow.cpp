@@ -1,6 +1,6 @@
 #include "world/hud/ObjectivesWindow.h"
 
-#include "engine/font.h"
+#include "engine/draw/font.h"
 
 namespace
 {

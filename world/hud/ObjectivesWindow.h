@@ -3,11 +3,11 @@
 #include <list>
 #include <memory>
 
-#include "engine/Image.h"
-#include "engine/StaticBox.h"
-#include "engine/StaticText.h"
-#include "engine/TextBox.h"
-#include "engine/button.h"
+#include "engine/draw/Image.h"
+#include "engine/widgets/StaticBox.h"
+#include "engine/widgets/StaticText.h"
+#include "engine/widgets/TextBox.h"
+#include "engine/widgets/button.h"
 
 // The window of mission play that lists the mission's objectives, with a
 // check mark beside each completed one, and an "OK" button that closes it.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/space/Entity.h"

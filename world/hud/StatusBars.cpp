@@ -1,6 +1,6 @@
 #include "world/hud/StatusBars.h"
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/parts/Hull.h"

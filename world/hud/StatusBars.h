@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/gameobject.h"
+#include "engine/draw/gameobject.h"
 
 class PlayerShip;
 

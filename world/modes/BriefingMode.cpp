@@ -1,8 +1,8 @@
 #include "world/modes/BriefingMode.h"
 
-#include "engine/Cursor.h"
-#include "engine/button.h"
-#include "engine/menu.h"
+#include "engine/input/Cursor.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/menu.h"
 #include "world/campaign/Mission.h"
 #include "world/space/PlayState.h"
 #include "world/ships/PlayerShip.h"

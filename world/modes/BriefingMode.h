@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Image.h"
-#include "engine/TextBox.h"
+#include "engine/draw/Image.h"
+#include "engine/widgets/TextBox.h"
 #include "world/modes/CampaignMode.h"
 #include "world/campaign/Scoreboard.h"
 #include "world/modes/ShopView.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Mode.h"
+#include "engine/shell/Mode.h"
 
 // The modes of the campaign, the briefing and mission play: a mode that
 // adds nothing of its own, so that both are known as campaign modes.

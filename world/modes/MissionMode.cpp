@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Cursor.h"
-#include "engine/InputSystem.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/menu.h"
-#include "engine/sound.h"
+#include "engine/shell/Application.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/InputSystem.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/widgets/menu.h"
+#include "engine/sound/sound.h"
 #include "platform/MessageBox.h"
 #include "world/hud/Hud.h"
 #include "world/ships/KillTally.h"

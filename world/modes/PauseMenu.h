@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Image.h"
-#include "engine/Picture.h"
-#include "engine/menu.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Picture.h"
+#include "engine/widgets/menu.h"
 
 class Button;
 class Font;

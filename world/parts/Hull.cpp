@@ -1,6 +1,6 @@
 #include "world/parts/Hull.h"
 
-#include "engine/Assert.h"
+#include "engine/base/Assert.h"
 
 Hull::Hull() = default;
 

@@ -1,6 +1,6 @@
 #include "world/parts/Part.h"
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 Part::Part() : m_number(0), m_price(0)
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/gameobject.h"
+#include "engine/draw/gameobject.h"
 
 // One ship part as the shop sells it and ships fit it: a hull, an engine, a
 // shield generator, a power plant, a copilot or a weapon. Every part is loaded

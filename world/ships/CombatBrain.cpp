@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/GameRandom.h"
 #include "world/space/Level.h"
 #include "world/space/Projectile.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Vector2.h"
+#include "engine/base/Vector2.h"
 #include "world/space/AIBrain.h"
 
 class Ship;

@@ -1,6 +1,6 @@
 #include "world/ships/EnemyShip.h"
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/AIBrain.h"
 #include "formats/EnemyRecord.h"
 #include "world/ships/PartCatalog.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assert.h"
+#include "engine/base/Assert.h"
 #include "platform/MessageBox.h"
 #include "world/ships/CargoList.h"
 #include "world/parts/Part.h"

@@ -1,6 +1,6 @@
 #include "world/ships/PlayerShip.h"
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/parts/Engine.h"
 #include "world/parts/Hull.h"
 #include "world/ships/Money.h"

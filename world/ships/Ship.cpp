@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Image.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/parts/Hull.h"
 #include "world/ships/CombatBrain.h"
 #include "world/ships/KillTally.h"

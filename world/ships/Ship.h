@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Entity.h"
 #include "world/ships/HullAnimation.h"
 

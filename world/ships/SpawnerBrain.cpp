@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/GameRandom.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"

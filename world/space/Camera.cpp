@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/PhysicalDesc.h"
-#include "engine/gfxopengl.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/gfxopengl.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
 #include "world/space/Entity.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/Image.h"
-#include "engine/PhysicalDesc.h"
-#include "engine/sound.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/sound/sound.h"
 #include "world/space/AIBrain.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gameobject.h"
+#include "engine/draw/gameobject.h"
 
 class AIBrain;
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/shell/Application.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "formats/LevelFile.h"
 #include "formats/DataErrors.h"
 #include "formats/GameRandom.h"

@@ -1,7 +1,7 @@
 #include "world/space/MissionHost.h"
 
-#include "engine/Application.h"
-#include "engine/Mode.h"
+#include "engine/shell/Application.h"
+#include "engine/shell/Mode.h"
 #include "world/space/Entity.h"
 #include "world/space/Level.h"
 

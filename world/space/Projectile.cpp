@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <new>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 
 Projectile::Projectile() : m_damage(0), m_type(0)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Entity.h"
 
 // A shot in flight: an entity with the damage it does and the type code the

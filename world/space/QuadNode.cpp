@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Picture.h"
-#include "engine/TileSet.h"
+#include "engine/draw/Picture.h"
+#include "engine/draw/TileSet.h"
 #include "formats/LevelFile.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Entity.h"
 #include "world/space/Projectile.h"
 #include "world/space/QuadNode.h"

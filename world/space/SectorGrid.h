@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/WalkHints.h"
 
 class Entity;

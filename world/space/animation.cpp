@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/Assert.h"
-#include "engine/Image.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/base/Assert.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PhysicalDesc.h"
 
 namespace
 {

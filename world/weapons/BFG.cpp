@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "platform/GL.h"
 #include "world/space/Level.h"
 #include "world/space/MissionHost.h"

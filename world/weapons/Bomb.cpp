@@ -1,6 +1,6 @@
 #include "world/weapons/Bomb.h"
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 #include "world/weapons/Explosion.h"
 #include "world/space/Level.h"
 #include "world/space/MissionHost.h"

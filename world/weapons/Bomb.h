@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Projectile.h"
 
 // The bomb weapon's shot: drifts 50 units a second slower than its shooter,

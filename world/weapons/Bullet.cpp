@@ -1,7 +1,7 @@
 #include "world/weapons/Bullet.h"
 
-#include "engine/Image.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PhysicalDesc.h"
 
 namespace
 {

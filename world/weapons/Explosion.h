@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Projectile.h"
 
 class Animation;

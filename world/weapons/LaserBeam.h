@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/PhysicalDesc.h"
-#include "engine/Vector2.h"
+#include "engine/draw/PhysicalDesc.h"
+#include "engine/base/Vector2.h"
 #include "world/space/Projectile.h"
 
 // The laser's shot: a long cyan line that appears at once, damages every ship

@@ -1,7 +1,7 @@
 #include "world/weapons/Missile.h"
 
-#include "engine/Image.h"
-#include "engine/PhysicalDesc.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PhysicalDesc.h"
 #include "world/space/Level.h"
 #include "world/space/MissionHost.h"
 #include "world/space/animation.h"
