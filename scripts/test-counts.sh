@@ -52,7 +52,8 @@ done <"$list"
 # Every folder of tests/ with sources is a program (cmake/Tests.cmake).
 shopt -s nullglob extglob
 for dir in "$root"/tests/*/; do
-  name=$(basename "$dir")
+  name=${dir%/}
+  name=${name##*/}
   sources=("$dir"*.cpp)
   [ "$name" != support ] && [ "${#sources[@]}" -gt 0 ] || continue
   [ -z "${built[test_$name]:-}" ] || continue

@@ -12,7 +12,8 @@ trap 'rm -rf "$copy"' EXIT
 mkdir "$copy/scripts"
 cp "$root/scripts/check-layers.sh" "$copy/scripts/"
 for dir in "$root"/*/; do
-  name=$(basename "$dir")
+  name=${dir%/}
+  name=${name##*/}
   case "$name" in
     build* | scripts | tests | bench | fuzz | docs | cmake) ;;
     *) cp -r "$dir" "$copy/$name" ;;
