@@ -52,6 +52,7 @@ foreach(dir ${ZEP_TEST_DIRS})
     continue()
   endif()
   add_executable(test_${name} ${sources} ${ZEP_TEST_ENVIRONMENT})
+  list(APPEND ZEP_TEST_PROGRAMS test_${name})
   target_link_libraries(test_${name} PRIVATE zephrane_test_support)
   target_compile_options(test_${name} PRIVATE ${ZEP_TEST_COMPILE_OPTIONS})
   # Only the programs that read the generated data or start the game wait for them.
@@ -87,6 +88,22 @@ foreach(dir ${ZEP_TEST_DIRS})
     set(by_hand HumanPilot HumanPilotVerdict)
   endif()
   zep_add_suite_tests(test_${name} ${name} ${label} EMULATOR ${emulator} SKIP ${by_hand})
+endforeach()
+
+# The programs made, for scripts/test-counts.sh: each must leave a complete
+# record of its run, and a folder of tests/ with no program here fails the
+# count unless the script allows it (as the pilots under the sanitizers).
+list(JOIN ZEP_TEST_PROGRAMS "\n" ZEP_TEST_PROGRAM_LINES)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/test-programs.txt
+  CONTENT "# The test programs this build made.\n${ZEP_TEST_PROGRAM_LINES}\n" @ONLY)
+
+# The checks of the project's own scripts, each a shell script of
+# tests/scripts run as it is: cheap, and the same in every build.
+file(GLOB ZEP_SCRIPT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.sh)
+foreach(script ${ZEP_SCRIPT_TESTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME scripts.${name} COMMAND bash ${script})
+  set_tests_properties(scripts.${name} PROPERTIES LABELS unit TIMEOUT 60)
 endforeach()
 
 # The human-limits pilot flies each seed in a run of its own, so the seeds

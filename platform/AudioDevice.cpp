@@ -35,6 +35,55 @@ struct AudioDevice::Clip
     bool IsMusic() const { return m_pChunk == nullptr; }
 };
 
+namespace
+{
+AudioDevice::LockObserver s_musicLockObserver = nullptr;
+
+// The lock the mixer's music stream renders under. Every hold the game's
+// thread takes, through a standard guard or by hand, is told to the observer
+// with the long steps of the watched font taken under it: no way of taking
+// the lock on that thread escapes the count. The mixer's thread takes the
+// plain mutex (ForMixer), which nobody is told of.
+class MusicMutex
+{
+public:
+    // The font whose long steps are counted; null counts none.
+    void Watch(const SoundFontSubset* p_font) { m_pFont = p_font; }
+
+    // The game's thread (the standard guards' names)
+    void lock();
+    void unlock();
+
+    // The mixer's thread, while it renders
+    std::mutex& ForMixer() { return m_mutex; }
+
+private:
+    unsigned long Steps() const { return m_pFont != nullptr ? m_pFont->GetLongSteps() : 0; }
+
+    std::mutex m_mutex;
+    const SoundFontSubset* m_pFont = nullptr;
+    // Of the hold under way.
+    unsigned long m_steps = 0;
+    std::chrono::steady_clock::time_point m_taken;
+};
+
+void MusicMutex::lock()
+{
+    m_mutex.lock();
+    m_steps = Steps();
+    m_taken = std::chrono::steady_clock::now();
+}
+
+void MusicMutex::unlock()
+{
+    const unsigned long steps = Steps() - m_steps;
+    const std::chrono::nanoseconds held = std::chrono::steady_clock::now() - m_taken;
+    m_mutex.unlock();
+    if (s_musicLockObserver != nullptr)
+        s_musicLockObserver(held, steps);
+}
+}
+
 // The one MIDI synthesiser of the device, with the General MIDI sound font
 // found once when the device opens. Each piece has the font's presets for the
 // instruments it asks for, and their sample data is read when they are first
@@ -75,7 +124,7 @@ struct AudioDevice::Synth
     // The game's thread holds it only to hand a player over or take it back,
     // never while it makes a part of the font or loads one: with no player
     // on the stream the mixer leaves the synthesiser alone.
-    std::mutex m_mutex;
+    MusicMutex m_mutex;
 };
 
 namespace
@@ -227,39 +276,6 @@ bool IsChannelPlaying(int p_channel, const Mix_Chunk* p_chunk)
 {
     return Mix_Playing(p_channel) != 0 && Mix_GetChunk(p_channel) == p_chunk;
 }
-
-AudioDevice::LockObserver s_musicLockObserver = nullptr;
-
-// The music lock as the game's thread takes it, its hold told to the
-// observer with the long steps of p_font taken under it.
-class GameLock
-{
-public:
-    GameLock(std::mutex& p_mutex, const SoundFontSubset* p_font)
-        : m_lock(p_mutex), m_pFont(p_font), m_steps(StepsOf(p_font)), m_taken(std::chrono::steady_clock::now())
-    {
-    }
-    ~GameLock()
-    {
-        const unsigned long steps = StepsOf(m_pFont) - m_steps;
-        m_lock.unlock();
-        if (s_musicLockObserver != nullptr)
-            s_musicLockObserver(std::chrono::steady_clock::now() - m_taken, steps);
-    }
-    GameLock(const GameLock&) = delete;
-    GameLock& operator=(const GameLock&) = delete;
-
-private:
-    static unsigned long StepsOf(const SoundFontSubset* p_font)
-    {
-        return p_font != nullptr ? p_font->GetLongSteps() : 0;
-    }
-
-    std::unique_lock<std::mutex> m_lock;
-    const SoundFontSubset* m_pFont;
-    unsigned long m_steps;
-    std::chrono::steady_clock::time_point m_taken;
-};
 }
 
 AudioDevice::AudioDevice() : m_isOpen(false), m_mixerVolume(MIXER_MAX_VOLUME), m_pMusicClip(nullptr)
@@ -589,6 +605,7 @@ std::unique_ptr<AudioDevice::Synth> AudioDevice::Synth::Create(const std::string
     if (synth->m_pSynth == nullptr)
         return nullptr;
     synth->m_pSoundFont = std::make_unique<SoundFontSubset>(p_soundFont);
+    synth->m_mutex.Watch(synth->m_pSoundFont.get());
     // Until a piece asks for more, the instruments of a channel with no
     // program.
     if (!synth->m_pSoundFont->LoadInto(synth->m_pSynth, MidiCheck::Programs()))
@@ -600,7 +617,7 @@ void SDLCALL AudioDevice::Synth::Render(void* p_self, Uint8* p_stream, int p_byt
 {
     // The mixer hands the stream over silent.
     auto* self = static_cast<Synth*>(p_self);
-    std::lock_guard<std::mutex> lock(self->m_mutex);
+    std::lock_guard<std::mutex> lock(self->m_mutex.ForMixer());
     if (self->m_pPlayer == nullptr || fluid_player_get_status(self->m_pPlayer) != FLUID_PLAYER_PLAYING ||
         self->m_channels <= 0)
         return;
@@ -632,7 +649,7 @@ void SDLCALL AudioDevice::Synth::Render(void* p_self, Uint8* p_stream, int p_byt
 bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi, const MidiCheck::Programs& p_programs)
 {
     {
-        GameLock lock(m_mutex, m_pSoundFont.get());
+        std::lock_guard<MusicMutex> lock(m_mutex);
         // The same piece again (a loop) starts over on its own player.
         if (m_pPlayer != nullptr && m_pPiece == &p_midi)
         {
@@ -654,7 +671,7 @@ bool AudioDevice::Synth::Start(const std::vector<uint8_t>& p_midi, const MidiChe
     if (player != nullptr && fluid_player_add_mem(player, p_midi.data(), p_midi.size()) == FLUID_OK &&
         fluid_player_play(player) == FLUID_OK)
     {
-        GameLock lock(m_mutex, m_pSoundFont.get());
+        std::lock_guard<MusicMutex> lock(m_mutex);
         m_pPlayer = player;
         m_pPiece = &p_midi;
         return true;
@@ -668,7 +685,7 @@ void AudioDevice::Synth::Stop()
 {
     fluid_player_t* player = nullptr;
     {
-        GameLock lock(m_mutex, m_pSoundFont.get());
+        std::lock_guard<MusicMutex> lock(m_mutex);
         player = m_pPlayer;
         m_pPlayer = nullptr;
         m_pPiece = nullptr;
@@ -680,7 +697,7 @@ void AudioDevice::Synth::Stop()
 
 bool AudioDevice::Synth::IsPlaying()
 {
-    GameLock lock(m_mutex, m_pSoundFont.get());
+    std::lock_guard<MusicMutex> lock(m_mutex);
     return m_pPlayer != nullptr && fluid_player_get_status(m_pPlayer) == FLUID_PLAYER_PLAYING;
 }
 

@@ -11,8 +11,11 @@
 # it: SDL, OpenGL, Xlib and FluidSynth to platform/, FreeType to platform/ and
 # the generator's text art, fontconfig to the face lookup alone, wxWidgets to
 # the editors; any other header that is not the system's (OpenAL, the test
-# frameworks) is refused. tests/, bench/ and fuzz/ are not checked: they
-# reach every layer, and their build links what they use.
+# frameworks) is refused, and so is a path with a "." or ".." in it. Every
+# file of a folder is read, whatever its name ends with (a .hpp header too).
+# tests/, bench/ and fuzz/ are not checked: they reach every layer, and their
+# build links what they use. tests/scripts/check-layers.sh plants an include
+# of each kind refused here and sees each refused.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -55,6 +58,11 @@ for folder in "${!allowed[@]}"; do
     where="$file:$number"
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
       target=${BASH_REMATCH[1]}
+      # A "." or ".." would name a folder other than the one the rules read.
+      if [[ /$target/ == */./* || /$target/ == */../* ]]; then
+        fail "$where" "\"$target\": name a header from the root, without . or .."
+        continue
+      fi
       if [[ $target != */* ]]; then
         [ -e "${file%/*}/$target" ] || fail "$where" "\"$target\" is not beside the file"
         continue
@@ -88,7 +96,7 @@ for folder in "${!allowed[@]}"; do
       esac
       [[ " $users " == *" $folder "* || " $users " == *" $file "* ]] || fail "$where" "$target belongs to $users only"
     fi
-  done < <(grep -rHn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$folder" || true)
+  done < <(grep -rHnI '^[[:space:]]*#[[:space:]]*include' "$folder" || true)
 done
 
 if [ "$failures" -gt 0 ]; then

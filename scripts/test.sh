@@ -18,7 +18,9 @@ bash scripts/check-layers.sh
 run_suite() {
   local preset="$1"
   echo "== build ($preset)"
-  cmake --preset "$preset" -DZEP_TESTS=ON >/dev/null
+  # The preset names the build folder; its list of test programs is there.
+  local build
+  build="$(cmake --preset "$preset" -DZEP_TESTS=ON | sed -n 's/^-- Build files have been written to: //p')"
   cmake --build --preset "$preset" -j "$jobs"
   echo "== test ($preset)"
   # The display tests start an X server each (scripts/test-display.sh) and
@@ -28,7 +30,7 @@ run_suite() {
   local record status=0
   record="$(mktemp -d)"
   ZEP_TEST_RECORD="$record" ctest --preset "$preset" -j "$((jobs * 2))" --timeout 300 || status=$?
-  bash scripts/test-counts.sh "$preset" "$record" || status=1
+  bash scripts/test-counts.sh "$preset" "$record" "$build" || status=1
   rm -rf "$record"
   return "$status"
 }

@@ -3,6 +3,7 @@
 
 #include "formats/AtomicFile.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +97,42 @@ TEST_F(AtomicFileTest, AStreamWhoseEarlierWriteFailedIsNeverCommitted)
     EXPECT_EQ(file.GetError(), 0);
     EXPECT_EQ(ReadFile("pilot.sav"), "old");
     EXPECT_EQ(Names(), std::set<std::string>{"pilot.sav"});
+}
+
+// A save changes what a file holds, never who may read or run it: the new
+// file takes the permission bits of the one it replaces (a pilot kept
+// private, a level shared with the group, a read-only copy, a script),
+// whatever the process's umask; through a link, those of the file the link
+// ends at, the link staying a link.
+TEST_F(AtomicFileTest, ASaveKeepsTheModeOfTheFileItReplaces)
+{
+    const auto octal = [](mode_t p_mode) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(p_mode));
+        return std::string(text);
+    };
+    const auto modeOf = [&](const char* p_path) {
+        struct stat info;
+        return ::stat(p_path, &info) == 0 ? octal(info.st_mode & 07777) : std::string("none");
+    };
+    std::filesystem::create_directory("levels");
+    std::filesystem::create_symlink("levels/level.lvl", "link.lvl");
+    for (const mode_t mode : {0600, 0640, 0644, 0664, 0666, 0755, 0444, 0400})
+    {
+        for (const char* name : {"pilot.sav", "levels/level.lvl"})
+        {
+            MakeFile(name, "old");
+            ASSERT_EQ(::chmod(name, mode), 0);
+        }
+        ASSERT_TRUE(Save("new")) << std::strerror(errno);
+        ASSERT_TRUE(Save("new", "link.lvl")) << std::strerror(errno);
+        EXPECT_EQ(modeOf("pilot.sav"), octal(mode));
+        EXPECT_EQ(modeOf("levels/level.lvl"), octal(mode));
+        EXPECT_TRUE(std::filesystem::is_symlink("link.lvl"));
+        EXPECT_EQ(ReadFile("levels/level.lvl"), "new");
+        for (const char* name : {"pilot.sav", "levels/level.lvl"})
+            std::filesystem::remove(name);
+    }
 }
 
 // A writer killed part-way through leaves its temporary file; the next save

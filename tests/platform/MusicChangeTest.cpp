@@ -15,7 +15,8 @@
 // and loading it takes tens of milliseconds, so the game's thread does both
 // with the lock free and takes it only to hand a player over or take one
 // back. Held to account by what happens under the lock, not by how long it
-// is held: each hold is told with the font's long steps taken under it, and
+// is held: each hold is told with the font's long steps taken under it
+// (however the game's thread takes the lock, a guard or by hand), and
 // through changes between every shipped piece, a piece started over, the
 // loop's restart and stops, there are none.
 namespace

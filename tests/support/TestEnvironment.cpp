@@ -11,7 +11,8 @@
 // run can be replayed exactly.
 //
 // The program's main is here too: a test that was chosen and did not run
-// makes the program exit as skipped, never as passed (see RunRecord).
+// makes the program exit as skipped, never as passed, and one that ends the
+// process before its tests end makes it fail (see RunRecord).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,9 +71,11 @@ const bool s_environment = [] {
 
 int main(int p_argc, char** p_argv)
 {
+    // Made before GoogleTest takes its flags out of the arguments: the
+    // record reads them. GoogleTest owns its listeners and deletes them
+    // after main.
+    auto* record = new RunRecord(p_argc, p_argv);
     ::testing::InitGoogleTest(&p_argc, p_argv);
-    // GoogleTest owns its listeners and deletes them after main.
-    auto* record = new RunRecord(p_argv[0]);
     ::testing::UnitTest::GetInstance()->listeners().Append(record);
     return record->ExitCode(RUN_ALL_TESTS());
 }
