@@ -135,3 +135,7 @@ target_link_libraries(zephrane_test_support PUBLIC X11 Xtst ${CMAKE_DL_LIBS})
 
 # The music test drives the synthesiser the way the audio device does.
 target_link_libraries(test_platform PRIVATE PkgConfig::FLUIDSYNTH)
+
+# The generator's tests run the program as a user does.
+target_compile_definitions(test_content PRIVATE ZEP_ZEPGEN_BINARY="$<TARGET_FILE:zepgen>")
+add_dependencies(test_content zepgen)

@@ -1,3 +1,4 @@
+#include "StagingRun.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
@@ -6,10 +7,19 @@
 #include "content/FileBytes.h"
 #include "content/GeneratedFiles.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <chrono>
 #include <filesystem>
@@ -34,6 +44,60 @@ void Write(const fs::path& p_path, const std::string& p_bytes)
 {
     fs::create_directories(p_path.parent_path());
     std::ofstream(p_path, std::ios::binary | std::ios::trunc) << p_bytes;
+}
+
+fs::file_type TypeAt(const fs::path& p_path)
+{
+    std::error_code error;
+    return fs::symlink_status(p_path, error).type();
+}
+
+// Puts at p_path what a user or an unpacked archive may leave at a name: a
+// folder with a note in it, a FIFO, a device (the null device's numbers;
+// making one needs root), a socket, or a file with a note. False, with the
+// system's reason, when it cannot.
+bool Plant(const fs::path& p_path, fs::file_type p_type, std::string& p_reason)
+{
+    std::error_code error;
+    fs::create_directories(p_path.parent_path(), error);
+    int result = 0;
+    switch (p_type)
+    {
+    case fs::file_type::directory:
+        Write(p_path / "notes.txt", "mine");
+        break;
+    case fs::file_type::regular:
+        Write(p_path, "mine");
+        break;
+    case fs::file_type::fifo:
+        result = ::mkfifo(p_path.c_str(), 0600);
+        break;
+    case fs::file_type::character:
+        result = ::mknod(p_path.c_str(), S_IFCHR | 0600, makedev(1, 3));
+        break;
+    case fs::file_type::socket:
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (p_path.string().size() >= sizeof address.sun_path)
+        {
+            p_reason = "the path is too long for a socket";
+            return false;
+        }
+        std::strcpy(address.sun_path, p_path.c_str());
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        result = descriptor < 0 ? -1 : ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (descriptor >= 0)
+            ::close(descriptor);
+        break;
+    }
+    default:
+        p_reason = "no such kind of entry";
+        return false;
+    }
+    if (result != 0)
+        p_reason = std::strerror(errno);
+    return result == 0 && TypeAt(p_path) == p_type;
 }
 
 // A generator's output in miniature: a campaign script, an enemy file and a
@@ -65,6 +129,15 @@ protected:
         EXPECT_TRUE(GeneratedFiles::Install(Staged().string(), Data().string(), p_reset, report, errors));
         EXPECT_TRUE(errors.empty()) << errors.front();
         return report;
+    }
+
+    // The generator's next output: every file of p_files changed.
+    static std::map<std::string, std::string> Newer(const std::map<std::string, std::string>& p_files)
+    {
+        std::map<std::string, std::string> newer = p_files;
+        for (auto& [path, bytes] : newer)
+            bytes = "newer " + bytes;
+        return newer;
     }
 
     fs::path Staged() const { return m_folder.Path() / "staged"; }
@@ -215,9 +288,7 @@ TEST_F(GeneratedFilesTest, AWriteTheDiskCutsShortKeepsTheOldFileAndIsDoneAgainNe
 {
     Stage(FIRST);
     Run();
-    std::map<std::string, std::string> second = FIRST;
-    for (auto& [path, bytes] : second)
-        bytes = "newer " + bytes;
+    std::map<std::string, std::string> second = Newer(FIRST);
     second["Art/missile.bmp"] = "a missile picture";
     Stage(second);
     std::vector<std::string> report;
@@ -281,7 +352,7 @@ TEST_F(GeneratedFilesTest, ALinkAtAGeneratedNameNeverCarriesAWriteOutside)
         const char* m_link;
         const char* m_target;
         // The target's bytes beforehand; null for none (a dangling link),
-        // "=" for the generator's first bytes of the linked file.
+        // "=" for what the first run wrote at the linked name.
         const char* m_before;
         bool m_reset;
         std::vector<std::string> m_report;
@@ -306,11 +377,13 @@ TEST_F(GeneratedFilesTest, ALinkAtAGeneratedNameNeverCarriesAWriteOutside)
          {"replaced your link Campaign/zephrane.ini"}},
         {"a folder", "Entity", "entity", nullptr, false, {"kept your link Entity: nothing is written through it"}},
         {"a folder at reset", "Entity", "entity", nullptr, true, {"replaced your link Entity"}},
-        // Without its records every file that differs counts as the user's.
+        // A linked manifest is not read, though it holds the first run's
+        // records (read, they would let the newer files replace the old):
+        // without records every file that differs counts as the user's.
         {"the manifest",
          GeneratedFiles::MANIFEST,
          "manifest.txt",
-         "my manifest",
+         "=",
          false,
          {"kept your edited Art/bullet.bmp", "kept your edited Campaign/zephrane.ini",
           "kept your edited Entity/air001.nme"}},
@@ -325,19 +398,18 @@ TEST_F(GeneratedFilesTest, ALinkAtAGeneratedNameNeverCarriesAWriteOutside)
         Run();
         const fs::path link = Data() / c.m_link;
         const fs::path target = outside / c.m_target;
+        const std::string first = fs::is_regular_file(link) ? Read(link) : "";
         if (c.m_before != nullptr)
-            Write(target, std::string(c.m_before) == "=" ? FIRST.at(c.m_link) : c.m_before);
+            Write(target, std::string(c.m_before) == "=" ? first : c.m_before);
         fs::remove_all(link);
         fs::create_symlink(target, link);
-        std::map<std::string, std::string> second = FIRST;
-        for (auto& [path, bytes] : second)
-            bytes = "newer " + bytes;
+        const std::map<std::string, std::string> second = Newer(FIRST);
         Stage(second);
 
         EXPECT_EQ(Run(c.m_reset), c.m_report);
         std::string before = c.m_before == nullptr ? "" : c.m_before;
         if (before == "=")
-            before = FIRST.at(c.m_link);
+            before = first;
         if (c.m_before == nullptr)
         {
             EXPECT_TRUE(!fs::exists(target) || fs::is_empty(target)) << "written outside";
@@ -352,6 +424,125 @@ TEST_F(GeneratedFilesTest, ALinkAtAGeneratedNameNeverCarriesAWriteOutside)
             EXPECT_EQ(Read(Data() / "Campaign/zephrane.ini"), second.at("Campaign/zephrane.ini"));
         }
     }
+}
+
+// A folder, a FIFO, a device or a socket where a generated file goes, or
+// anything but a folder where a generated folder goes, is the user's: never
+// opened (a FIFO would hold the run for ever, a folder end it), kept and
+// named, and the rest of the folder is generated around it, with the
+// manifest, even in a fresh data folder. --reset cannot put the generated
+// file in its place: it names it and the run fails.
+TEST_F(GeneratedFilesTest, AnythingButAFileOrALinkAtAGeneratedNameIsKeptNamedAndNeverOpened)
+{
+    const struct
+    {
+        const char* m_at;
+        fs::file_type m_type;
+        const char* m_word;
+    } cases[] = {
+        {"Campaign/zephrane.ini", fs::file_type::directory, "folder"},
+        {"Campaign/zephrane.ini", fs::file_type::fifo, "FIFO"},
+        {"Art/bullet.bmp", fs::file_type::character, "device"},
+        {"Entity/air001.nme", fs::file_type::socket, "socket"},
+        {"Entity", fs::file_type::regular, "file"},
+        {"Art", fs::file_type::fifo, "FIFO"},
+    };
+    const std::map<std::string, std::string> second = Newer(FIRST);
+    for (const auto& c : cases)
+    {
+        const std::string what = std::string("your ") + c.m_word + " " + c.m_at;
+        SCOPED_TRACE(what);
+        fs::remove_all(Data());
+        std::string reason;
+        ASSERT_TRUE(Plant(Data() / c.m_at, c.m_type, reason)) << reason;
+        // Every file that is not at or under the planted name holds p_files' bytes.
+        const auto expectTheRest = [&](const std::map<std::string, std::string>& p_files) {
+            for (const auto& [path, bytes] : p_files)
+            {
+                if (path != c.m_at && path.rfind(std::string(c.m_at) + "/", 0) != 0)
+                {
+                    EXPECT_EQ(Read(Data() / path), bytes) << path;
+                }
+            }
+        };
+
+        Stage(FIRST);
+        std::vector<std::string> report;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(GeneratedFiles::Install(Staged().string(), Data().string(), false, report, errors));
+        EXPECT_EQ(report, std::vector<std::string>{"kept " + what + ": nothing is read from it or put in its place"});
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        expectTheRest(FIRST);
+        EXPECT_EQ(TypeAt(Manifest()), fs::file_type::regular);
+
+        Stage(second);
+        report.clear();
+        errors.clear();
+        EXPECT_FALSE(GeneratedFiles::Install(Staged().string(), Data().string(), true, report, errors));
+        EXPECT_EQ(errors, std::vector<std::string>{"cannot replace " + what + ": it is left as it is"});
+        EXPECT_EQ(report, std::vector<std::string>{});
+        expectTheRest(second);
+        EXPECT_EQ(TypeAt(Data() / c.m_at), c.m_type);
+        if (c.m_type == fs::file_type::directory)
+        {
+            EXPECT_EQ(Read(Data() / c.m_at / "notes.txt"), "mine");
+        }
+        if (c.m_type == fs::file_type::regular)
+        {
+            EXPECT_EQ(Read(Data() / c.m_at), "mine");
+        }
+    }
+}
+
+// The manifest's name holding a folder or a FIFO: it is never read, so the
+// generator has no records (every file that differs counts as the user's),
+// and it writes none there: it names what is there, and --reset fails on it.
+TEST_F(GeneratedFilesTest, AManifestNameThatHoldsNoFileIsNeverReadNorReplaced)
+{
+    const std::map<std::string, std::string> second = Newer(FIRST);
+    for (const auto& [type, word] : {std::pair{fs::file_type::directory, "folder"}, {fs::file_type::fifo, "FIFO"}})
+    {
+        SCOPED_TRACE(word);
+        const std::string what = std::string("your ") + word + " .zepgen-manifest";
+        fs::remove_all(Data());
+        Stage(FIRST);
+        Run();
+        fs::remove(Manifest());
+        std::string reason;
+        ASSERT_TRUE(Plant(Manifest(), type, reason)) << reason;
+        fs::remove(Data() / "Entity/air001.nme");
+        Stage(second);
+        EXPECT_EQ(Run(),
+                  (std::vector<std::string>{"kept your edited Art/bullet.bmp", "kept your edited Campaign/zephrane.ini",
+                                            "kept " + what +
+                                                ": with no record of what the generator "
+                                                "wrote, every file that differs counts as yours"}));
+        EXPECT_EQ(Read(Data() / "Campaign/zephrane.ini"), FIRST.at("Campaign/zephrane.ini"));
+        EXPECT_EQ(Read(Data() / "Entity/air001.nme"), second.at("Entity/air001.nme")) << "a missing file comes back";
+
+        std::vector<std::string> report;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(GeneratedFiles::Install(Staged().string(), Data().string(), true, report, errors));
+        EXPECT_EQ(errors, std::vector<std::string>{"cannot replace " + what + ": it is left as it is"});
+        EXPECT_EQ(Read(Data() / "Campaign/zephrane.ini"), second.at("Campaign/zephrane.ini"));
+        EXPECT_EQ(TypeAt(Manifest()), type);
+    }
+}
+
+// A generated folder that holds no generated file (Saves) may be a link to
+// the user's own folder of pilots: --reset keeps it, as there is nothing of
+// the generator's to put back behind it, and names it like any link.
+TEST_F(GeneratedFilesTest, ResetKeepsALinkAtAFolderThatHoldsNoGeneratedFile)
+{
+    Stage(FIRST);
+    Run();
+    const fs::path pilots = m_folder.Path() / "pilots";
+    Write(pilots / "pilot0.sav", "a pilot");
+    fs::remove_all(Data() / "Saves");
+    fs::create_directory_symlink(pilots, Data() / "Saves");
+    EXPECT_EQ(Run(true), std::vector<std::string>{"kept your link Saves: nothing is written through it"});
+    EXPECT_TRUE(fs::is_symlink(Data() / "Saves"));
+    EXPECT_EQ(Read(Data() / "Saves/pilot0.sav"), "a pilot");
 }
 
 // The writers that fill the staging folder fail the same way: a small file
@@ -431,4 +622,52 @@ TEST(GeneratedFolderInstall, TheRealFolderKeepsEditsAndIsNotRewrittenWhenUnchang
         }
     }
     EXPECT_TRUE(errors.empty());
+}
+
+// The program as a user runs it: a fresh data folder where an unpacked
+// archive left a folder, a FIFO and a device at generated names, and a
+// temporary folder where a run killed with kill -9 left its staging folder.
+// --reset names each thing it cannot replace and fails, puts everything else
+// in with the manifest, and leaves no staging folder behind, its own or the
+// killed run's.
+TEST(ZepgenProgram, ResetNamesWhatItCannotReplaceAndLeavesNoStagingFolder)
+{
+    const TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const fs::path temporary = folder.Path() / "tmp";
+    fs::create_directories(temporary);
+    {
+        StagingRun killed(temporary);
+        ASSERT_FALSE(killed.Name().empty());
+        killed.End(SIGKILL);
+    }
+    ASSERT_FALSE(fs::is_empty(temporary));
+    const std::pair<const char*, fs::file_type> planted[] = {{"Art/cursor.bmp", fs::file_type::character},
+                                                             {"Campaign/training.shp", fs::file_type::directory},
+                                                             {"Campaign/zephrane.ini", fs::file_type::fifo}};
+    for (const auto& [path, type] : planted)
+    {
+        std::string reason;
+        ASSERT_TRUE(Plant(data / path, type, reason)) << path << ": " << reason;
+    }
+    const fs::path out = folder.Path() / "out.txt";
+    const fs::path err = folder.Path() / "err.txt";
+    const std::string command = "TMPDIR='" + temporary.string() + "' '" ZEP_ZEPGEN_BINARY "' --reset '" +
+                                data.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(Read(err), "zepgen: cannot replace your device Art/cursor.bmp: it is left as it is\n"
+                         "zepgen: cannot replace your folder Campaign/training.shp: it is left as it is\n"
+                         "zepgen: cannot replace your FIFO Campaign/zephrane.ini: it is left as it is\n");
+    EXPECT_EQ(Read(out), "");
+    for (const auto& [path, type] : planted)
+        EXPECT_EQ(TypeAt(data / path), type) << path;
+    const std::string manifest = Read(data / GeneratedFiles::MANIFEST);
+    for (const char* generated : {"Art/bullet00.bmp", "Campaign/patrol.shp", "multiplayer/multiplayer.ini"})
+    {
+        EXPECT_NE(manifest.find(std::string(" ") + generated + "\n"), std::string::npos) << generated;
+        EXPECT_TRUE(fs::is_regular_file(data / generated)) << generated;
+    }
+    EXPECT_TRUE(fs::is_empty(temporary));
 }
