@@ -1,5 +1,6 @@
 #include "fileedit/MainForm.h"
 
+#include "formats/BitmapHeader.h"
 #include "formats/DataErrors.h"
 #include "formats/Fileio.h"
 #include "fileedit/ZepFilesApp.h"
@@ -26,12 +27,13 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
-#include <wx/wfstream.h>
+#include <wx/mstream.h>
 
 #include <cstdio>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -123,14 +125,21 @@ std::string ToSystemPath(const wxString& p_path)
 }
 
 // Loads a picture the way the preview shows one; wx's own error messages
-// stay quiet, the caller decides what a failure means.
+// stay quiet, the caller decides what a failure means. A Windows bitmap's
+// headers are checked as the game checks them before anything is decoded,
+// so one that declares more than it holds costs nothing.
 bool LoadPicture(const std::string& p_path, wxBitmap& p_bitmap)
 {
-    FILE* file = PathResolver::Open(p_path.c_str(), "rb");
-    if (file == nullptr)
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!BitmapHeader::ReadFile(p_path.c_str(), bytes, reason))
+        return false;
+    BitmapHeader header;
+    const bool bitmap = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    if (bitmap && !header.Read(bytes.data(), bytes.size(), reason))
         return false;
     wxLogNull quiet;
-    wxFFileInputStream stream(file);
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxImage image;
     if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY) || !image.IsOk())
         return false;

@@ -1,5 +1,11 @@
 #include "formats/BitmapHeader.h"
 
+#include <cerrno>
+#include <cstdio>
+
+#include "formats/DataErrors.h"
+#include "formats/PathResolver.h"
+
 namespace
 {
 // Compressions past bit fields (JPEG, PNG, CMYK forms) hold nothing a
@@ -105,6 +111,30 @@ bool BitmapHeader::ReadIcon(const uint8_t* p_data, size_t p_size, std::string& p
         // The colour rows, then as many rows of the mask.
         if (!header.Check(header.Rows() / 2, uint64_t{offset} + header.infoSize, p_size, p_reason))
             return false;
+    }
+    return true;
+}
+
+bool BitmapHeader::ReadFile(const char* p_path, std::vector<uint8_t>& p_bytes, std::string& p_reason)
+{
+    p_bytes.clear();
+    errno = 0;
+    FILE* file = PathResolver::Open(p_path, "rb");
+    if (file == nullptr)
+        return Refuse(p_reason, DataErrors::SystemReason(errno));
+    bool whole = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = whole ? std::ftell(file) : -1;
+    whole = whole && size >= 0 && static_cast<uint64_t>(size) <= MAX_FILE_SIZE && std::fseek(file, 0, SEEK_SET) == 0;
+    if (whole)
+    {
+        p_bytes.resize(static_cast<size_t>(size));
+        whole = std::fread(p_bytes.data(), 1, p_bytes.size(), file) == p_bytes.size();
+    }
+    std::fclose(file);
+    if (!whole)
+    {
+        p_bytes.clear();
+        return Refuse(p_reason, "cannot be read whole");
     }
     return true;
 }

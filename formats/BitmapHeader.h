@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What the headers of a Windows bitmap declare, read and checked before a
 // single pixel is decoded: the one bound on pictures that the game's bitmap
@@ -41,6 +42,12 @@ struct BitmapHeader
     // Every picture of the whole icon file (.ico) p_data: each a bitmap
     // without its file header, whose height counts the mask's rows too.
     static bool ReadIcon(const uint8_t* p_data, size_t p_size, std::string& p_reason);
+
+    // The whole picture file p_path (a game path, through the path
+    // resolver) into p_bytes; a file larger than MAX_FILE_SIZE is refused
+    // before any of it is read. False with the reason: why it does not open,
+    // or "cannot be read whole".
+    static bool ReadFile(const char* p_path, std::vector<uint8_t>& p_bytes, std::string& p_reason);
 
     // The rows of the picture, whichever way they are stored.
     int64_t Rows() const;

@@ -1,7 +1,6 @@
 #include "leveledit/EditorPath.h"
 
 #include "formats/BitmapHeader.h"
-#include "formats/DataErrors.h"
 #include "formats/DirectoryList.h"
 #include "formats/PathResolver.h"
 
@@ -10,7 +9,6 @@
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
 
-#include <cstdio>
 #include <vector>
 
 #include <sys/stat.h>
@@ -79,43 +77,15 @@ wxArrayString EditorPath::List(const wxString& p_folder, const wxString& p_patte
     return names;
 }
 
-namespace
-{
-// The whole of p_file, unless it is larger than any picture may be.
-bool ReadWhole(FILE* p_file, std::vector<uint8_t>& p_bytes)
-{
-    if (std::fseek(p_file, 0, SEEK_END) != 0)
-        return false;
-    const long size = std::ftell(p_file);
-    if (size < 0 || static_cast<uint64_t>(size) > BitmapHeader::MAX_FILE_SIZE || std::fseek(p_file, 0, SEEK_SET) != 0)
-        return false;
-    p_bytes.resize(static_cast<size_t>(size));
-    return std::fread(p_bytes.data(), 1, p_bytes.size(), p_file) == p_bytes.size();
-}
-} // namespace
-
 bool EditorPath::LoadImage(const wxString& p_path, wxBitmapType p_type, wxImage& p_image, wxString& p_whyNot)
 {
-    errno = 0;
-    FILE* file = PathResolver::Open(ToBytes(p_path).c_str(), "rb");
-    if (file == nullptr)
-    {
-        p_whyNot = FromBytes(DataErrors::SystemReason(errno));
-        return false;
-    }
-    std::vector<uint8_t> bytes;
-    const bool whole = ReadWhole(file, bytes);
-    std::fclose(file);
-    if (!whole)
-    {
-        p_whyNot = "cannot be read whole";
-        return false;
-    }
     const bool icon = p_type == wxBITMAP_TYPE_ICO;
+    std::vector<uint8_t> bytes;
     std::string reason;
     BitmapHeader header;
-    if (icon ? !BitmapHeader::ReadIcon(bytes.data(), bytes.size(), reason)
-             : !header.Read(bytes.data(), bytes.size(), reason))
+    if (!BitmapHeader::ReadFile(ToBytes(p_path).c_str(), bytes, reason) ||
+        (icon ? !BitmapHeader::ReadIcon(bytes.data(), bytes.size(), reason)
+              : !header.Read(bytes.data(), bytes.size(), reason)))
     {
         p_whyNot = FromBytes(reason);
         return false;

@@ -2,14 +2,11 @@
 
 #include <SDL.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include <cstring>
 
 #include "formats/BitmapHeader.h"
 #include "formats/DataErrors.h"
-#include "formats/PathResolver.h"
 
 namespace
 {
@@ -94,28 +91,12 @@ void Bitmap::Clear()
 bool Bitmap::Load(const char* p_path)
 {
     Clear();
-    errno = 0;
-    FILE* file = PathResolver::Open(p_path, "rb");
-    if (!file)
+    std::vector<uint8_t> data;
+    std::string reason;
+    if (!BitmapHeader::ReadFile(p_path, data, reason))
     {
         if (p_path != nullptr)
-            DataErrors::Report(p_path, DataErrors::SystemReason(errno));
-        return false;
-    }
-    std::vector<uint8_t> data;
-    bool readable = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = readable ? std::ftell(file) : -1;
-    readable = readable && size >= 0 && static_cast<uint64_t>(size) <= BitmapHeader::MAX_FILE_SIZE &&
-               std::fseek(file, 0, SEEK_SET) == 0;
-    if (readable)
-    {
-        data.resize(static_cast<size_t>(size));
-        readable = std::fread(data.data(), 1, data.size(), file) == data.size();
-    }
-    std::fclose(file);
-    if (!readable)
-    {
-        DataErrors::Report(p_path, "cannot be read whole");
+            DataErrors::Report(p_path, reason);
         return false;
     }
     if (!LoadFromMemory(data.data(), data.size()))

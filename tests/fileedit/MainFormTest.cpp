@@ -4,6 +4,8 @@
 #include "fileedit/MainForm.h"
 #include "fileedit/ZepFilesApp.h"
 #include "formats/DataErrors.h"
+#include "support/HugePictures.h"
+#include "support/PeakMemory.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -378,6 +380,24 @@ TEST_F(FormTest, PreviewFindsThePictureBesideTheProgramWhateverItsCase)
     // Not a picture at all: the white box, quietly.
     MakeFile("Art/broken.bmp", "BM not really a bitmap");
     Type(m_form->nme_image, "broken.bmp");
+    EXPECT_FALSE(PreviewShown());
+    EXPECT_TRUE(LoggedMessages().empty());
+}
+
+TEST_F(FormTest, APictureDeclaringMoreThanItHoldsIsRefusedFromItsHeader)
+{
+    // The enemy file a modder hands round names a 54-byte bitmap that
+    // declares 20,000 x 20,000 pixels: opening it shows the white box at
+    // once, as the game refuses the picture, instead of making room for it.
+    MakeFile("Entities/huge.bmp", HugePictures::Bitmap());
+    EnemyBytes enemy;
+    enemy.image = "Entities\\huge.bmp";
+    MakeFile("huge.nme", enemy.Bytes());
+    PeakMemory peak;
+    ASSERT_TRUE(peak.Reset()) << "the peak resident memory cannot be reset";
+    wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("huge.nme")));
+    EXPECT_LT(peak.Rise(), 64u << 20);
+    EXPECT_EQ(Text(m_form->nme_image), "huge.bmp");
     EXPECT_FALSE(PreviewShown());
     EXPECT_TRUE(LoggedMessages().empty());
 }

@@ -19,6 +19,7 @@
 
 #include "EditorExpectations.h"
 #include "EditorHarness.h"
+#include "support/HugePictures.h"
 #include "support/PeakMemory.h"
 
 namespace
@@ -94,8 +95,8 @@ TEST_F(EditorFrameTest, StartsWithoutItsFoldersAfterSayingSo)
 
 TEST_F(EditorFrameTest, AHugeBlankTileOrIconIsRefusedFromItsHeader)
 {
-    MakeFile("Art/blanktile.bmp", HugeBitmap());
-    MakeFile("ZepEdit.ico", HugeIcon());
+    MakeFile("Art/blanktile.bmp", HugePictures::Bitmap());
+    MakeFile("ZepEdit.ico", HugePictures::Icon());
     PeakMemory peak;
     ASSERT_TRUE(peak.Reset()) << "the peak resident memory cannot be reset";
     wxTEST_DIALOG(MakeFrame(), ExpectMessage("Unable to load blank tile bitmap, make sure it's located in the Art "

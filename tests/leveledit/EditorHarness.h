@@ -33,11 +33,6 @@ protected:
     // An enemy file whose first field names p_imagePath; the rest is filler
     // the editor does not read.
     static void MakeEnemy(const std::string& p_path, const std::string& p_imagePath);
-    // A 54-byte Windows bitmap whose header declares 20,000 x 20,000 pixels
-    // of 24 bits, none of which it holds.
-    static std::string HugeBitmap();
-    // An icon of one image whose header declares the same.
-    static std::string HugeIcon();
     // The standard folder: Art\blanktile.bmp, a series Art\rock000.bmp to
     // rock003.bmp (8 x 8, colours below), enemies air000.nme and air001.nme,
     // entities beacon.bmp and crate.bmp.

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "EditorHarness.h"
+#include "support/HugePictures.h"
 #include "support/PeakMemory.h"
 
 namespace
@@ -258,7 +259,7 @@ TEST_F(PaletteTest, EveryPictureHeaderIsCheckedBeforeAnythingIsDecoded)
     {
         SCOPED_TRACE(c.label);
         MakeDataFolder();
-        MakeFile(c.file, HugeBitmap());
+        MakeFile(c.file, HugePictures::Bitmap());
         ClearLog();
         PeakMemory peak;
         ASSERT_TRUE(peak.Reset()) << "the peak resident memory cannot be reset";
