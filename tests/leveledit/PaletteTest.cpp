@@ -219,9 +219,10 @@ TEST_F(PaletteTest, AnyFaultyEnemyFileEmptiesThePalette)
 TEST_F(PaletteTest, EveryPictureHeaderIsCheckedBeforeAnythingIsDecoded)
 {
     // Each picture the palettes load, in its turn a 54-byte file declaring
-    // 20,000 x 20,000 pixels: refused from its header, as the game refuses
-    // it, and named in the log with the reason, the palette going on with
-    // what it can load.
+    // 20,000 x 20,000 pixels, or 16,000 x 16,000 (within the sides the game
+    // takes, but without its rows): refused from its header, as the game
+    // refuses it, and named in the log with the reason, the palette going
+    // on with what it can load.
     struct Case
     {
         const char* label;
@@ -255,20 +256,26 @@ TEST_F(PaletteTest, EveryPictureHeaderIsCheckedBeforeAnythingIsDecoded)
          },
          "art/ships/HAULER.bmp"},
     };
+    const std::pair<uint32_t, const char*> pictures[] = {
+        {20000, ": its size 20000 x 20000 is outside 1 to 16384 pixels a side"},
+        {16000, ": the file ends before its last row of pixels"},
+    };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.label);
-        MakeDataFolder();
-        MakeFile(c.file, HugePictures::Bitmap());
-        ClearLog();
-        PeakMemory peak;
-        ASSERT_TRUE(peak.Reset()) << "the peak resident memory cannot be reset";
-        c.load();
-        EXPECT_LT(peak.Rise(), 64u << 20);
-        const std::string line =
-            Path(c.logged).ToStdString() + ": its size 20000 x 20000 is outside 1 to 16384 pixels a side";
-        const std::vector<std::string> logged = Logged();
-        EXPECT_NE(std::find(logged.begin(), logged.end(), line), logged.end()) << line;
+        for (const auto& [side, reason] : pictures)
+        {
+            SCOPED_TRACE(std::string(c.label) + ", " + std::to_string(side) + " a side");
+            MakeDataFolder();
+            MakeFile(c.file, HugePictures::Bitmap(side));
+            ClearLog();
+            PeakMemory peak;
+            ASSERT_TRUE(peak.Reset()) << "the peak resident memory cannot be reset";
+            c.load();
+            EXPECT_LT(peak.Rise(), 64u << 20);
+            const std::string line = Path(c.logged).ToStdString() + reason;
+            const std::vector<std::string> logged = Logged();
+            EXPECT_NE(std::find(logged.begin(), logged.end(), line), logged.end()) << line;
+        }
     }
 }
 

@@ -26,14 +26,14 @@ std::string InfoHeader(uint32_t p_width, uint32_t p_height)
 }
 } // namespace
 
-std::string HugePictures::Bitmap()
+std::string HugePictures::Bitmap(uint32_t p_side)
 {
     std::string bytes(14, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
     Put(bytes, 2, 54, 4);
     Put(bytes, 10, 54, 4);
-    return bytes + InfoHeader(SIDE, SIDE);
+    return bytes + InfoHeader(p_side, p_side);
 }
 
 std::string HugePictures::Icon()
