@@ -1,5 +1,6 @@
 #include "fileedit/MainForm.h"
 
+#include "formats/BitmapHeader.h"
 #include "formats/DataErrors.h"
 #include "formats/Fileio.h"
 #include "fileedit/ZepFilesApp.h"
@@ -26,11 +27,13 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
-#include <wx/wfstream.h>
+#include <wx/mstream.h>
 
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -68,6 +71,41 @@ const char* const BMP_FILTER = "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*";
 const char* const BMP_EXTENSION = "bmp";
 
 const char* const PATH_ITEMS[] = {"Entities\\", "Art\\", "(use literal path)"};
+
+// The number fields in the form's order: four in the left column, then two
+// in the right one above the AI index.
+struct NumberField
+{
+    const char* label;
+    wxTextCtrl* TForm1::*edit;
+};
+const NumberField NUMBER_FIELDS[] = {
+    {"Min Speed:", &TForm1::nme_minSpeed},  {"Max Speed:", &TForm1::nme_maxSpeed},
+    {"Max  Accel:", &TForm1::nme_maxAccel}, {"Rot Inc:", &TForm1::nme_rotinc},
+    {"Health:", &TForm1::nme_health},       {"Shields:", &TForm1::nme_shields},
+};
+const int LEFT_FIELDS = 4;
+const char* const AI_LABEL = "AI Index:";
+const int AI_LAST = 255;
+
+// The line of a save's refusal that names a field (by its label, without
+// the colon), its text and what is wrong with it.
+wxString FieldFault(const char* p_label, const wxString& p_text, const char* p_fault)
+{
+    wxString name(p_label);
+    name.RemoveLast();
+    return "\n" + name + ": \"" + p_text + "\" " + p_fault;
+}
+
+// What is wrong with a text that is no whole number: too many digits, or
+// something else than a sign and digits.
+const char* NotANumber(const wxString& p_text)
+{
+    const wxString digits = p_text.StartsWith("+") || p_text.StartsWith("-") ? p_text.Mid(1) : p_text;
+    const bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == wxString::npos;
+    return allDigits ? "is too large." : "is not a whole number.";
+}
+
 const char* const UNTITLED = "*Untitled.nme";
 
 // A name without an extension gets p_extension, as a dialog's default extension does.
@@ -87,14 +125,21 @@ std::string ToSystemPath(const wxString& p_path)
 }
 
 // Loads a picture the way the preview shows one; wx's own error messages
-// stay quiet, the caller decides what a failure means.
+// stay quiet, the caller decides what a failure means. A Windows bitmap's
+// headers are checked as the game checks them before anything is decoded,
+// so one that declares more than it holds costs nothing.
 bool LoadPicture(const std::string& p_path, wxBitmap& p_bitmap)
 {
-    FILE* file = PathResolver::Open(p_path.c_str(), "rb");
-    if (file == nullptr)
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!BitmapHeader::ReadFile(p_path.c_str(), bytes, reason))
+        return false;
+    BitmapHeader header;
+    const bool bitmap = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    if (bitmap && !header.Read(bytes.data(), bytes.size(), reason))
         return false;
     wxLogNull quiet;
-    wxFFileInputStream stream(file);
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxImage image;
     if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY) || !image.IsOk())
         return false;
@@ -137,18 +182,20 @@ wxString FromFileText(const std::string& p_bytes)
     return text;
 }
 
-int64_t ParseWholeNumber(const wxString& p_text)
+std::optional<int64_t> ParseWholeNumber(const wxString& p_text)
 {
     std::string text = ToFileText(p_text);
+    if (text.empty())
+        return 0;
     size_t at = 0;
     bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+    if (text[at] == '+' || text[at] == '-')
     {
         negative = text[at] == '-';
         ++at;
     }
     if (at == text.size())
-        return 0;
+        return std::nullopt;
     // Accumulated as a negative number so the most negative value fits.
     const int64_t lowest = std::numeric_limits<int64_t>::min();
     int64_t value = 0;
@@ -156,16 +203,16 @@ int64_t ParseWholeNumber(const wxString& p_text)
     {
         char c = text[at];
         if (c < '0' || c > '9')
-            return 0;
+            return std::nullopt;
         int digit = c - '0';
         if (value < (lowest + digit) / 10)
-            return 0;
+            return std::nullopt;
         value = value * 10 - digit;
     }
     if (!negative)
     {
         if (value == lowest)
-            return 0;
+            return std::nullopt;
         value = -value;
     }
     return value;
@@ -286,33 +333,23 @@ void TForm1::BuildNmePage()
     nme_getImage->SetFont(nme_getImage->GetFont().Bold());
     nme_getImage->DisableFocusFromKeyboard();
 
-    struct Field
-    {
-        const char* label;
-        wxTextCtrl** edit;
-    };
     wxStaticText* weaponLabel = new wxStaticText(nmeTab, wxID_ANY, "Weapon:");
     nme_weapon = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NAME_WIDTH, -1));
     nme_weapon->SetMaxLength(CNmeFile::MAX_STRING);
 
-    const Field left[] = {{"Min Speed:", &nme_minSpeed},
-                          {"Max Speed:", &nme_maxSpeed},
-                          {"Max  Accel:", &nme_maxAccel},
-                          {"Rot Inc:", &nme_rotinc}};
-    const Field right[] = {{"Health:", &nme_health}, {"Shields:", &nme_shields}};
-    wxStaticText* leftLabels[4];
+    // Left column first, then the right one: the tab order.
+    wxStaticText* leftLabels[LEFT_FIELDS];
     wxStaticText* rightLabels[4];
-    for (int i = 0; i < 4; ++i)
+    int field = 0;
+    for (const NumberField& number : NUMBER_FIELDS)
     {
-        leftLabels[i] = new wxStaticText(nmeTab, wxID_ANY, left[i].label);
-        *left[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NUMBER_WIDTH, -1));
+        wxStaticText* label = new wxStaticText(nmeTab, wxID_ANY, number.label);
+        (field < LEFT_FIELDS ? leftLabels[field] : rightLabels[field - LEFT_FIELDS]) = label;
+        this->*number.edit =
+            new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NUMBER_WIDTH, -1));
+        ++field;
     }
-    for (int i = 0; i < 2; ++i)
-    {
-        rightLabels[i] = new wxStaticText(nmeTab, wxID_ANY, right[i].label);
-        *right[i].edit = new wxTextCtrl(nmeTab, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(NUMBER_WIDTH, -1));
-    }
-    rightLabels[2] = new wxStaticText(nmeTab, wxID_ANY, "AI Index:");
+    rightLabels[2] = new wxStaticText(nmeTab, wxID_ANY, AI_LABEL);
     nme_ai = new wxSpinCtrl(nmeTab, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 255, 0);
     rightLabels[3] = new wxStaticText(nmeTab, wxID_ANY, "Faction:");
     nme_faction = new wxChoice(nmeTab, wxID_ANY);
@@ -339,7 +376,7 @@ void TForm1::BuildNmePage()
     for (int i = 0; i < 4; ++i)
     {
         fields->Add(leftLabels[i], 0, centreRight);
-        fields->Add(*left[i].edit, 0, wxEXPAND);
+        fields->Add(this->*NUMBER_FIELDS[i].edit, 0, wxEXPAND);
         fields->Add(rightLabels[i], 0, centreRight);
         fields->Add(rightFields[i], 0, wxEXPAND);
     }
@@ -493,15 +530,16 @@ void TForm1::nme_save(const wxString& p_path)
     if (pathIndex != PATH_LITERAL && pathIndex != wxNOT_FOUND)
         image = nme_imagePath->GetString(pathIndex) + image;
     record.m_image = ToFileText(image);
-    record.m_minSpeed = static_cast<uint16_t>(ParseWholeNumber(nme_minSpeed->GetValue()));
-    record.m_maxSpeed = static_cast<uint16_t>(ParseWholeNumber(nme_maxSpeed->GetValue()));
-    record.m_maxAccel = static_cast<uint16_t>(ParseWholeNumber(nme_maxAccel->GetValue()));
-    record.m_rotInc = static_cast<uint16_t>(ParseWholeNumber(nme_rotinc->GetValue()));
     record.m_weapon = ToFileText(nme_weapon->GetValue());
-    record.m_health = static_cast<uint32_t>(ParseWholeNumber(nme_health->GetValue()));
-    record.m_shields = static_cast<uint32_t>(ParseWholeNumber(nme_shields->GetValue()));
-    record.m_ai = static_cast<uint8_t>(nme_ai->GetValue());
     record.m_faction = static_cast<uint8_t>(nme_faction->GetSelection() == 0 ? 0 : 1);
+    // A number field that holds no number is refused, never saved as 0:
+    // the file stays as it was.
+    wxString faults;
+    if (!ReadNumberFields(record, faults))
+    {
+        wxMessageBox("Could not save nme file" + faults, "Error!", wxOK, this);
+        return;
+    }
 
     // The record refuses what its length bytes cannot hold, so a path too
     // long fails here like a file that cannot be written.
@@ -513,6 +551,42 @@ void TForm1::nme_save(const wxString& p_path)
     saved = true;
     currentFile = p_path;
     StatusBar1->SetStatusText(stripPath(p_path), STATUS_NAME_PANEL);
+}
+
+bool TForm1::ReadNumberFields(CNmeFile& p_record, wxString& p_faults) const
+{
+    int64_t values[std::size(NUMBER_FIELDS)] = {};
+    size_t field = 0;
+    for (const NumberField& number : NUMBER_FIELDS)
+    {
+        const wxString text = (this->*number.edit)->GetValue();
+        const std::optional<int64_t> value = ParseWholeNumber(text);
+        if (value)
+            values[field] = *value;
+        else
+            p_faults += FieldFault(number.label, text, NotANumber(text));
+        ++field;
+    }
+    // The spin field's text as it stands: asking the control for its number
+    // would put its last one back over a text it cannot read.
+    const wxString aiText = nme_ai->GetTextValue();
+    const std::optional<int64_t> ai = ParseWholeNumber(aiText);
+    if (!ai)
+        p_faults += FieldFault(AI_LABEL, aiText, NotANumber(aiText));
+    else if (*ai < 0 || *ai > AI_LAST)
+        p_faults += FieldFault(AI_LABEL, aiText, "is outside 0 to 255.");
+    if (!p_faults.empty())
+        return false;
+
+    // Whole numbers keep their low bits, as the fields' widths hold them.
+    p_record.m_minSpeed = static_cast<uint16_t>(values[0]);
+    p_record.m_maxSpeed = static_cast<uint16_t>(values[1]);
+    p_record.m_maxAccel = static_cast<uint16_t>(values[2]);
+    p_record.m_rotInc = static_cast<uint16_t>(values[3]);
+    p_record.m_health = static_cast<uint32_t>(values[4]);
+    p_record.m_shields = static_cast<uint32_t>(values[5]);
+    p_record.m_ai = static_cast<uint8_t>(*ai);
+    return true;
 }
 
 void TForm1::nme_onChange(wxCommandEvent&)

@@ -3,8 +3,10 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+class CNmeFile;
 class wxBitmap;
 class wxButton;
 class wxChoice;
@@ -120,6 +122,9 @@ private:
     void nme_load(const wxString& p_path);
     void nme_save(const wxString& p_path);
     void nme_updateImage();
+    // The number fields' values into p_record; false, with a line naming
+    // each field that holds no number it can take, when any does not.
+    bool ReadNumberFields(CNmeFile& p_record, wxString& p_faults) const;
     // Shows p_bitmap stretched to the preview's size and hides the white box.
     void nme_showPicture(const wxBitmap& p_bitmap);
     void nme_showWhiteBox();
@@ -151,6 +156,7 @@ wxString stripPath(const wxString& p_text);
 std::string ToFileText(const wxString& p_text);
 wxString FromFileText(const std::string& p_bytes);
 
-// A number field's value: the whole text as a 64-bit whole number (an
-// optional sign, then digits only), 0 for anything else or out of range.
-int64_t ParseWholeNumber(const wxString& p_text);
+// A number field's value: 0 for an empty text, otherwise the whole text as a
+// 64-bit whole number (an optional sign, then digits only); none for anything
+// else or out of range.
+std::optional<int64_t> ParseWholeNumber(const wxString& p_text);

@@ -1,10 +1,13 @@
-// Seeds: *.bmp
+// Seeds: *.bmp *.ico
 // Options: -max_len=65536
-// Bitmaps a modder drops into the data folder: any bytes must load or be
-// refused, never read out of bounds or allocate past the size limits.
+// Bitmaps a modder drops into the data folder, and the editor's icon: any
+// bytes must load or be refused, never read out of bounds or allocate past
+// the size limits. The header checks are the ones the editors hold too.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "formats/BitmapHeader.h"
 #include "platform/Bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
@@ -17,5 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             bitmap.GetHeight() > Bitmap::MAX_SIDE)
             __builtin_trap();
     }
+    std::string reason;
+    if (!BitmapHeader::ReadIcon(p_data, p_size, reason) && reason.empty())
+        __builtin_trap();
     return 0;
 }

@@ -67,13 +67,19 @@ wxBEGIN_EVENT_TABLE(EditorFrame, wxFrame) EVT_CLOSE(EditorFrame::OnClose) EVT_SI
     CreateStatusBar(1, wxSTB_SIZEGRIP);
     SetStatusText("Ready");
 
+    // The icon may be missing; one that is there but does not load is named.
     const wxString iconPath = EditorPath::Join(wxGetApp().GetDirectory(0), "ZepEdit.ico");
     wxImage iconImage;
-    if (EditorPath::LoadImage(iconPath, wxBITMAP_TYPE_ICO, iconImage))
+    wxString whyNot;
+    if (EditorPath::LoadImage(iconPath, wxBITMAP_TYPE_ICO, iconImage, whyNot))
     {
         wxIcon icon;
         icon.CopyFromBitmap(wxBitmap(iconImage));
         SetIcon(icon);
+    }
+    else if (EditorPath::FileExists(iconPath))
+    {
+        wxLogMessage("%s", iconPath + ": " + whyNot);
     }
 
     BuildMenus();
@@ -154,9 +160,12 @@ void EditorFrame::LoadPalettes()
     m_entityImages->LoadDirectory(entityDir);
     m_pages[2]->SetImages(m_entityImages.get(), &m_entityImages->GetNames());
 
-    if (!EditorPath::LoadBitmap(EditorPath::Join(wxGetApp().GetDirectory(1), "blanktile.bmp"), m_blankTile))
+    const wxString blankPath = EditorPath::Join(wxGetApp().GetDirectory(1), "blanktile.bmp");
+    wxString whyNot;
+    if (!EditorPath::LoadBitmap(blankPath, m_blankTile, whyNot))
     {
         m_blankTile = wxBitmap();
+        wxLogMessage("%s", blankPath + ": " + whyNot);
         Message("Unable to load blank tile bitmap, make sure it's located in the Art directory.");
     }
 }

@@ -1,5 +1,6 @@
 #include "leveledit/EditorPath.h"
 
+#include "formats/BitmapHeader.h"
 #include "formats/DirectoryList.h"
 #include "formats/PathResolver.h"
 
@@ -8,7 +9,6 @@
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
 
-#include <cstdio>
 #include <vector>
 
 #include <sys/stat.h>
@@ -77,31 +77,55 @@ wxArrayString EditorPath::List(const wxString& p_folder, const wxString& p_patte
     return names;
 }
 
-bool EditorPath::LoadImage(const wxString& p_path, wxBitmapType p_type, wxImage& p_image)
+bool EditorPath::LoadImage(const wxString& p_path, wxBitmapType p_type, wxImage& p_image, wxString& p_whyNot)
 {
-    FILE* file = PathResolver::Open(ToBytes(p_path).c_str(), "rb");
-    if (file == nullptr)
+    const bool icon = p_type == wxBITMAP_TYPE_ICO;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    BitmapHeader header;
+    if (!BitmapHeader::ReadFile(ToBytes(p_path).c_str(), bytes, reason) ||
+        (icon ? !BitmapHeader::ReadIcon(bytes.data(), bytes.size(), reason)
+              : !header.Read(bytes.data(), bytes.size(), reason)))
+    {
+        p_whyNot = FromBytes(reason);
         return false;
-    std::vector<char> bytes;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    std::fclose(file);
-    // The library's own complaints about a damaged file are not for the user:
-    // the callers log the editor's message instead.
+    }
+    // The library's own complaints are not for the user: the callers log
+    // the editor's message and this reason instead.
     wxLogNull quiet;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
-    return p_image.LoadFile(stream, p_type) && p_image.IsOk();
+    if (!p_image.LoadFile(stream, icon ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_BMP) || !p_image.IsOk())
+    {
+        p_whyNot = "cannot be decoded";
+        return false;
+    }
+    return true;
 }
 
-bool EditorPath::LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap)
+bool EditorPath::LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap, wxString& p_whyNot)
 {
     wxImage image;
-    if (!LoadImage(p_path, wxBITMAP_TYPE_BMP, image))
+    if (!LoadImage(p_path, wxBITMAP_TYPE_BMP, image, p_whyNot))
         return false;
     p_bitmap = wxBitmap(image);
+    if (!p_bitmap.IsOk())
+        p_whyNot = "cannot be made a bitmap of the display";
     return p_bitmap.IsOk();
+}
+
+wxString EditorPath::FirstMissing(const wxString& p_folder, const wxString& p_relative)
+{
+    size_t end = 0;
+    while (end < p_relative.length())
+    {
+        end = p_relative.find_first_of("\\/", end + 1);
+        if (end == wxString::npos)
+            end = p_relative.length();
+        const wxString part = p_relative.substr(0, end);
+        if (!PathResolver::IsTaken(ToBytes(Join(p_folder, part)).c_str()))
+            return part;
+    }
+    return wxString();
 }
 
 wxString EditorPath::ChosenPath(const wxFileDialog& p_dialog)

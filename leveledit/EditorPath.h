@@ -45,9 +45,16 @@ public:
     // The absolute working folder, as bytes.
     static wxString WorkingFolder();
 
-    // Pictures (quietly: a failure is only the false result)
-    // Reads an image of p_type (wxBITMAP_TYPE_ANY for any) from p_path.
-    static bool LoadImage(const wxString& p_path, wxBitmapType p_type, wxImage& p_image);
-    // Reads a Windows bitmap.
-    static bool LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap);
+    // Pictures: Windows bitmaps, and icons (p_type wxBITMAP_TYPE_ICO) made of
+    // them, the only kinds the editor reads. The headers are checked as the
+    // game checks a bitmap's (formats/BitmapHeader) before the toolkit
+    // decodes anything, so a file that declares a picture larger than the
+    // game takes, or more rows than it holds, costs nothing. Quiet: a failure
+    // is the false result, with the reason in p_whyNot for the caller to log.
+    static bool LoadImage(const wxString& p_path, wxBitmapType p_type, wxImage& p_image, wxString& p_whyNot);
+    static bool LoadBitmap(const wxString& p_path, wxBitmap& p_bitmap, wxString& p_whyNot);
+    // The first part of p_relative (folders, then the file) that names
+    // nothing inside p_folder, as p_relative writes it; empty when every part
+    // is there.
+    static wxString FirstMissing(const wxString& p_folder, const wxString& p_relative);
 };

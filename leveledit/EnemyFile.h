@@ -13,7 +13,8 @@ public:
     // Loads p_path when it is not empty.
     explicit EnemyFile(const wxString& p_path = wxString());
     // False (logged) when the file cannot be opened; a picture that cannot
-    // be loaded is logged and leaves the bitmap invalid.
+    // be loaded leaves the bitmap invalid and is logged with the enemy file,
+    // and what is missing or why it does not load.
     bool Load(const wxString& p_path);
 
     // What was read
@@ -24,6 +25,10 @@ public:
     const wxBitmap& GetBitmap() const;
 
 private:
+    // Logs why the picture is not there, or p_failure ("path: reason") when
+    // it is there but does not load.
+    void LogMissingPicture(const wxString& p_dataFolder, const wxString& p_failure) const;
+
     wxString m_path;
     wxString m_name;
     wxString m_imagePath;

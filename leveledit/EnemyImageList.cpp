@@ -121,6 +121,7 @@ bool EnemyImageList::LoadDirectory(const wxString& p_folder)
         {
             wxLogMessage("%s", "Unable to add hull '" + enemy->GetImagePath() + "' for enemy '" + enemy->GetName() +
                                    "' to Enemy List");
+            wxLogMessage("Fix its picture or remove it: until then no enemies are shown.");
             return Fail();
         }
         m_names.Add(enemy->GetName());

@@ -27,10 +27,13 @@ int EntityImageList::LoadDirectory(const wxString& p_folder)
     const wxSize size = GetSize();
     for (const wxString& name : EditorPath::List(p_folder, "*.bmp"))
     {
+        const wxString path = EditorPath::Join(p_folder, name);
         wxImage picture;
-        if (!EditorPath::LoadImage(EditorPath::Join(p_folder, name), wxBITMAP_TYPE_BMP, picture))
+        wxString whyNot;
+        if (!EditorPath::LoadImage(path, wxBITMAP_TYPE_BMP, picture, whyNot))
         {
             wxLogMessage("%s", "Unable to load bitmap '" + name + ".");
+            wxLogMessage("%s", path + ": " + whyNot);
             continue;
         }
         picture.Rescale(size.x, size.y, wxIMAGE_QUALITY_NEAREST);

@@ -43,10 +43,13 @@ int TileImageList::Load(const wxString& p_path)
         Log("Specified file doesn't exist.");
         return 0;
     }
+    // The series is of bitmaps, so its chosen file is read as one too.
     wxImage first;
-    if (!EditorPath::LoadImage(p_path, wxBITMAP_TYPE_ANY, first))
+    wxString whyNot;
+    if (!EditorPath::LoadImage(p_path, wxBITMAP_TYPE_BMP, first, whyNot))
     {
         Log("Unable to load specified image.");
+        Log(p_path + ": " + whyNot);
         return 0;
     }
     const int width = first.GetWidth();
@@ -93,9 +96,10 @@ int TileImageList::Load(const wxString& p_path)
     {
         const wxString name = prefix + wxString::Format("%03d.", i) + extension;
         wxImage tile;
-        if (!EditorPath::LoadImage(name, wxBITMAP_TYPE_BMP, tile))
+        if (!EditorPath::LoadImage(name, wxBITMAP_TYPE_BMP, tile, whyNot))
         {
             Log("Unable to load file: " + name);
+            Log(name + ": " + whyNot);
             continue;
         }
         // The list takes images of its own size only.

@@ -2,32 +2,19 @@
 
 #include <SDL.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include <cstring>
 
+#include "formats/BitmapHeader.h"
 #include "formats/DataErrors.h"
-#include "formats/PathResolver.h"
 
 namespace
 {
-constexpr size_t FILE_HEADER_SIZE = 14;
-constexpr uint32_t CORE_HEADER_SIZE = 12;
-constexpr uint32_t INFO_HEADER_SIZE = 40;
-constexpr uint32_t COMPRESSION_RGB = 0;
-constexpr uint32_t COMPRESSION_BITFIELDS = 3;
-// Compressions past bit fields (JPEG, PNG, CMYK forms) hold nothing the loader
-// decodes; it would read their bytes as plain pixels.
-constexpr uint32_t LAST_COMPRESSION = COMPRESSION_BITFIELDS;
-// The largest file read into memory: a 16384 x 16384 bitmap at 32 bits and
-// its headers fit well inside.
-constexpr long MAX_FILE_SIZE = 1100L * 1024 * 1024;
-
-uint16_t Read16(const uint8_t* p_bytes)
-{
-    return static_cast<uint16_t>(p_bytes[0] | (p_bytes[1] << 8));
-}
+constexpr size_t FILE_HEADER_SIZE = BitmapHeader::FILE_HEADER_SIZE;
+constexpr uint32_t CORE_HEADER_SIZE = BitmapHeader::CORE_HEADER_SIZE;
+constexpr uint32_t INFO_HEADER_SIZE = BitmapHeader::INFO_HEADER_SIZE;
+constexpr uint32_t COMPRESSION_RGB = BitmapHeader::COMPRESSION_RGB;
+constexpr uint32_t COMPRESSION_BITFIELDS = BitmapHeader::COMPRESSION_BITFIELDS;
 
 uint32_t Read32(const uint8_t* p_bytes)
 {
@@ -41,47 +28,10 @@ void Write32(uint8_t* p_bytes, uint32_t p_value)
         p_bytes[i] = static_cast<uint8_t>(p_value >> (8 * i));
 }
 
-// What the headers say, read before anything is decoded.
-struct Header
-{
-    uint32_t infoSize = 0;
-    int64_t width = 0;
-    int64_t height = 0; // negative: rows stored top row first
-    unsigned bitsPerPixel = 0;
-    uint32_t compression = COMPRESSION_RGB;
-    uint32_t colorsUsed = 0;
-    uint32_t pixelOffset = 0;
-};
-
-bool ReadHeader(const uint8_t* p_data, size_t p_size, Header& p_header)
-{
-    if (p_data == nullptr || p_size < FILE_HEADER_SIZE + CORE_HEADER_SIZE || p_data[0] != 'B' || p_data[1] != 'M')
-        return false;
-    const uint8_t* info = p_data + FILE_HEADER_SIZE;
-    p_header.pixelOffset = Read32(p_data + 10);
-    p_header.infoSize = Read32(info);
-    if (p_header.infoSize == CORE_HEADER_SIZE)
-    {
-        // The OS/2 core header: 16-bit sides, always bottom row first.
-        p_header.width = Read16(info + 4);
-        p_header.height = Read16(info + 6);
-        p_header.bitsPerPixel = Read16(info + 10);
-        return true;
-    }
-    if (p_header.infoSize < INFO_HEADER_SIZE || p_size < FILE_HEADER_SIZE + INFO_HEADER_SIZE)
-        return false;
-    p_header.width = static_cast<int32_t>(Read32(info + 4));
-    p_header.height = static_cast<int32_t>(Read32(info + 8));
-    p_header.bitsPerPixel = Read16(info + 14);
-    p_header.compression = Read32(info + 16);
-    p_header.colorsUsed = Read32(info + 32);
-    return true;
-}
-
 // Windows gives a palette index past a short palette as black; the SDL loader
 // refuses the whole file. A copy with the palette filled up to its full size
 // (the missing colours black) reads the way Windows reads the original.
-std::vector<uint8_t> WithFullPalette(const uint8_t* p_data, size_t p_size, const Header& p_header)
+std::vector<uint8_t> WithFullPalette(const uint8_t* p_data, size_t p_size, const BitmapHeader& p_header)
 {
     std::vector<uint8_t> copy;
     if (p_header.infoSize == CORE_HEADER_SIZE || p_header.bitsPerPixel > 8 || p_header.bitsPerPixel == 0)
@@ -105,7 +55,7 @@ std::vector<uint8_t> WithFullPalette(const uint8_t* p_data, size_t p_size, const
 // Whether the fourth byte of each 32-bit pixel is the alpha as Windows hands
 // it out: no compression, or bit fields of the plain blue, green, red layout.
 // (The SDL loader guesses "opaque" when every such byte is 0.)
-bool FourthByteIsAlpha(const uint8_t* p_data, size_t p_size, const Header& p_header)
+bool FourthByteIsAlpha(const uint8_t* p_data, size_t p_size, const BitmapHeader& p_header)
 {
     if (p_header.bitsPerPixel != 32 || p_header.infoSize == CORE_HEADER_SIZE)
         return false;
@@ -141,27 +91,12 @@ void Bitmap::Clear()
 bool Bitmap::Load(const char* p_path)
 {
     Clear();
-    errno = 0;
-    FILE* file = PathResolver::Open(p_path, "rb");
-    if (!file)
+    std::vector<uint8_t> data;
+    std::string reason;
+    if (!BitmapHeader::ReadFile(p_path, data, reason))
     {
         if (p_path != nullptr)
-            DataErrors::Report(p_path, DataErrors::SystemReason(errno));
-        return false;
-    }
-    std::vector<uint8_t> data;
-    bool readable = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = readable ? std::ftell(file) : -1;
-    readable = readable && size >= 0 && size <= MAX_FILE_SIZE && std::fseek(file, 0, SEEK_SET) == 0;
-    if (readable)
-    {
-        data.resize(static_cast<size_t>(size));
-        readable = std::fread(data.data(), 1, data.size(), file) == data.size();
-    }
-    std::fclose(file);
-    if (!readable)
-    {
-        DataErrors::Report(p_path, "cannot be read whole");
+            DataErrors::Report(p_path, reason);
         return false;
     }
     if (!LoadFromMemory(data.data(), data.size()))
@@ -175,28 +110,13 @@ bool Bitmap::Load(const char* p_path)
 bool Bitmap::LoadFromMemory(const uint8_t* p_data, size_t p_size)
 {
     Clear();
-    Header header;
-    if (!ReadHeader(p_data, p_size, header))
-        return Fail("not a Windows bitmap (no complete BM header)");
-    // The sides are checked before anything is decoded, so a hostile header
-    // never makes the decoder allocate.
-    const int64_t height = header.height < 0 ? -header.height : header.height;
-    if (header.width <= 0 || height <= 0 || header.width > MAX_SIDE || height > MAX_SIDE)
-        return Fail("its size " + std::to_string(header.width) + " x " + std::to_string(height) + " is outside 1 to " +
-                    std::to_string(MAX_SIDE) + " pixels a side");
-    if (header.compression > LAST_COMPRESSION)
-        return Fail("unknown compression " + std::to_string(header.compression));
-
-    // Uncompressed rows must all be there; the decoder would otherwise make
-    // the whole picture the header claims before it finds out.
-    if (header.compression == COMPRESSION_RGB || header.compression == COMPRESSION_BITFIELDS)
-    {
-        const uint64_t stride = (static_cast<uint64_t>(header.width) * header.bitsPerPixel + 31) / 32 * 4;
-        const uint64_t start =
-            header.pixelOffset != 0 ? header.pixelOffset : FILE_HEADER_SIZE + uint64_t{header.infoSize};
-        if (start > p_size || stride * static_cast<uint64_t>(height) > p_size - start)
-            return Fail("the file ends before its last row of pixels");
-    }
+    // The headers are checked before anything is decoded, so a hostile
+    // header never makes the decoder allocate.
+    BitmapHeader header;
+    std::string reason;
+    if (!header.Read(p_data, p_size, reason))
+        return Fail(reason);
+    const int64_t height = header.Rows();
 
     const std::vector<uint8_t> padded = WithFullPalette(p_data, p_size, header);
     const uint8_t* bytes = padded.empty() ? p_data : padded.data();

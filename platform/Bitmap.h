@@ -4,18 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "formats/BitmapHeader.h"
+
 // Reads Windows bitmap files, every layout the system's own loader reads
 // (OS/2 and Windows headers; 1, 4, 8, 16, 24 and 32 bits per pixel; RLE4 and
 // RLE8; bit fields; bottom-up or top-down), decoded by SDL's BMP loader, into
 // 32-bit blue, green, red, alpha pixels, bottom row first, ready for a texture
 // upload. Palette, 16- and 24-bit pixels become opaque; the fourth byte of a
-// plain 32-bit pixel is its alpha, as it comes. A size beyond 16384 pixels a
-// side (checked from the header before decoding), or a file shorter than its
-// header says, cannot be loaded.
+// plain 32-bit pixel is its alpha, as it comes. The headers are checked
+// before decoding (BitmapHeader, the bound the editors hold too): a size
+// beyond 16384 pixels a side, or a file shorter than its header says, cannot
+// be loaded.
 class Bitmap
 {
 public:
-    static constexpr int MAX_SIDE = 16384;
+    static constexpr int MAX_SIDE = BitmapHeader::MAX_SIDE;
 
     // Loading (false and empty when the data cannot be loaded)
     // p_path is a game path, opened through the PathResolver; a file that

@@ -10,6 +10,7 @@
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
 #include "world/campaign/Mission.h"
+#include "world/hud/MissionPlay.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"
@@ -110,6 +111,39 @@ TEST_F(LevelLoadTest, AGeneratedLevelLoadsWhole)
     EXPECT_NEAR(level.GetClock(), 1.0, 1e-4);
     level.Unload();
     EXPECT_EQ(g_mission.GetRegistry().at("leader"), nullptr);
+}
+
+TEST_F(LevelLoadTest, KilledAllCountsTheFightersACarrierLaunches)
+{
+    // "killed *" counts ships destroyed against the ships the level places:
+    // the fighters a carrier launches were never placed, yet each one
+    // destroyed counts, so as many of them as the level places meet it
+    // while every placed ship still flies.
+    std::filesystem::create_directories("Campaign");
+    ASSERT_TRUE(Sample().Write("Campaign/test.lvl"));
+    MakeFile("c.ini", "[Entry]\nFirstMission=M\n[M]\nObj1=killed * x -\nObj1_text=-\nWin1=objectives * endgame\n");
+    Mission mission("c.ini");
+    Level level;
+    ASSERT_TRUE(level.Load("Campaign/test.lvl", nullptr, g_player.get()));
+    MissionPlay play;
+    play.m_pLevel = &level;
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(mission.Check(&play), Mission::RUNNING);
+        // As the carrier's spawner launches one.
+        auto* fighter = new EnemyShip;
+        fighter->Load("Entity/air000.nme");
+        fighter->SetPosition(2200.0f, 2700.0f);
+        level.AddObject(fighter, Level::SHIPS);
+        level.Update(1.0f / 60.0f);
+        fighter->Destroy();
+        level.Update(1.0f / 60.0f);
+    }
+    EXPECT_EQ(level.GetHostilesLeft(), 0);
+    EXPECT_EQ(mission.Check(&play), Mission::WON);
+    EXPECT_NE(g_mission.GetRegistry().at("leader"), nullptr);
+    EXPECT_NE(g_mission.GetRegistry().at("nest"), nullptr);
+    level.Unload();
 }
 
 TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)

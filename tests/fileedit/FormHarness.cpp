@@ -14,6 +14,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <dlfcn.h>
+
 namespace
 {
 std::vector<std::string> s_logged;
@@ -136,6 +138,17 @@ void FormTest::SetAi(int p_value)
     event.SetEventObject(m_form->nme_ai);
     event.SetPosition(p_value);
     m_form->nme_ai->HandleWindowEvent(event);
+}
+
+void FormTest::TypeAi(const std::string& p_text)
+{
+    // The spin field is GTK's own entry; the toolkit's SetValue would make a
+    // number of the text at once. GTK is loaded with the toolkit, its
+    // headers are not needed for one call.
+    using SetText = void (*)(void*, const char*);
+    const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_entry_set_text"));
+    ASSERT_NE(setText, nullptr) << "GTK's entry is not loaded";
+    setText(m_form->nme_ai->GetHandle(), p_text.c_str());
 }
 
 void FormTest::Command(int p_id)

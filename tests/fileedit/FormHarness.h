@@ -38,6 +38,10 @@ protected:
     static void Choose(wxChoice* p_choice, int p_index);
     static void Click(wxButton* p_button);
     void SetAi(int p_value);
+    // Types p_text into the AI index's spin field as a user does: the field
+    // takes a sign and digits only, and the control makes a number of them
+    // only when it is asked for one or loses the focus.
+    void TypeAi(const std::string& p_text);
     // A menu or tool bar command (TForm1::ID_...).
     void Command(int p_id);
     void ShowPage(int p_page);

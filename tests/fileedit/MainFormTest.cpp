@@ -4,6 +4,8 @@
 #include "fileedit/MainForm.h"
 #include "fileedit/ZepFilesApp.h"
 #include "formats/DataErrors.h"
+#include "support/HugePictures.h"
+#include "support/PeakMemory.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -20,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -138,7 +141,7 @@ TEST_F(FormTest, EnemyPageRoundTripWritesTheGameRecordAndReadsItBack)
     Type(m_form->nme_weapon, "Laser");
     Type(m_form->nme_minSpeed, "70000");
     Type(m_form->nme_maxSpeed, "-1");
-    Type(m_form->nme_maxAccel, "abc");
+    Type(m_form->nme_maxAccel, "");
     Type(m_form->nme_rotinc, "+90");
     Type(m_form->nme_health, "3000000000");
     Type(m_form->nme_shields, "300000");
@@ -193,7 +196,7 @@ TEST_F(FormTest, NumberFieldsTakeTheLowBitsOfAWholeNumber)
     struct Case
     {
         const char* text;
-        int64_t value;
+        std::optional<int64_t> value;
     };
     const Case cases[] = {
         {"0", 0},
@@ -204,19 +207,20 @@ TEST_F(FormTest, NumberFieldsTakeTheLowBitsOfAWholeNumber)
         {"3000000000", 3000000000LL},
         {"9223372036854775807", INT64_MAX},
         {"-9223372036854775808", INT64_MIN},
-        {"9223372036854775808", 0},
-        {"-9223372036854775809", 0},
-        {"99999999999999999999", 0},
         {"", 0},
-        {"-", 0},
-        {"abc", 0},
-        {"12abc", 0},
-        {" 12", 0},
-        {"12 ", 0},
-        {"1.5", 0},
-        {"0x10", 0},
-        {"$10", 0},
-        {"--1", 0},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"-", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {" 12", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"0x10", std::nullopt},
+        {"$10", std::nullopt},
+        {"--1", std::nullopt},
+        {"\xC2\xB2", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseWholeNumber(wxString::FromUTF8(c.text)), c.value) << '"' << c.text << '"';
@@ -231,6 +235,93 @@ TEST_F(FormTest, NumberFieldsTakeTheLowBitsOfAWholeNumber)
     EXPECT_EQ(Text(m_form->nme_shields), "2147483648");
     Command(TForm1::ID_SAVE);
     EXPECT_EQ(ReadFile("big.nme"), enemy.Bytes());
+}
+
+TEST_F(FormTest, ASaveWithANumberFieldThatIsNoNumberIsRefusedByName)
+{
+    EnemyBytes enemy;
+    enemy.image = "Art\\ship.bmp";
+    enemy.minSpeed = 10;
+    enemy.maxSpeed = 200;
+    enemy.maxAccel = 30;
+    enemy.rotInc = 90;
+    enemy.health = 80;
+    enemy.shields = 40;
+    enemy.ai = 2;
+    MakeFile("kept.nme", enemy.Bytes());
+    wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("kept.nme")));
+    const std::string before = ReadFile("kept.nme");
+
+    // Each number field, named as its label names it, with the texts that
+    // are no whole number it can take; the file stays as it was and the
+    // record unsaved.
+    struct Field
+    {
+        const char* name;
+        std::function<void(const std::string&)> type;
+        const char* kept;
+    };
+    const Field fields[] = {
+        {"Min Speed", [this](const std::string& p_text) { Type(m_form->nme_minSpeed, p_text); }, "10"},
+        {"Max Speed", [this](const std::string& p_text) { Type(m_form->nme_maxSpeed, p_text); }, "200"},
+        {"Max  Accel", [this](const std::string& p_text) { Type(m_form->nme_maxAccel, p_text); }, "30"},
+        {"Rot Inc", [this](const std::string& p_text) { Type(m_form->nme_rotinc, p_text); }, "90"},
+        {"Health", [this](const std::string& p_text) { Type(m_form->nme_health, p_text); }, "80"},
+        {"Shields", [this](const std::string& p_text) { Type(m_form->nme_shields, p_text); }, "40"},
+    };
+    const std::pair<const char*, const char*> texts[] = {
+        {"ten", "is not a whole number."}, {"12abc", "is not a whole number."},       {" 12", "is not a whole number."},
+        {"1.5", "is not a whole number."}, {"99999999999999999999", "is too large."},
+    };
+    for (const Field& field : fields)
+    {
+        for (const auto& [text, reason] : texts)
+        {
+            SCOPED_TRACE(std::string(field.name) + " \"" + text + "\"");
+            field.type(text);
+            const std::string message =
+                std::string("Could not save nme file\n") + field.name + ": \"" + text + "\" " + reason;
+            wxTEST_DIALOG(Command(TForm1::ID_SAVE), ExpectMessage(message, "Error!", wxOK));
+            EXPECT_EQ(ReadFile("kept.nme"), before);
+            EXPECT_EQ(Status(), "*kept.nme");
+        }
+        field.type(field.kept);
+    }
+    // The AI index's spin field takes only a sign and digits, and makes a
+    // number of them only when asked: its text is read as it stands, and
+    // must fit the index's byte.
+    const std::pair<const char*, const char*> indexes[] = {
+        {"300", "is outside 0 to 255."},
+        {"-1", "is outside 0 to 255."},
+        {"99999999999999999999", "is too large."},
+    };
+    for (const auto& [text, reason] : indexes)
+    {
+        TypeAi(text);
+        wxTEST_DIALOG(Command(TForm1::ID_SAVE),
+                      ExpectMessage(std::string("Could not save nme file\nAI Index: \"") + text + "\" " + reason,
+                                    "Error!", wxOK));
+        EXPECT_EQ(ReadFile("kept.nme"), before);
+    }
+    TypeAi("2");
+
+    // Every field at fault is named, in the form's order.
+    Type(m_form->nme_health, "ten");
+    Type(m_form->nme_maxSpeed, "fast");
+    wxTEST_DIALOG(Command(TForm1::ID_SAVE),
+                  ExpectMessage("Could not save nme file\nMax Speed: \"fast\" is not a whole number.\n"
+                                "Health: \"ten\" is not a whole number.",
+                                "Error!", wxOK));
+    EXPECT_EQ(ReadFile("kept.nme"), before);
+
+    // Mended, the record saves; an empty field is 0.
+    Type(m_form->nme_health, "81");
+    Type(m_form->nme_maxSpeed, "");
+    Command(TForm1::ID_SAVE);
+    EXPECT_EQ(Status(), "kept.nme");
+    enemy.health = 81;
+    enemy.maxSpeed = 0;
+    EXPECT_EQ(ReadFile("kept.nme"), enemy.Bytes());
 }
 
 TEST_F(FormTest, ImagePathsSplitIntoFolderAndNameAndJoinAgain)
@@ -289,6 +380,24 @@ TEST_F(FormTest, PreviewFindsThePictureBesideTheProgramWhateverItsCase)
     // Not a picture at all: the white box, quietly.
     MakeFile("Art/broken.bmp", "BM not really a bitmap");
     Type(m_form->nme_image, "broken.bmp");
+    EXPECT_FALSE(PreviewShown());
+    EXPECT_TRUE(LoggedMessages().empty());
+}
+
+TEST_F(FormTest, APictureDeclaringMoreThanItHoldsIsRefusedFromItsHeader)
+{
+    // The enemy file a modder hands round names a 54-byte bitmap that
+    // declares 20,000 x 20,000 pixels: opening it shows the white box at
+    // once, as the game refuses the picture, instead of making room for it.
+    MakeFile("Entities/huge.bmp", HugePictures::Bitmap());
+    EnemyBytes enemy;
+    enemy.image = "Entities\\huge.bmp";
+    MakeFile("huge.nme", enemy.Bytes());
+    PeakMemory peak;
+    ASSERT_TRUE(peak.Reset()) << "the peak resident memory cannot be reset";
+    wxTEST_DIALOG(Command(TForm1::ID_OPEN), ExpectFile("Open enemy file", NME_FILTER, PathOf("huge.nme")));
+    EXPECT_LT(peak.Rise(), 64u << 20);
+    EXPECT_EQ(Text(m_form->nme_image), "huge.bmp");
     EXPECT_FALSE(PreviewShown());
     EXPECT_TRUE(LoggedMessages().empty());
 }

@@ -19,6 +19,8 @@
 
 #include "EditorExpectations.h"
 #include "EditorHarness.h"
+#include "support/HugePictures.h"
+#include "support/PeakMemory.h"
 
 namespace
 {
@@ -84,10 +86,27 @@ TEST_F(EditorFrameTest, StartsWithoutItsFoldersAfterSayingSo)
                                              "directory.",
                                              "Message"));
     const std::string entity = Path("Entity").ToStdString();
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"Unable to locate directory: " + entity,
-                                                  "Unable to load enemy files from path: " + entity,
-                                                  "Unable to locate directory: " + entity}));
+    EXPECT_EQ(Logged(), (std::vector<std::string>{
+                            "Unable to locate directory: " + entity, "Unable to load enemy files from path: " + entity,
+                            "Unable to locate directory: " + entity,
+                            Path("Art/blanktile.bmp").ToStdString() + ": No such file or directory"}));
     EXPECT_EQ(m_frame->GetPalette(1)->GetList()->GetItemCount(), 0);
+}
+
+TEST_F(EditorFrameTest, AHugeBlankTileOrIconIsRefusedFromItsHeader)
+{
+    MakeFile("Art/blanktile.bmp", HugePictures::Bitmap());
+    MakeFile("ZepEdit.ico", HugePictures::Icon());
+    PeakMemory peak;
+    ASSERT_TRUE(peak.Reset()) << "the peak resident memory cannot be reset";
+    wxTEST_DIALOG(MakeFrame(), ExpectMessage("Unable to load blank tile bitmap, make sure it's located in the Art "
+                                             "directory.",
+                                             "Message"));
+    EXPECT_LT(peak.Rise(), 64u << 20);
+    const std::string reason = ": its size 20000 x 20000 is outside 1 to 16384 pixels a side";
+    EXPECT_EQ(Logged(), (std::vector<std::string>{Path("ZepEdit.ico").ToStdString() + reason,
+                                                  Path("Art/blanktile.bmp").ToStdString() + reason}));
+    EXPECT_FALSE(m_frame->GetIcon().IsOk());
 }
 
 TEST_F(EditorFrameTest, HelpCommandsShowTheirTexts)

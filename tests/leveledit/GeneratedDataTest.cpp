@@ -49,8 +49,12 @@ TEST_F(GeneratedDataTest, TheIconHoldsBothSizesAndTheBlankTileIsATile)
         EXPECT_GE(image.GetAlpha(size / 2, size / 2), 128);
         EXPECT_LT(image.GetAlpha(0, 0), 128);
     }
+    // Both as the editor reads them, the icon's header checked first.
+    wxImage image;
+    wxString whyNot;
+    EXPECT_TRUE(EditorPath::LoadImage("zepedit.ICO", wxBITMAP_TYPE_ICO, image, whyNot)) << whyNot;
     wxImage blank;
-    ASSERT_TRUE(EditorPath::LoadImage("art\\BlankTile.bmp", wxBITMAP_TYPE_BMP, blank));
+    ASSERT_TRUE(EditorPath::LoadImage("art\\BlankTile.bmp", wxBITMAP_TYPE_BMP, blank, whyNot)) << whyNot;
     EXPECT_EQ(blank.GetSize(), wxSize(128, 128));
 }
 

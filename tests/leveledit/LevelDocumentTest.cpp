@@ -382,7 +382,8 @@ protected:
 
 TEST_F(LevelDrawingTest, TilesBlanksAndUnknownValues)
 {
-    ASSERT_TRUE(EditorPath::LoadBitmap(wxString(PathOf("Art/blanktile.bmp")), m_blank));
+    wxString whyNot;
+    ASSERT_TRUE(EditorPath::LoadBitmap(wxString(PathOf("Art/blanktile.bmp")), m_blank, whyNot)) << whyNot;
     auto level = Painted();
     level->SetTile(-1, 1, 0);
     level->SetTile(77, 2, 0);
