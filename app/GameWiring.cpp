@@ -10,6 +10,7 @@
 #include "frontend/SlideShowMode.h"
 #include "world/modes/BriefingMode.h"
 #include "world/modes/MissionMode.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PartCatalog.h"
 #include "world/modes/PauseMenu.h"
 #include "world/ships/PlayerShip.h"
@@ -40,7 +41,7 @@ void BuildPartCatalog()
 // The player's ship, made once by the first mode constructed.
 void CreatePlayer()
 {
-    g_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>(&g_mission);
 }
 
 // Data errors join the log the player sees at shutdown.

@@ -20,6 +20,7 @@
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
 #include "world/weapons/MachineGun.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/Projectile.h"
 #include "world/space/QuadNode.h"
@@ -51,7 +52,7 @@ public:
         m_saved = g_textureList;
         g_textureList = &m_textures;
         m_gun.Load(nullptr);
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         g_player->SetFaction(0);
         // The player outlives every hit.
         g_player->SetArmour(0xFFFFFFFFu, 0xFFFFFFFFu);
@@ -95,7 +96,6 @@ private:
     TextureList m_textures;
     TextureList* m_saved = nullptr;
 };
-
 
 // 50 attackers against 50 targets flying circles, with and without brains.
 void Brains(benchmark::State& p_state, bool p_withBrains)

@@ -82,7 +82,7 @@ public:
             m_error = "no display for the game's window";
             return;
         }
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         m_app.StartLoop();
         // The first pass switches to mission play, the next runs and draws it.
         for (int pass = 0; pass < 3 && m_app.RunOnePass(); ++pass)

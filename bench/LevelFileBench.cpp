@@ -16,7 +16,9 @@
 #include "formats/EnemyRecord.h"
 #include "world/ships/HullAnimation.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/ships/PartCatalog.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 
 // Loading a mission reads its level file once; the codec's cost above the
@@ -119,7 +121,7 @@ public:
                       .string();
         std::filesystem::current_path(ZEP_DATA_DIR);
         g_partCatalog = std::make_unique<PartCatalog>();
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         m_saved = g_textureList;
         // The game shows its opening slides before any mission: their
         // full-screen bitmaps pass through the heap first, which sets the
@@ -209,7 +211,8 @@ void LoadLevel(benchmark::State& p_state, bool p_keepTextures)
         TextureList fresh;
         g_textureList = p_keepTextures ? &kept : &fresh;
         auto level = std::make_unique<Level>();
-        benchmark::DoNotOptimize(level->Load(scene.LevelName(), nullptr, g_player.get()));
+        benchmark::DoNotOptimize(
+            level->Load(scene.LevelName(), nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
         p_state.PauseTiming();
         level.reset();
         g_textureList = nullptr;
@@ -269,7 +272,8 @@ void BM_LevelLoadGL(benchmark::State& p_state)
     for (auto _ : p_state)
     {
         auto level = std::make_unique<Level>();
-        benchmark::DoNotOptimize(level->Load(scene.LevelName(), nullptr, g_player.get()));
+        benchmark::DoNotOptimize(
+            level->Load(scene.LevelName(), nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
         glFinish();
         p_state.PauseTiming();
         level.reset();

@@ -10,7 +10,7 @@ endif()
 # manifest), where the readers are; the tests and tools built beside it go
 # without (the sanitizer runtime answers the coverage calls when no fuzzer is
 # linked). Only the fuzz targets link its main.
-foreach(target zephrane_formats zephrane_platform zephrane_engine zephrane_world zephrane_frontend zephrane_content)
+foreach(target ${ZEP_FLOOR_LIBRARIES} zephrane_content)
   target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
 endforeach()
 file(GLOB ZEP_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/support/*.cpp)

@@ -37,7 +37,9 @@
 #include "support/FuzzFile.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/ships/PartCatalog.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/QuadNode.h"
 
@@ -79,7 +81,7 @@ void MakeScene()
     static TextureList textures;
     g_textureList = &textures;
     g_partCatalog = std::make_unique<PartCatalog>();
-    g_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>(&g_mission);
 }
 
 std::string Slurp(const std::string& p_path)
@@ -190,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     LevelFile codec;
     const LevelFile::ReadResult result = codec.Read(path);
     Level level;
-    if (level.Load(path, nullptr, g_player.get()))
+    if (level.Load(path, nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()))
     {
         Check(result == LevelFile::ReadResult::LOADED || result == LevelFile::ReadResult::CUT_SHORT,
               "the game loaded a level the codec refuses");

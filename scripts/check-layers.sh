@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Fails on any #include that crosses the layering. One include root lets every
-# file name every header, so the build alone cannot stop an upward include or
-# SDL in game code; this check can. Layers look down only:
+# file name every header, so the build, which refuses a call that runs up
+# (each folder's library links only those below it), cannot stop an include
+# that is only read (a constant, an inline function, a type) or SDL in game
+# code; this check can. Layers look down only:
 #   platform <- engine <- world <- frontend <- app
-# and so do the world's own folders (world_floor below).
+# and so do the engine's and the world's own folders (floor below).
 # The file-format library (formats/) includes only itself and the system's
 # headers; every other folder may include it. The generator includes its own
 # folder and, of the platform layer, only the font-face lookup; the editors
@@ -20,9 +22,13 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-# The world's folders by concern, bottom to top: a world file includes from
-# its own folder and those below it, never from one above.
-declare -A world_floor=([space]=1 [parts]=2 [weapons]=3 [ships]=4 [hud]=5 [campaign]=6 [modes]=7)
+# The engine's and the world's folders by floor, bottom to top: a file there
+# includes from its own folder and those on lower floors, never from one above
+# or beside it (draw and sound share a floor).
+declare -A floor=(
+  [engine/base]=1 [engine/draw]=2 [engine/sound]=2 [engine/input]=3 [engine/widgets]=4 [engine/shell]=5
+  [world/space]=1 [world/parts]=2 [world/weapons]=3 [world/ships]=4 [world/hud]=5 [world/campaign]=6 [world/modes]=7
+)
 
 # The folders each folder may include from, besides formats/.
 declare -A allowed=(
@@ -70,13 +76,14 @@ for folder in "${!allowed[@]}"; do
       top=${target%%/*}
       if [[ " formats ${allowed[$folder]} " != *" $top "* ]]; then
         fail "$where" "$folder/ may not include \"$target\""
-      elif [ "$top" = world ]; then
-        own=${file#world/} sub=${target#world/}
-        own=${own%%/*} sub=${sub%%/*}
-        if [ -z "${world_floor[$sub]:-}" ]; then
-          fail "$where" "\"$target\" is in none of the world's folders"
-        elif [ "$folder" = world ] && [ "${world_floor[$sub]}" -gt "${world_floor[$own]:-0}" ]; then
-          fail "$where" "world/$own/ may not include \"$target\" from above it"
+      elif [ "$top" = engine ] || [ "$top" = world ]; then
+        sub=${target#*/} own=${file#*/}
+        sub=$top/${sub%%/*} own=$folder/${own%%/*}
+        if [ -z "${floor[$sub]:-}" ]; then
+          fail "$where" "\"$target\" is in none of the $top's folders"
+        elif [ "$folder" = "$top" ] && [ "$sub" != "$own" ] && [ "${floor[$sub]}" -ge "${floor[$own]:-0}" ]; then
+          [ "${floor[$sub]}" -gt "${floor[$own]:-0}" ] && side="above" || side="beside"
+          fail "$where" "$own/ may not include \"$target\" from $side it"
         fi
       elif [ "$folder" = content ] && [ "$top" = platform ] && [ "$target" != platform/FaceLookup.h ]; then
         fail "$where" "content/ may include only the face lookup of platform/"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/shell/Application.h"
 #include "engine/base/Assert.h"
+#include "engine/draw/gfxopengl.h"
 #include "platform/FontRasterizer.h"
 #include "platform/GL.h"
 #include "platform/GLState.h"
@@ -32,19 +32,6 @@ constexpr unsigned char INK = 255;
 
 // One text buffer for every font: drawing allocates nothing per frame.
 char s_text[Font::MAX_TEXT_LENGTH + 1];
-
-// The display size fonts are built for: the window's, or the logical size
-// while there is no window yet.
-void GetDisplaySize(int& p_width, int& p_height)
-{
-    p_width = Application::SCREEN_WIDTH;
-    p_height = Application::SCREEN_HEIGHT;
-    if (g_app != nullptr && g_app->GetWidth() > 0 && g_app->GetHeight() > 0)
-    {
-        p_width = g_app->GetWidth();
-        p_height = g_app->GetHeight();
-    }
-}
 
 int NextPowerOfTwo(int p_value)
 {
@@ -83,15 +70,20 @@ Font::~Font()
     Destroy();
 }
 
-bool Font::Create(const char* p_typeFace, int p_size, int p_flags)
+bool Font::Create(const char* p_typeFace, int p_size, int p_flags, int p_displayWidth, int p_displayHeight)
 {
     if (p_typeFace == nullptr)
     {
         return false;
     }
-    int displayWidth = 0;
-    int displayHeight = 0;
-    GetDisplaySize(displayWidth, displayHeight);
+    // Without a window the font is built for the logical size.
+    int displayWidth = GLContext::LOGICAL_WIDTH;
+    int displayHeight = GLContext::LOGICAL_HEIGHT;
+    if (p_displayWidth > 0 && p_displayHeight > 0)
+    {
+        displayWidth = p_displayWidth;
+        displayHeight = p_displayHeight;
+    }
 
     const int height = LogicalHeight(p_size);
     FontRasterizer rasterizer;
@@ -471,12 +463,12 @@ int Font::LogicalHeight(int p_size)
 
 int Font::PixelHeight(int p_logicalHeight, int p_displayHeight)
 {
-    return (p_logicalHeight * p_displayHeight + Application::SCREEN_HEIGHT / 2) / Application::SCREEN_HEIGHT;
+    return (p_logicalHeight * p_displayHeight + GLContext::LOGICAL_HEIGHT / 2) / GLContext::LOGICAL_HEIGHT;
 }
 
 float Font::LogicalWidth(int p_pixels, int p_displayWidth)
 {
-    return static_cast<float>(p_pixels) * Application::SCREEN_WIDTH / static_cast<float>(p_displayWidth);
+    return static_cast<float>(p_pixels) * GLContext::LOGICAL_WIDTH / static_cast<float>(p_displayWidth);
 }
 
 size_t Font::PrepareLiteral(const char* p_text, char* p_out, size_t p_outSize)

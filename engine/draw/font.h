@@ -38,11 +38,12 @@ public:
     Font& operator=(const Font&) = delete;
 
     // Building
-    // Builds the widths and the glyph texture for the current display size
-    // (p_size in points); also rebuilds after a display change. Without a GL
-    // context the height and widths are still set, and the result is false
-    // (no texture).
-    bool Create(const char* p_typeFace, int p_size, int p_flags);
+    // Builds the widths and the glyph texture for a display of p_displayWidth
+    // x p_displayHeight pixels (p_size in points); also rebuilds after a
+    // display change. A size of 0 (no window) builds for the logical 1024 x
+    // 768. Without a GL context the height and widths are still set, and the
+    // result is false (no texture).
+    bool Create(const char* p_typeFace, int p_size, int p_flags, int p_displayWidth = 0, int p_displayHeight = 0);
     // Deletes the texture; no GL call once the context is gone.
     void Destroy();
     bool HasGlyphs() const;

@@ -7,7 +7,7 @@
 
 FontList g_fontList;
 
-FontList::FontList() : m_pFirst(nullptr)
+FontList::FontList() : m_pFirst(nullptr), m_displayWidth(0), m_displayHeight(0)
 {
 }
 
@@ -36,14 +36,16 @@ Font* FontList::Get(const char* p_typeFace, int p_size, int p_flags)
             ++node->m_referenceCount;
             if (node->m_released)
             {
-                node->m_pFont->Create(node->m_typeFace.c_str(), node->m_size, node->m_flags);
+                node->m_pFont->Create(node->m_typeFace.c_str(), node->m_size, node->m_flags, m_displayWidth,
+                                      m_displayHeight);
                 node->m_released = false;
             }
             return node->m_pFont;
         }
     }
-    Node* node =
-        new Node{new Font(p_typeFace, p_size, p_flags), 1, p_typeFace, p_size, p_flags, false, nullptr, m_pFirst};
+    auto* font = new Font;
+    font->Create(p_typeFace, p_size, p_flags, m_displayWidth, m_displayHeight);
+    Node* node = new Node{font, 1, p_typeFace, p_size, p_flags, false, nullptr, m_pFirst};
     if (m_pFirst != nullptr)
     {
         m_pFirst->m_pPrevious = node;
@@ -75,6 +77,12 @@ int FontList::GetReferenceCount(const Font* p_font) const
     return 0;
 }
 
+void FontList::SetDisplaySize(int p_width, int p_height)
+{
+    m_displayWidth = p_width;
+    m_displayHeight = p_height;
+}
+
 void FontList::DestroyAll()
 {
     for (Node* node = m_pFirst; node != nullptr; node = node->m_pNext)
@@ -89,7 +97,8 @@ void FontList::RecreateAll()
     {
         if (!node->m_released)
         {
-            node->m_pFont->Create(node->m_typeFace.c_str(), node->m_size, node->m_flags);
+            node->m_pFont->Create(node->m_typeFace.c_str(), node->m_size, node->m_flags, m_displayWidth,
+                                  m_displayHeight);
         }
     }
 }

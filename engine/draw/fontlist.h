@@ -29,9 +29,12 @@ public:
     int GetReferenceCount(const Font* p_font) const;
 
     // Display changes
+    // The display size in pixels the fonts are built for, told by the window
+    // whenever it opens; 0 x 0 (no window) builds them for the logical size.
+    void SetDisplaySize(int p_width, int p_height);
     // Drops every font's glyph texture while the old context is still current.
     void DestroyAll();
-    // Rebuilds every font in use for the new display size.
+    // Rebuilds every font in use for the display size.
     void RecreateAll();
 
     // Mode changes
@@ -54,6 +57,8 @@ private:
     };
 
     Node* m_pFirst;
+    int m_displayWidth;
+    int m_displayHeight;
 };
 
 // The one font list, built before the program starts and destroyed after it.

@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/shell/Application.h"
 #include "engine/base/Assert.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/PhysicalDesc.h"
+#include "engine/draw/gfxopengl.h"
 #include "engine/input/mouse.h"
 
 namespace
@@ -36,7 +36,7 @@ double Clamp(double p_value, int p_limit)
 
 Cursor g_cursor;
 
-Cursor::Cursor() : m_hotSpotX(0.0), m_hotSpotY(0.0), m_pMouse(nullptr), m_loaded(false)
+Cursor::Cursor() : m_hotSpotX(0.0), m_hotSpotY(0.0), m_pMouse(nullptr), m_pInput(nullptr), m_loaded(false)
 {
 }
 
@@ -77,6 +77,22 @@ bool Cursor::HasMouse() const
     return m_pMouse != nullptr;
 }
 
+void Cursor::SetInput(InputSystem* p_input)
+{
+    m_pInput = p_input;
+}
+
+void Cursor::ForgetInput(const InputSystem* p_input)
+{
+    if (m_pInput == p_input)
+        m_pInput = nullptr;
+}
+
+InputSystem* Cursor::GetInput() const
+{
+    return m_pInput;
+}
+
 bool Cursor::Update(float)
 {
     if (m_pPhysicalDesc == nullptr || m_pMouse == nullptr)
@@ -87,7 +103,7 @@ bool Cursor::Update(float)
     // The clamp holds the drawn corner on the screen; the hot spot may reach past it.
     double x = m_pPhysicalDesc->GetX() + MOUSE_SCALE * dx;
     double y = m_pPhysicalDesc->GetY() + MOUSE_SCALE * dy;
-    m_pPhysicalDesc->SetPosition(Clamp(x, Application::SCREEN_WIDTH), Clamp(y, Application::SCREEN_HEIGHT));
+    m_pPhysicalDesc->SetPosition(Clamp(x, GLContext::LOGICAL_WIDTH), Clamp(y, GLContext::LOGICAL_HEIGHT));
     return true;
 }
 

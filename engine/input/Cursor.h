@@ -2,6 +2,7 @@
 
 #include "engine/draw/gameobject.h"
 
+class InputSystem;
 class Mouse;
 
 // The game's own mouse pointer. The system pointer is hidden for the whole
@@ -31,6 +32,14 @@ public:
     void SetMouse(Mouse* p_mouse);
     bool HasMouse() const;
 
+    // The input system
+    // The widgets that read the keyboard or the bindings (text entry, key
+    // binding) reach the input system through the cursor they are handed;
+    // null until a mode hands it over, and again once it is gone.
+    void SetInput(InputSystem* p_input);
+    void ForgetInput(const InputSystem* p_input);
+    InputSystem* GetInput() const;
+
     // Frame
     // Moves by twice the mouse's movement of the last poll and clamps the
     // image's corner to the logical screen; true.
@@ -47,6 +56,7 @@ private:
     double m_hotSpotX;
     double m_hotSpotY;
     Mouse* m_pMouse;
+    InputSystem* m_pInput;
     bool m_loaded;
 };
 

@@ -21,6 +21,7 @@ InputSystem::InputSystem() : m_pEvents(std::make_unique<InputEvents>())
 InputSystem::~InputSystem()
 {
     g_cursor.ForgetMouse(m_pMouse.get());
+    g_cursor.ForgetInput(this);
     m_pKeyboard.reset();
     m_pMouse.reset();
     m_pJoystick.reset();

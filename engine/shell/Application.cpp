@@ -54,6 +54,8 @@ Application::~Application()
     if (g_app == this)
     {
         g_app = nullptr;
+        // Fonts built from now on have no window to be sized for.
+        g_fontList.SetDisplaySize(0, 0);
     }
 }
 
@@ -64,6 +66,7 @@ bool Application::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPix
         m_failed = true;
         return false;
     }
+    g_app = this;
     m_modeId = Mode::CODE_LOGOS;
     m_pMode.reset(s_modeFactory != nullptr ? s_modeFactory(Mode::CODE_LOGOS) : nullptr);
     // Fonts kept from an earlier window of this process get lists in this

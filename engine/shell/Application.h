@@ -81,5 +81,5 @@ private:
     int m_framesDrawn;
 };
 
-// The one application, set by Window::Init.
+// The one application, set by Application::Init once its window is up.
 extern Application* g_app;

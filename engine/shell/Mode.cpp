@@ -19,13 +19,16 @@ Mode::Mode()
         s_createPlayer();
     }
     // The cursor is loaded by the first mode; it follows the mouse of a later
-    // input system when one replaced the first.
+    // input system when one replaced the first, and hands the input system on
+    // to the widgets that read it.
     if (g_app != nullptr && g_app->GetInput() != nullptr)
     {
+        InputSystem* input = g_app->GetInput();
         if (!g_cursor.IsLoaded())
-            g_cursor.Load("art\\cursor.bmp", 0, 0, g_app->GetInput()->GetMouse());
+            g_cursor.Load("art\\cursor.bmp", 0, 0, input->GetMouse());
         else if (!g_cursor.HasMouse())
-            g_cursor.SetMouse(g_app->GetInput()->GetMouse());
+            g_cursor.SetMouse(input->GetMouse());
+        g_cursor.SetInput(input);
     }
 }
 

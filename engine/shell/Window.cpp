@@ -1,6 +1,5 @@
 #include "engine/shell/Window.h"
 
-#include "engine/shell/Application.h"
 #include "engine/base/ErrorLog.h"
 #include "engine/draw/Image.h"
 #include "engine/input/InputSystem.h"
@@ -51,8 +50,6 @@ bool Window::Init(uint16_t p_width, uint16_t p_height, uint8_t p_bitsPerPixel)
     {
         return false;
     }
-
-    g_app = dynamic_cast<Application*>(this);
 
     if (m_pInput == nullptr)
         m_pInput = std::make_unique<InputSystem>();
@@ -184,6 +181,7 @@ bool Window::OpenWindow(const char* p_windowError)
     m_width = m_pDisplay->GetPixelWidth();
     m_height = m_pDisplay->GetPixelHeight();
     m_pContext->Resize(static_cast<uint16_t>(m_width), static_cast<uint16_t>(m_height));
+    g_fontList.SetDisplaySize(m_width, m_height);
     if (!m_pContext->InitState())
     {
         g_errorLog.Add("Unable to Initialize OpenGL", false);

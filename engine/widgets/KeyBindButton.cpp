@@ -1,6 +1,5 @@
 #include "engine/widgets/KeyBindButton.h"
 
-#include "engine/shell/Application.h"
 #include "engine/draw/Image.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
@@ -49,7 +48,7 @@ bool KeyBindButton::Update(float p_dt)
 
 void KeyBindButton::Capture()
 {
-    InputSystem* input = g_app != nullptr ? g_app->GetInput() : nullptr;
+    InputSystem* input = GetInput();
     if (input == nullptr)
         return;
     bool found = false;

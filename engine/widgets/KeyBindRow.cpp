@@ -1,6 +1,5 @@
 #include "engine/widgets/KeyBindRow.h"
 
-#include "engine/shell/Application.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyConfig.h"
 #include "engine/input/KeyNameTable.h"
@@ -10,11 +9,6 @@
 namespace
 {
 constexpr uint8_t BUTTON_GREY = 128;
-
-InputSystem* GameInput()
-{
-    return g_app != nullptr ? g_app->GetInput() : nullptr;
-}
 }
 
 KeyBindRow::KeyBindRow(Cursor* p_pCursor)
@@ -42,7 +36,7 @@ void KeyBindRow::SetAction(int p_action)
 
 void KeyBindRow::SyncFromInput()
 {
-    InputSystem* input = GameInput();
+    InputSystem* input = GetInput();
     const Binding* binding = input != nullptr ? input->GetBinding(m_action) : nullptr;
     if (binding != nullptr)
         m_button.SetBinding(binding->m_device, binding->m_code);
@@ -66,7 +60,7 @@ bool KeyBindRow::Update(float p_dt)
     const Binding* binding = m_button.GetBinding();
     if (binding == nullptr)
         return true;
-    if (InputSystem* input = GameInput())
+    if (InputSystem* input = GetInput())
         input->SetBinding(m_action, binding->m_device, binding->m_code);
     // The file changes only when the binding does, not every frame. A write
     // that fails is told by the writer, with its reason; it is tried again

@@ -1,6 +1,5 @@
 #include "engine/widgets/TextEntryBox.h"
 
-#include "engine/shell/Application.h"
 #include "engine/draw/Image.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
@@ -39,12 +38,6 @@ constexpr int TEXT_INSET = 7;
 constexpr int TEXT_MARGIN = 14;
 constexpr int CARET_WIDTH = 3;
 
-Keyboard* GameKeyboard()
-{
-    if (g_app == nullptr || g_app->GetInput() == nullptr)
-        return nullptr;
-    return g_app->GetInput()->GetKeyboard();
-}
 }
 
 TextEntryBox::TextEntryBox(Cursor* p_pCursor)
@@ -79,7 +72,8 @@ int TextEntryBox::KeyToChar(int p_key, bool p_upper)
 
 bool TextEntryBox::Update(float p_dt)
 {
-    Keyboard* keyboard = GameKeyboard();
+    InputSystem* input = GetInput();
+    Keyboard* keyboard = input != nullptr ? input->GetKeyboard() : nullptr;
     if (keyboard != nullptr)
     {
         // Keys are typed in the order they went down, each with the shift of

@@ -26,6 +26,11 @@ bool InputObject::ReadCursor(int& p_x, int& p_y) const
     return m_pCursor->GetPosition(p_x, p_y);
 }
 
+InputSystem* InputObject::GetInput() const
+{
+    return m_pCursor != nullptr ? m_pCursor->GetInput() : nullptr;
+}
+
 bool InputObject::IsInside(int p_x, int p_y, double p_left, double p_top, uint32_t p_width, uint32_t p_height)
 {
     // The point as unsigned (a point left of the screen is far right); the

@@ -4,6 +4,7 @@
 #include "engine/draw/gameobject.h"
 
 class Cursor;
+class InputSystem;
 
 // The base of every widget: a game object that knows the mouse cursor it
 // reads and always has a physical description holding its position. Menus
@@ -26,6 +27,9 @@ protected:
     // The cursor's point and whether mouse button 0 is down now; a widget
     // without a cursor sees (0, 0) and no button.
     bool ReadCursor(int& p_x, int& p_y) const;
+    // The input system the cursor hands on, for widgets that read the
+    // keyboard or the bindings; null without one (no window yet).
+    InputSystem* GetInput() const;
 
     // Hit test shared by the widgets: the point taken as unsigned 32-bit
     // numbers, the corner cut to whole units; left <= x < left + width and

@@ -1,9 +1,9 @@
 #include "engine/widgets/pregamemenu.h"
 
-#include "engine/shell/Application.h"
 #include "engine/base/Assert.h"
 #include "engine/widgets/button.h"
 #include "engine/draw/font.h"
+#include "engine/draw/gfxopengl.h"
 #include "engine/widgets/inputobject.h"
 
 namespace
@@ -22,7 +22,7 @@ PreGameMenu::PreGameMenu(Cursor* p_cursor)
       m_hasScreens(false), m_startY(0)
 {
     m_ribbon.Load(RIBBON_FILE);
-    m_ribbon.SetHeight(Application::SCREEN_HEIGHT);
+    m_ribbon.SetHeight(GLContext::LOGICAL_HEIGHT);
 }
 
 PreGameMenu::~PreGameMenu()
@@ -69,8 +69,8 @@ int PreGameMenu::SlideInY(float p_time, int p_button, int p_numButtons, int p_st
 
 int PreGameMenu::SlideOutY(float p_time, int p_button)
 {
-    const double distance = Application::SCREEN_HEIGHT - SLIDE_OUT_RISE;
-    int f = Application::SCREEN_HEIGHT + SLIDE_OUT_END;
+    const double distance = GLContext::LOGICAL_HEIGHT - SLIDE_OUT_RISE;
+    int f = GLContext::LOGICAL_HEIGHT + SLIDE_OUT_END;
     if (p_time < SLIDE_OUT_SECONDS)
     {
         const double fall = p_time / SLIDE_OUT_SECONDS;

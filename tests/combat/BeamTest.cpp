@@ -13,6 +13,7 @@
 #include "world/weapons/LaserBeam.h"
 #include "world/weapons/MultiLaserBeam.h"
 #include "world/space/PlayState.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/AIBrain.h"
 #include "world/space/animation.h"
@@ -105,6 +106,9 @@ TEST_F(BeamTest, FriendlyBeamsFollowThePlayer)
     LaserBeam hostile;
     hostile.SetDamage(10, 1);
     hostile.Launch(&other, 16, 0);
+    // As the level hands every shot it takes.
+    friendly.SetPlayerShip(g_player.get());
+    hostile.SetPlayerShip(g_player.get());
     friendly.Update(0.01f);
     hostile.Update(0.01f);
     EXPECT_NEAR(friendly.GetX(), 1016.0, 1e-9);
@@ -202,7 +206,7 @@ TEST_F(BeamTest, TheBlastIsCentredOnThePlayer)
     far->GetPhysicalDesc()->SetPosition(3000.0, 4001.0);
     g_player->SetNext(near.get());
     near->SetNext(far.get());
-    BFGShot::Blast(g_player.get());
+    BFGShot::Blast(g_player.get(), g_player.get());
     EXPECT_TRUE(near->IsDead());
     EXPECT_FALSE(far->IsDead());
     EXPECT_FALSE(g_player->IsDead());

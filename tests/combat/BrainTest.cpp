@@ -12,6 +12,7 @@
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
 #include "world/ships/PartCatalog.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/ships/SpawnerBrain.h"
 #include "world/weapons/Weapon.h"
@@ -102,6 +103,8 @@ protected:
         auto brain = std::make_unique<SpawnerBrain>(&p_nest);
         SpawnerBrain& spawner = *brain;
         p_nest.SetBrain(std::move(brain));
+        // As the level aims every ship it places.
+        p_nest.SetBrainTarget(g_player.get());
         p_nest.GetPhysicalDesc()->SetPosition(p_x, p_y);
         return spawner;
     }

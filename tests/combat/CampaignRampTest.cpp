@@ -20,6 +20,7 @@
 #include "world/hud/HudMessage.h"
 #include "world/parts/Hull.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/campaign/Mission.h"
 #include "world/parts/Part.h"
 #include "world/ships/PartCatalog.h"
@@ -76,7 +77,7 @@ protected:
         m_saved = g_textureList;
         g_textureList = &m_textures;
         g_partCatalog = std::make_unique<PartCatalog>();
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         g_player->LoadProfile("Saves\\nobody-yet.sav");
     }
 
@@ -101,7 +102,8 @@ protected:
                 const std::string name = g_mission.GetMissionName();
                 SCOPED_TRACE(name);
                 Level level;
-                ASSERT_TRUE(level.Load(g_mission.GetLevelFile().c_str(), nullptr, g_player.get()));
+                ASSERT_TRUE(level.Load(g_mission.GetLevelFile().c_str(), nullptr, LevelShips(g_player.get()),
+                                       g_mission.GetRegistry()));
                 ASSERT_EQ(g_mission.GetWinConditions().size(), 1u);
                 const std::string next = *g_mission.GetWinConditions().front().m_tail;
                 p_check(name, level, next);

@@ -25,6 +25,7 @@
 #include "formats/EnemyRecord.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/campaign/Mission.h"
 #include "world/ships/PartCatalog.h"
 #include "world/ships/PlayerShip.h"
@@ -120,7 +121,7 @@ std::string Record(const std::string& p_file)
     std::ostringstream out;
     out << "level " << p_file << '\n';
     Level level;
-    if (!level.Load(p_file.c_str(), nullptr, g_player.get()))
+    if (!level.Load(p_file.c_str(), nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()))
     {
         out << "  refused\n";
         return out.str();
@@ -168,7 +169,7 @@ protected:
         m_saved = g_textureList;
         g_textureList = &m_textures;
         g_partCatalog = std::make_unique<PartCatalog>();
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
     }
 
     void TearDown() override
@@ -256,7 +257,7 @@ TEST_F(GeneratedContentTest, CampaignLevelsLoadWithEnemiesInsideTheirBounds)
     {
         SCOPED_TRACE(file);
         Level level;
-        ASSERT_TRUE(level.Load(file.c_str(), nullptr, g_player.get()));
+        ASSERT_TRUE(level.Load(file.c_str(), nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
         EXPECT_EQ(QuadNode::GetTileWidth(), 128);
         EXPECT_GE(level.GetRoot()->GetRight(), 40 * 128);
         EXPECT_GT(level.GetHostilesLeft(), 0);
@@ -293,7 +294,8 @@ TEST_F(GeneratedContentTest, EveryMissionOfBothCampaignsHasALevelThatLoads)
         {
             SCOPED_TRACE(name);
             Level level;
-            EXPECT_TRUE(level.Load(mission.GetLevelFile().c_str(), nullptr, g_player.get()))
+            EXPECT_TRUE(level.Load(mission.GetLevelFile().c_str(), nullptr, LevelShips(g_player.get()),
+                                   g_mission.GetRegistry()))
                 << mission.GetLevelFile() << ": " << level.GetLoadError();
             EXPECT_EQ(level.GetLoadError(), "");
             ASSERT_EQ(mission.GetWinConditions().size(), 1u);
@@ -400,7 +402,7 @@ TEST_F(GeneratedContentTest, EveryEnemyOfALevelIsTheShipItsFileGives)
     ASSERT_TRUE(plan.Write("mission.lvl"));
 
     Level level;
-    ASSERT_TRUE(level.Load("mission.lvl", nullptr, g_player.get()));
+    ASSERT_TRUE(level.Load("mission.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
     EXPECT_EQ(level.GetHostilesLeft(), static_cast<int32_t>(std::size(digits)));
     for (size_t i = 0; i < std::size(digits); ++i)
     {

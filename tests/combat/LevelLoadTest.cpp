@@ -9,6 +9,7 @@
 #include "world/space/AIBrain.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/campaign/Mission.h"
 #include "world/hud/MissionPlay.h"
 #include "world/ships/PlayerShip.h"
@@ -75,7 +76,7 @@ TEST_F(LevelLoadTest, AGeneratedLevelLoadsWhole)
     PlayerShip& player = *g_player;
     player.GetPhysicalDesc()->SetSpeed(250.0);
     Level level;
-    ASSERT_TRUE(level.Load("Campaign/test.lvl", nullptr, &player));
+    ASSERT_TRUE(level.Load("Campaign/test.lvl", nullptr, LevelShips(&player), g_mission.GetRegistry()));
 
     EXPECT_EQ(level.GetRoot()->GetRight(), 5120);
     EXPECT_EQ(level.GetRoot()->GetBottom(), 5120);
@@ -124,7 +125,7 @@ TEST_F(LevelLoadTest, KilledAllCountsTheFightersACarrierLaunches)
     MakeFile("c.ini", "[Entry]\nFirstMission=M\n[M]\nObj1=killed * x -\nObj1_text=-\nWin1=objectives * endgame\n");
     Mission mission("c.ini");
     Level level;
-    ASSERT_TRUE(level.Load("Campaign/test.lvl", nullptr, g_player.get()));
+    ASSERT_TRUE(level.Load("Campaign/test.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
     MissionPlay play;
     play.m_pLevel = &level;
     for (int i = 0; i < 3; ++i)
@@ -193,7 +194,7 @@ TEST_F(LevelLoadTest, BadFilesAreRefusedBeforeAnythingIsBuilt)
         const char* path = bad.path;
         SCOPED_TRACE(path ? path : "null");
         Level level;
-        EXPECT_FALSE(level.Load(path, nullptr, g_player.get()));
+        EXPECT_FALSE(level.Load(path, nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
         EXPECT_EQ(level.GetLoadError(), bad.reason);
         EXPECT_EQ(level.GetRoot(), nullptr);
         EXPECT_EQ(level.GetSectorGrid(), nullptr);
@@ -210,7 +211,7 @@ TEST_F(LevelLoadTest, ObjectsOutsideTheWorldAreNotPlaced)
     level.m_enemies = {{"000", "lost", 100, -1}};
     ASSERT_TRUE(level.Write("far.lvl"));
     Level loaded;
-    ASSERT_TRUE(loaded.Load("far.lvl", nullptr, g_player.get()));
+    ASSERT_TRUE(loaded.Load("far.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
     EXPECT_EQ(CountKind(loaded.GetRoot(), Level::STATICS), 0);
     EXPECT_EQ(Count(loaded.GetOutsideList()), 2);
     EXPECT_EQ(loaded.GetHostilesLeft(), 1);
@@ -223,7 +224,7 @@ TEST_F(LevelLoadTest, AnEnemyFileEditedBetweenLoadsIsReadAgain)
     ASSERT_TRUE(Sample().Write("edit.lvl"));
     {
         Level level;
-        ASSERT_TRUE(level.Load("edit.lvl", nullptr, g_player.get()));
+        ASSERT_TRUE(level.Load("edit.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
         EXPECT_EQ(dynamic_cast<EnemyShip*>(g_mission.GetRegistry().at("leader"))->GetArmour(), 60u);
     }
     Enemy tougher;
@@ -231,7 +232,7 @@ TEST_F(LevelLoadTest, AnEnemyFileEditedBetweenLoadsIsReadAgain)
     tougher.boxWidth = 12;
     MakeFile("Entity/air000.nme", EnemyBytes(tougher, true));
     Level level;
-    ASSERT_TRUE(level.Load("edit.lvl", nullptr, g_player.get()));
+    ASSERT_TRUE(level.Load("edit.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
     auto* leader = dynamic_cast<EnemyShip*>(g_mission.GetRegistry().at("leader"));
     EXPECT_EQ(leader->GetArmour(), 90u);
     EXPECT_EQ(leader->GetPhysicalDesc()->GetBoxWidth(), 12u);
@@ -246,7 +247,7 @@ TEST_F(LevelLoadTest, LeavesHoldTheCodecsCells)
         file.m_tiles[static_cast<size_t>(cell)] = static_cast<uint16_t>((cell % 20 + 2 * (cell / 20)) % 3);
     ASSERT_TRUE(file.Write("cells.lvl"));
     Level level;
-    ASSERT_TRUE(level.Load("cells.lvl", nullptr, g_player.get()));
+    ASSERT_TRUE(level.Load("cells.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
     EXPECT_EQ(level.GetLoadError(), "");
     for (int row = 0; row < 20; ++row)
     {
@@ -284,7 +285,7 @@ TEST_F(LevelLoadTest, NamesEndAtTheirFirstNul)
     file.m_enemies = {{"000", "lead\0er"s, 300, 400}};
     ASSERT_TRUE(file.Write("nul.lvl"));
     Level level;
-    ASSERT_TRUE(level.Load("nul.lvl", nullptr, g_player.get()));
+    ASSERT_TRUE(level.Load("nul.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
     const Mission::Registry& names = g_mission.GetRegistry();
     ASSERT_EQ(names.count("gate"), 1u);
     EXPECT_EQ(names.at("gate")->GetPhysicalDesc()->GetBoxWidth(), 64u) << "its bitmap loaded";

@@ -10,6 +10,7 @@
 #include "support/PilotView.h"
 #include "world/space/Entity.h"
 #include "world/space/Level.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/PlayState.h"
 

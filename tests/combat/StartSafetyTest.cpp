@@ -13,6 +13,7 @@
 #include "support/CampaignState.h"
 #include "world/space/Entity.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/campaign/Mission.h"
 #include "world/ships/PartCatalog.h"
 #include "world/ships/PlayerShip.h"
@@ -60,7 +61,7 @@ protected:
         g_textureList = &m_textures;
         g_partCatalog = std::make_unique<PartCatalog>();
         g_mission.SetFile("campaign\\zephrane.ini");
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         // No such file: the ship is fitted as a new pilot's is.
         g_player->LoadProfile("Saves\\nobody-yet.sav");
     }
@@ -112,7 +113,7 @@ TEST_P(StartSafetyTest, NothingReachesAnIdlePilotInTheFirstSeconds)
         g_player->SetShieldPoints(shield, g_player->GetMaxShield(), g_player->GetAbsorb());
         g_player->SetDead(false);
         Level level;
-        ASSERT_TRUE(level.Load(file.c_str(), nullptr, g_player.get()));
+        ASSERT_TRUE(level.Load(file.c_str(), nullptr, LevelShips(g_player.get()), g_mission.GetRegistry()));
         double nearest = NearestHostile(level);
         for (double clock = 0.0; clock < QUIET_SECONDS; clock += FRAME)
         {

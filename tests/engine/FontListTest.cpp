@@ -90,6 +90,28 @@ TEST(FontListTest, DisplayChangesKeepTheFontsHandedOut)
     EXPECT_EQ(large->GetHeight(), 32);
 }
 
+// Widths are the glyphs' at the pixel size of the display the window tells
+// the list, in logical units: another display measures otherwise, and no
+// display (0 x 0) is the logical 1024 x 768.
+TEST(FontListTest, FontsAreMeasuredForTheDisplayTheListIsTold)
+{
+    const char* text = "Main Menu";
+    Font logical;
+    logical.Create("Tahoma", 12, 0);
+    Font small;
+    small.Create("Tahoma", 12, 0, 640, 480);
+    ASSERT_NE(small.GetTextWidth(text), logical.GetTextWidth(text)) << "the sizes must measure apart";
+
+    FontList list;
+    list.SetDisplaySize(640, 480);
+    Font* told = list.Get("Tahoma", 12, 0);
+    EXPECT_FLOAT_EQ(told->GetTextWidth(text), small.GetTextWidth(text));
+    list.SetDisplaySize(0, 0);
+    list.DestroyAll();
+    list.RecreateAll();
+    EXPECT_FLOAT_EQ(told->GetTextWidth(text), logical.GetTextWidth(text));
+}
+
 TEST(FontListTest, ANullFaceIsRefused)
 {
     FontList list;

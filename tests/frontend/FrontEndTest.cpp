@@ -63,7 +63,7 @@ protected:
         std::filesystem::create_directories("Portraits");
         ASSERT_TRUE(BmpWriter::Write24("Portraits/Ace.bmp", RgbImage(40, 50, Rgb{200, 100, 50})));
         ASSERT_TRUE(BmpWriter::Write24("Portraits/Zed.bmp", RgbImage(40, 50, Rgb{50, 100, 200})));
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         g_multiplayer = 0;
         g_currentPlayer = 0;
         g_killTally.Reset();

@@ -12,8 +12,10 @@
 #include "world/space/Camera.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/space/MissionHost.h"
 #include "world/ships/PartCatalog.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/Projectile.h"
 #include "world/space/QuadNode.h"
@@ -39,7 +41,7 @@ class FightMode : public StubMode, public MissionHost
 public:
     bool Initialize() override
     {
-        m_loaded = m_level.Load("Campaign/test.lvl", &m_camera, g_player.get());
+        m_loaded = m_level.Load("Campaign/test.lvl", &m_camera, LevelShips(g_player.get()), g_mission.GetRegistry());
         return true;
     }
 
@@ -89,7 +91,7 @@ protected:
         m_oldFolder = std::filesystem::current_path();
         std::filesystem::current_path(ZEP_DATA_DIR);
         g_partCatalog = std::make_unique<PartCatalog>();
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         g_player->SetPart(0, "Cargo Hull");
         g_player->SetPart(1, "Cargo Thrusters");
         g_player->SetPart(2, "Tin-foil Plating");

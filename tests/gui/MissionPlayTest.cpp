@@ -62,7 +62,7 @@ protected:
         ScratchFolder::SetUp();
         std::filesystem::create_directories("multiplayer");
         std::filesystem::create_directories("saves");
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         g_player->GetProfile().SetFileName("saves/pilot.sav");
         std::filesystem::create_directories("Art");
         ASSERT_TRUE(BmpWriter::Write24("Art/tile000.bmp", RgbImage(128, 128, Rgb{20, 20, 60})));

@@ -296,7 +296,7 @@ TEST_F(ShopDragTest, ARoundOfShoppingByMouseIsSavedAndTheBriefingComesBack)
     EXPECT_FALSE(Briefing()->IsShopOpen());
     EXPECT_TRUE(ShopButtonShows()) << "the briefing is back";
     EXPECT_TRUE(m_harness.Boxes().empty());
-    PlayerShip fresh;
+    PlayerShip fresh(&g_mission);
     ASSERT_TRUE(fresh.LoadProfile(TestShop::PILOT_FILE));
     EXPECT_EQ(Fitting(fresh), fitting);
     // The file lists the newest first and a load puts each entry in front.

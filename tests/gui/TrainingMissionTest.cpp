@@ -74,7 +74,7 @@ protected:
             return new Briefing(&m_go);
         });
         ASSERT_TRUE(m_harness.Start());
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
         g_player->LoadProfile("Saves\\rookie.sav");
     }
 

@@ -11,6 +11,7 @@
 #include "world/space/Camera.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 #include "world/campaign/Mission.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"
@@ -72,7 +73,7 @@ bool LoadedLevel::Load(const char* p_path)
     GameState state;
     Camera camera;
     Level level;
-    if (!level.Load(p_path, &camera, nullptr))
+    if (!level.Load(p_path, &camera, LevelShips(nullptr), g_mission.GetRegistry()))
         return false;
 
     const int tileWidth = QuadNode::GetTileWidth();

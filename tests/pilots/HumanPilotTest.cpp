@@ -21,6 +21,7 @@
 #include "support/PilotView.h"
 #include "support/TestSeed.h"
 #include "world/modes/MissionMode.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 
 namespace

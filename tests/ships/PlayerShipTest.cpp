@@ -79,7 +79,7 @@ TEST_F(PlayerShipTest, UnknownPartsKeepTheFittedHullAndEngine)
     EXPECT_EQ(player.GetMaxShield(), static_cast<uint32_t>(SHIELD_STRENGTH));
 
     // A new pilot's ship that never had a hull still fires from its middle.
-    g_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>(&g_mission);
     g_player->LoadProfile("odd.sav");
     EXPECT_EQ(g_player->GetHull(), nullptr);
     g_player->GetProfile().SetBullets(5);
@@ -117,7 +117,7 @@ TEST_F(PlayerShipTest, PartsChangedAreSavedAndLoadedBack)
     EXPECT_STREQ(saved.GetWeapon(2), "");
     EXPECT_STREQ(saved.GetWeapon(3), "Laser");
 
-    g_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>(&g_mission);
     g_player->LoadProfile("pilot.sav");
     EXPECT_EQ(g_player->GetWeapon(0), nullptr);
     EXPECT_EQ(g_player->GetWeapon(3), laser);

@@ -10,6 +10,7 @@
 #include "world/ships/Money.h"
 #include "world/ships/PartCatalog.h"
 #include "world/space/PlayState.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/Projectile.h"
 #include "world/weapons/Weapon.h"

@@ -70,7 +70,7 @@ TEST_F(BriefingShop, ShopOpensTheMissionsShopAndDoneComesBackSaved)
     EXPECT_EQ(ClickOn(briefing, 855, 685), 6);
     EXPECT_FALSE(briefing.IsShopOpen()) << "the briefing is back";
     ASSERT_TRUE(std::filesystem::exists("Saves/pilot.sav"));
-    PlayerShip fresh;
+    PlayerShip fresh(&g_mission);
     fresh.LoadProfile("Saves\\pilot.sav");
     EXPECT_EQ(fresh.GetMoney(), 100);
     EXPECT_EQ(fresh.GetBullets(), 600);

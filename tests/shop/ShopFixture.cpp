@@ -6,6 +6,7 @@
 #include "frontend/ShopScreen.h"
 #include "support/TestShop.h"
 #include "world/ships/CargoList.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 
 void ShopFixture::SetUp()

@@ -12,6 +12,7 @@
 #include "frontend/ShipDisplayPanel.h"
 #include "frontend/ShopScreen.h"
 #include "frontend/TimedMessageBox.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/CargoList.h"
 #include "world/ships/PlayerShip.h"
 #include "world/parts/Hull.h"
@@ -97,7 +98,7 @@ TEST_F(ShopScreenTest, DoneSavesWhatWasDoneAndCloses)
     EXPECT_TRUE(Step()) << "closed by the click";
     ASSERT_TRUE(std::filesystem::exists("Saves/pilot.sav"));
 
-    PlayerShip fresh;
+    PlayerShip fresh(&g_mission);
     ASSERT_TRUE(fresh.LoadProfile("Saves\\pilot.sav"));
     EXPECT_EQ(fresh.GetMoney(), 19000);
     EXPECT_EQ(fresh.GetCargoList()->Count("Priced Hull", 0), 1);
@@ -201,7 +202,7 @@ TEST_F(ShopScreenTest, ARoundOfShoppingByDragIsSavedAsItWasLeft)
     EXPECT_EQ(Fitted(0), "Priced Hull");
 
     PressDone();
-    PlayerShip fresh;
+    PlayerShip fresh(&g_mission);
     fresh.LoadProfile("Saves\\pilot.sav");
     EXPECT_EQ(fresh.GetMoney(), 11833);
     EXPECT_EQ(fresh.GetBullets(), 600);

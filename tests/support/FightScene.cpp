@@ -16,6 +16,8 @@
 #include "world/ships/CombatBrain.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"
@@ -86,7 +88,7 @@ FightScene::FightScene()
     m_pSavedTextures = g_textureList;
     g_textureList = &m_textures;
     m_gun.Load(nullptr);
-    g_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>(&g_mission);
     g_player->SetFaction(0);
 }
 
@@ -128,7 +130,7 @@ std::unique_ptr<Level> FightScene::Start(Shape p_shape, int p_ships, int32_t p_d
     m_gun.Load(gunFile.Open("fight.wpn", "rb") ? &gunFile : nullptr);
     Plan(p_shape, p_ships).Write("fight.lvl");
     auto level = std::make_unique<Level>();
-    level->Load("fight.lvl", nullptr, g_player.get());
+    level->Load("fight.lvl", nullptr, LevelShips(g_player.get()), g_mission.GetRegistry());
     // The player has the enemies' hull box and outlives every hit.
     g_player->GetPhysicalDesc()->SetBox(36, 36, 6, 6);
     g_player->SetArmour(0xFFFFFFFFu, 0xFFFFFFFFu);

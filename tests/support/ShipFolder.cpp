@@ -8,6 +8,7 @@
 #include "world/ships/PartCatalog.h"
 #include "formats/PartFiles.h"
 #include "world/space/PlayState.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 
 namespace
@@ -59,7 +60,7 @@ void ShipFolder::SetUp()
     ASSERT_TRUE(WriteWeaponData(gun, "GOB\\Parts\\weapon000.wpn"));
     PutBitmap("art/hulls/test.bmp", FRAME_WIDTH, FRAME_HEIGHT);
     g_partCatalog = std::make_unique<PartCatalog>();
-    g_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>(&g_mission);
     g_multiplayer = 0;
     g_currentPlayer = 0;
     g_killTally.Reset();

@@ -23,6 +23,7 @@
 #include "world/parts/Hull.h"
 #include "world/ships/PartCatalog.h"
 #include "formats/PartFiles.h"
+#include "world/campaign/Mission.h"
 #include "world/ships/PlayerShip.h"
 #include "world/parts/ShieldGenerator.h"
 #include "world/weapons/Weapon.h"
@@ -119,7 +120,7 @@ void TestShop::Open()
     std::filesystem::create_directories("Saves");
     g_partCatalog = std::make_unique<PartCatalog>();
 
-    g_player = std::make_unique<PlayerShip>();
+    g_player = std::make_unique<PlayerShip>(&g_mission);
     PlayerShip& player = *g_player;
     player.GetProfile().SetFileName(PILOT_FILE);
     player.GetProfile().SetMoney(MONEY);

@@ -30,7 +30,7 @@ protected:
                              "[Second]\nBrief=Fly second.\nShop=second.shp\n");
         g_mission.SetFile("camp.ini");
         g_mission.LoadMission("Second");
-        g_player = std::make_unique<PlayerShip>();
+        g_player = std::make_unique<PlayerShip>(&g_mission);
     }
     void TearDown() override
     {

@@ -15,6 +15,8 @@
 #include "world/parts/Engine.h"
 #include "world/parts/Hull.h"
 #include "world/space/Level.h"
+#include "world/campaign/Mission.h"
+#include "world/ships/LevelShips.h"
 
 namespace
 {
@@ -70,13 +72,17 @@ TEST_F(DataErrorTest, EveryReaderKindNamesTheFileAndTheReason)
          "Art\\garbage.bmp: not a Windows bitmap (no complete BM header)"},
         {"oversized bitmap", [] { TextureList().Get("Art\\huge.bmp"); },
          "Art\\huge.bmp: its size 65535 x 1 is outside 1 to 16384 pixels a side"},
-        {"missing level", [] { Level().Load("Campaign\\none.lvl", nullptr, nullptr); },
+        {"missing level",
+         [] { Level().Load("Campaign\\none.lvl", nullptr, LevelShips(nullptr), g_mission.GetRegistry()); },
          "Campaign\\none.lvl: No such file or directory"},
-        {"side no level has", [] { Level().Load("Campaign\\odd.lvl", nullptr, nullptr); },
+        {"side no level has",
+         [] { Level().Load("Campaign\\odd.lvl", nullptr, LevelShips(nullptr), g_mission.GetRegistry()); },
          "Campaign\\odd.lvl: the level side is not 5, 10, 20, 40, 80 or 160 tiles"},
-        {"side the game does not play", [] { Level().Load("Campaign\\five.lvl", nullptr, nullptr); },
+        {"side the game does not play",
+         [] { Level().Load("Campaign\\five.lvl", nullptr, LevelShips(nullptr), g_mission.GetRegistry()); },
          "Campaign\\five.lvl: the game plays levels of side 10, 20, 40, 80 or 160 tiles only"},
-        {"level cut in its tiles", [] { Level().Load("Campaign\\cut.lvl", nullptr, nullptr); },
+        {"level cut in its tiles",
+         [] { Level().Load("Campaign\\cut.lvl", nullptr, LevelShips(nullptr), g_mission.GetRegistry()); },
          "Campaign\\cut.lvl: the file ends before the end of its tiles"},
         {"part file cut short", [] { Hull().Load("GOB\\Parts\\hull000.hul"); },
          "GOB\\Parts\\hull000.hul: the file ends inside its record; the missing fields read as 0"},

@@ -138,8 +138,7 @@ TEST_F(EntityTest, DestroyingANamedEntityLeavesItsNameWithNoObject)
     Mission::Registry& names = g_mission.GetRegistry();
     auto named = std::make_unique<Entity>();
     named->SetName("convoy");
-    named->SetName("beacon"); // the earlier name is replaced
-    names["beacon"] = named.get();
+    named->EnterName("beacon", names); // the earlier name is replaced
     named.reset();
     ASSERT_EQ(names.count("beacon"), 1u);
     EXPECT_EQ(names["beacon"], nullptr);
@@ -149,7 +148,7 @@ TEST_F(EntityTest, DestroyingANamedEntityLeavesItsNameWithNoObject)
     // and created when it was missing.
     Entity other;
     auto first = std::make_unique<Entity>();
-    first->SetName("relay");
+    first->EnterName("relay", names);
     names["relay"] = &other;
     first.reset();
     EXPECT_EQ(names["relay"], nullptr);

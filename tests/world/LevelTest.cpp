@@ -10,6 +10,7 @@
 #include "world/space/QuadNode.h"
 #include "world/space/SectorGrid.h"
 #include "world/space/StarField.h"
+#include "world/weapons/LaserBeam.h"
 
 namespace
 {
@@ -165,6 +166,22 @@ TEST_F(LevelTest, ObjectsAddedBetweenFramesWaitForTheNextFrame)
     m_level->Update(0.01f);
     EXPECT_EQ(log.m_updates, 1);
     m_level->AddObject(nullptr, Level::SHIPS); // ignored
+}
+
+// The level hands what it takes its player's ship: a friendly beam fired
+// from anywhere keeps to that ship from its first frame.
+TEST_F(LevelTest, AFriendlyBeamItTakesFollowsItsPlayersShip)
+{
+    ASSERT_TRUE(Build(40));
+    PhysicalDesc elsewhere;
+    elsewhere.SetPosition(50.0, 50.0);
+    auto* beam = new LaserBeam;
+    beam->SetDamage(10, Entity::FRIENDLY);
+    beam->Launch(&elsewhere, 16, 0);
+    m_level->AddObject(beam, Level::PROJECTILES);
+    m_level->Update(0.01f);
+    EXPECT_NEAR(beam->GetX(), m_player->GetX() + 16.0, 1e-9);
+    EXPECT_NEAR(beam->GetY(), m_player->GetY(), 1e-9);
 }
 
 TEST_F(LevelTest, ObjectsOutsideTheWorldGoWithTheLevel)

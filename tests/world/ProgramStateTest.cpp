@@ -18,9 +18,8 @@ TEST(ProgramStateDeathTest, APlayerShipAliveAtExitGoesBeforeTheCampaign)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            g_player = std::make_unique<PlayerShip>();
-            g_player->SetName("player");
-            g_mission.GetRegistry()["player"] = g_player.get();
+            g_player = std::make_unique<PlayerShip>(&g_mission);
+            g_player->EnterName("player", g_mission.GetRegistry());
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

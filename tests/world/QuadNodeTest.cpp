@@ -229,7 +229,7 @@ TEST_F(QuadNodeTest, PlayerShipIsNeverDeletedByTheTree)
     // Dead, it stays too: defeat is flagged and its name gone, every frame.
     m_player->m_stepY = -100;
     m_player->SetDead(true);
-    g_mission.GetRegistry()["player"] = m_player;
+    m_player->EnterName("player", g_mission.GetRegistry());
     m_level.Update(0.01f);
     EXPECT_EQ(g_defeated, 1);
     EXPECT_EQ(g_mission.GetRegistry()["player"], nullptr);

@@ -451,6 +451,14 @@ void Mission::ClearNames()
     m_registry.clear();
 }
 
+void Mission::Resume(const char* p_mission)
+{
+    if (p_mission == nullptr || p_mission[0] == '\0')
+        LoadFirstMission();
+    else
+        LoadMission(p_mission);
+}
+
 // The campaign of the run and the player's ship, both defined here in this
 // order: objects of one file are destroyed in the reverse order of their
 // definitions, so a player ship still alive at exit goes before the campaign
@@ -459,22 +467,7 @@ void Mission::ClearNames()
 Mission g_mission;
 std::unique_ptr<PlayerShip> g_player;
 
-// What the world's objects ask of the campaign of the run, declared with
-// their own classes so that nothing below the campaign includes it.
-Entity::Registry& Entity::GetRegistry()
+PlayerShip* GetPlayer()
 {
-    return g_mission.GetRegistry();
-}
-
-void PlayerShip::ResumeCampaign(const char* p_mission)
-{
-    if (p_mission == nullptr || p_mission[0] == '\0')
-        g_mission.LoadFirstMission();
-    else
-        g_mission.LoadMission(p_mission);
-}
-
-const std::string& PlayerShip::GetCampaignMission()
-{
-    return g_mission.GetMissionName();
+    return g_player.get();
 }

@@ -11,10 +11,12 @@
 #include "world/space/Entity.h"
 #include "world/campaign/MissionCondition.h"
 #include "world/hud/MissionPlay.h"
+#include "world/ships/CampaignProgress.h"
 
 class IniFile;
 class MissionKeys;
 class ObjectivesWindow;
+class PlayerShip;
 
 // The campaign: a script of missions in an ini file. It knows the current
 // mission, hands out its briefing, level file and shop file, holds its
@@ -34,7 +36,7 @@ class ObjectivesWindow;
 // takes effect, one list never mixes lines of two versions of the file, and
 // a burst of objectives completing at once costs no reading. A file that is
 // there but cannot be read is told to DataErrors and reads as empty.
-class Mission
+class Mission : public CampaignProgress
 {
 public:
     // Names of the level's objects, ordered by name.
@@ -55,7 +57,7 @@ public:
 
     // Lifetime: null stands for the default file; its first mission loads.
     explicit Mission(const char* p_path = nullptr);
-    ~Mission();
+    ~Mission() override;
     Mission(const Mission&) = delete;
     Mission& operator=(const Mission&) = delete;
 
@@ -71,6 +73,8 @@ public:
     // False, loading nothing, when the next mission is "endgame" (any case);
     // otherwise loads it and answers true.
     bool Advance();
+    // A loaded pilot's mission (null or empty: the first one).
+    void Resume(const char* p_mission) override;
 
     // The frame
     // RUNNING, WON or LOST for the running mission play; objectives are
@@ -82,7 +86,7 @@ public:
     const std::string& GetBriefing() const { return m_briefing; }
     const std::string& GetLevelFile() const { return m_levelFile; }
     const std::string& GetShopFile() const { return m_shopFile; }
-    const std::string& GetMissionName() const { return m_missionName; }
+    const std::string& GetMissionName() const override { return m_missionName; }
     const std::string& GetCampaignFile() const { return m_campaignFile; }
     const std::optional<std::string>& GetNextMission() const { return m_nextMission; }
     const ConditionList& GetObjectives() const { return m_objectives; }
@@ -157,8 +161,13 @@ private:
     mutable FileStamp m_textStamp;
 };
 
-// The one campaign object of the run, built before the program starts. Ships
-// write its registry when they die: the level's go with the level, and the
-// player's ship (g_player) is defined after it in one file, so it is
-// destroyed before it at exit too.
+// The one campaign object of the run, built before the program starts.
+// Named objects write its registry when they die: the level's go with the
+// level, and the player's ship (g_player) is defined after it in one file,
+// so it is destroyed before it at exit too.
 extern Mission g_mission;
+// The one player ship of the run, flying this campaign; made by the first
+// mode through the entry point's factory, freed at shutdown.
+extern std::unique_ptr<PlayerShip> g_player;
+// g_player, or null before it is made.
+PlayerShip* GetPlayer();

@@ -11,12 +11,20 @@ class PlayerShip;
 // Mission play hands its own out; outside mission play there is none.
 struct MissionPlay
 {
+    // What a mode that plays missions implements to hand its play out.
+    class Host
+    {
+    public:
+        virtual ~Host();
+        virtual const MissionPlay& GetPlay() const = 0;
+    };
+
     Level* m_pLevel = nullptr;
     Hud* m_pHud = nullptr;
     ObjectivesWindow* m_pObjectives = nullptr;
     PlayerShip* m_pPlayer = nullptr;
 
-    // The play of the running mission mode; null unless the application is
-    // in mission play.
+    // The play of the application's current mode when that is mission play
+    // (mode id 2) and a host; null otherwise.
     static const MissionPlay* Current();
 };

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "world/hud/Hud.h"
 #include "world/ships/KillTally.h"
+#include "world/ships/LevelShips.h"
 #include "world/space/Level.h"
 #include "world/campaign/Mission.h"
 #include "world/modes/PauseMenu.h"
@@ -55,14 +56,6 @@ std::unique_ptr<Animation> MakeBanner(const char* p_file)
 }
 }
 
-const MissionPlay* MissionPlay::Current()
-{
-    if (!MissionHost::InMissionPlay())
-        return nullptr;
-    const auto* mode = dynamic_cast<MissionMode*>(g_app->GetMode());
-    return mode != nullptr ? &mode->GetPlay() : nullptr;
-}
-
 MissionMode::MissionMode() : m_won(0), m_levelLoaded(false), m_objectives(&g_cursor)
 {
     Initialize();
@@ -105,7 +98,7 @@ bool MissionMode::Init(Mouse*)
 bool MissionMode::LoadLevel()
 {
     const std::string& file = g_mission.GetLevelFile();
-    if (m_pLevel->Load(file.c_str(), &m_camera, GetPlayer()))
+    if (m_pLevel->Load(file.c_str(), &m_camera, LevelShips(GetPlayer()), g_mission.GetRegistry()))
         return true;
     std::string shown = file;
     if (shown.rfind(LEVEL_FOLDER, 0) == 0)

@@ -22,7 +22,7 @@ class PauseMenu;
 // briefing, on to the credits, or back to the menus when the two-pilot
 // campaign ends, handing the turn from one pilot to the other on the way.
 // The pause menu and the objectives window open over it.
-class MissionMode : public CampaignMode, public MissionHost
+class MissionMode : public CampaignMode, public MissionHost, public MissionPlay::Host
 {
 public:
     // The banner's two seconds.
@@ -54,7 +54,7 @@ public:
     Hud* GetHud() const { return m_pHud.get(); }
     ObjectivesWindow* GetObjectivesWindow() { return &m_objectives; }
     PauseMenu* GetPauseMenu() const { return m_pPauseMenu.get(); }
-    const MissionPlay& GetPlay() const { return m_play; }
+    const MissionPlay& GetPlay() const override { return m_play; }
     bool IsWon() const { return m_won != 0; }
     static void SetDefeated(bool p_defeated);
     static bool IsDefeated();

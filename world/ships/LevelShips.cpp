@@ -1,27 +1,27 @@
-// The level's loading of ships. Level is the space's, and the space
-// includes nothing above it; what loading asks of the ships (the player's
-// ship readied, the enemy ships made from their files) is declared in
-// Level.h and defined here, with the ships.
-#include "world/space/Level.h"
+#include "world/ships/LevelShips.h"
 
 #include <string>
 
 #include "world/ships/EnemyFileCache.h"
 #include "world/ships/EnemyShip.h"
 #include "world/ships/PlayerShip.h"
+#include "world/space/Level.h"
 
-Entity* Level::ReadyPlayer(PlayerShip* p_player)
+LevelShips::LevelShips(PlayerShip* p_player) : m_pPlayer(p_player)
 {
-    if (p_player != nullptr)
-        p_player->Reset();
-    return p_player;
 }
 
-uint32_t Level::PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, Entity* p_player)
+Entity* LevelShips::ReadyPlayer() const
+{
+    if (m_pPlayer != nullptr)
+        m_pPlayer->Reset();
+    return m_pPlayer;
+}
+
+uint32_t LevelShips::PlaceEnemies(Level& p_level, const std::vector<LevelFile::Enemy>& p_enemies, Entity* p_player,
+                                  Entity::Registry& p_names) const
 {
     uint32_t placed = 0;
-    // Many enemies share a few files: each is read once per load, and read
-    // anew by the next, so an edit between missions counts.
     EnemyFileCache enemyFiles;
     for (const LevelFile::Enemy& record : p_enemies)
     {
@@ -30,13 +30,10 @@ uint32_t Level::PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, Ent
         const std::string digits = record.m_digits.substr(0, record.m_digits.find('\0'));
         enemyFiles.Load(*enemy, "entity\\air" + digits + ".nme");
         if (!record.m_name.empty())
-        {
-            enemy->SetName(record.m_name.c_str());
-            Entity::GetRegistry()[record.m_name] = enemy;
-        }
-        enemy->SetPosition(Coordinate(record.m_x), Coordinate(record.m_y));
+            enemy->EnterName(record.m_name, p_names);
+        enemy->SetPosition(Level::Coordinate(record.m_x), Level::Coordinate(record.m_y));
         enemy->SetBrainTarget(p_player);
-        AddObject(enemy, SHIPS);
+        p_level.AddObject(enemy, Level::SHIPS);
         ++placed;
     }
     return placed;

@@ -3,22 +3,12 @@
 #include "engine/draw/PhysicalDesc.h"
 #include "world/parts/Engine.h"
 #include "world/parts/Hull.h"
+#include "world/ships/CampaignProgress.h"
 #include "world/ships/Money.h"
 #include "world/ships/PartCatalog.h"
-#include "world/space/Projectile.h"
 #include "world/parts/ShieldGenerator.h"
 #include "world/weapons/Weapon.h"
 #include "formats/PathResolver.h"
-
-PlayerShip* GetPlayer()
-{
-    return g_player.get();
-}
-
-Entity* Projectile::GetPlayerShip()
-{
-    return g_player.get();
-}
 
 namespace
 {
@@ -38,7 +28,7 @@ const char* NameOf(const Part* p_part)
 }
 }
 
-PlayerShip::PlayerShip()
+PlayerShip::PlayerShip(CampaignProgress* p_campaign) : m_pCampaign(p_campaign)
 {
     m_pPhysicalDesc->SetPosition(START_X, START_Y);
     Reset();
@@ -130,13 +120,15 @@ bool PlayerShip::LoadProfile(const char* p_path)
     SetFaction(FRIENDLY);
     FitShield(m_profile.GetShield());
     // The campaign goes on where the pilot left it.
-    ResumeCampaign(m_profile.GetMission());
+    if (m_pCampaign != nullptr)
+        m_pCampaign->Resume(m_profile.GetMission());
     return true;
 }
 
 bool PlayerShip::SaveProfile()
 {
-    m_profile.SetMission(GetCampaignMission().c_str());
+    if (m_pCampaign != nullptr)
+        m_profile.SetMission(m_pCampaign->GetMissionName().c_str());
     m_profile.SetHull(NameOf(m_pHull));
     m_profile.SetEngine(NameOf(m_pEngine));
     m_profile.SetShield(NameOf(m_pShield));

@@ -7,16 +7,22 @@
 #include "world/ships/EnemyShip.h"
 #include "world/ships/PilotProfile.h"
 
-// The ship the pilot flies: the one global g_player, made once per run by
-// the first mode and read everywhere through GetPlayer. Besides being a ship
-// it holds the pilot's saved state (money and ammunition in the profile) and
-// spare parts (the cargo). Loading a profile fits the parts it names from the
-// catalogue; saving writes the fitted parts back.
+class CampaignProgress;
+
+// The ship the pilot flies: the one global g_player (world/campaign), made
+// once per run by the first mode. Besides being a ship it holds the pilot's
+// saved state (money and ammunition in the profile) and spare parts (the
+// cargo). Loading a profile fits the parts it names from the catalogue and
+// moves the campaign it was handed to the pilot's mission; saving writes the
+// fitted parts and the campaign's mission back. It is the only ship that
+// needs and spends ammunition.
 class PlayerShip : public EnemyShip
 {
 public:
     // At (100, 500), at rest, heading 90; a new pilot's profile, no cargo.
-    PlayerShip();
+    // p_campaign is the campaign its pilots fly (the game's g_mission); null
+    // for a ship whose profiles move no campaign.
+    explicit PlayerShip(CampaignProgress* p_campaign);
     ~PlayerShip() override;
 
     // Never hostile.
@@ -26,13 +32,13 @@ public:
 
     // Profile
     // Loads the profile at p_path (a file that cannot be read leaves the
-    // profile as it was) and fits what it names; false only for a null path.
-    // A hull or engine the catalogue does not know keeps the current one and
-    // all that comes from it.
+    // profile as it was), fits what it names and resumes the campaign at its
+    // mission; false only for a null path. A hull or engine the catalogue
+    // does not know keeps the current one and all that comes from it.
     bool Load(const char* p_path) override;
     bool LoadProfile(const char* p_path);
-    // Writes the fitted parts into the profile and saves it with the cargo;
-    // whether the save worked.
+    // Writes the campaign's mission and the fitted parts into the profile and
+    // saves it with the cargo; whether the save worked.
     bool SaveProfile();
     // Fits a part by kind (0 hull, 1 engine, 2 shield generator, 5 to 8
     // weapon slot 0 to 3) and name; kinds 3 and 4 change nothing.
@@ -59,28 +65,13 @@ public:
     PilotProfile& GetProfile() { return m_profile; }
     CargoList* GetCargoList() { return &m_cargo; }
 
-    // The campaign of the run, as a pilot's save sees it. The campaign
-    // defines these (world/campaign), as mission play defines
-    // MissionPlay::Current, so that the ships include nothing above them.
-    // Goes on at a loaded pilot's mission (null or empty: the first one).
-    static void ResumeCampaign(const char* p_mission);
-    // The mission a saved pilot stands at.
-    static const std::string& GetCampaignMission();
-
 private:
     void FitHull(const char* p_name, bool p_resizeShield);
     void FitEngine(const char* p_name);
     void FitShield(const char* p_name);
     static uint16_t ClampCount(int64_t p_count);
 
+    CampaignProgress* m_pCampaign;
     PilotProfile m_profile;
     CargoList m_cargo;
 };
-
-// The one player ship of the run; made by the first mode through the entry
-// point's factory, freed at shutdown. Defined with g_mission in Mission.cpp,
-// after it, so that a ship still alive at exit goes before the registry its
-// destructor writes.
-extern std::unique_ptr<PlayerShip> g_player;
-// g_player, or null before it is made.
-PlayerShip* GetPlayer();

@@ -199,7 +199,8 @@ Projectile* Ship::Fire(int p_slot, bool p_spend)
     Weapon* weapon = GetWeapon(p_slot);
     if (weapon == nullptr)
         return nullptr;
-    PlayerShip* player = GetPlayer() == this ? static_cast<PlayerShip*>(this) : nullptr;
+    // Only the player's ship needs and spends ammunition.
+    auto* player = dynamic_cast<PlayerShip*>(this);
     if (player != nullptr && !player->HasAmmunition(weapon->GetAmmoKind()))
         return nullptr;
     uint16_t mountX = static_cast<uint16_t>(GetWidth() / 2);
@@ -272,9 +273,10 @@ void Ship::OnKilled()
         return;
     if (g_multiplayer)
         g_killTally.AddKill();
-    if (MissionHost::InMissionPlay())
+    // The bounty goes to the player's ship of the level being played.
+    if (Level* level = MissionHost::CurrentLevel())
     {
-        if (PlayerShip* player = GetPlayer())
+        if (auto* player = dynamic_cast<PlayerShip*>(level->GetPlayer()))
             player->AddMoney(Bounty(m_maxArmour, g_multiplayer != 0));
     }
 }

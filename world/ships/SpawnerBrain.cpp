@@ -7,7 +7,6 @@
 #include "formats/GameRandom.h"
 #include "world/ships/EnemyShip.h"
 #include "world/space/Level.h"
-#include "world/ships/PlayerShip.h"
 
 SpawnerBrain::SpawnerBrain(Ship* p_owner) : m_pShip(p_owner), m_countdown(0.0f)
 {
@@ -17,7 +16,9 @@ SpawnerBrain::SpawnerBrain(Ship* p_owner) : m_pShip(p_owner), m_countdown(0.0f)
 
 void SpawnerBrain::Launch(EnemyShip& p_fighter) const
 {
-    PlayerShip* player = GetPlayer();
+    // The wing goes after what the carrier aims at: the player's ship, at
+    // which the level aims every ship it places.
+    Entity* player = GetTarget();
     p_fighter.SetBrainTarget(player);
     if (AIBrain* brain = p_fighter.GetBrain())
         brain->SetRange(WING_RANGE);

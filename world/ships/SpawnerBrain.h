@@ -8,7 +8,8 @@ class Ship;
 
 // The brain of a spawner: holds its ship still and alive, and every 10 to 24
 // seconds launches a new fighter ("entity\air000.nme") from its position
-// into the brains' level, hunting the player's ship. The first launch comes
+// into the brains' level, hunting the player's ship (its own target: the
+// level aims every ship it places at the player's). The first launch comes
 // at the first update. A carrier's wing is sent to find the pilot: it leaves
 // headed at the player's ship and attacks it at any distance, where a
 // placed fighter waits until the pilot comes within its reach.
@@ -30,7 +31,7 @@ public:
     float GetCountdown() const { return m_countdown; }
 
 private:
-    // Sends a new fighter after the player's ship.
+    // Sends a new fighter after the player's ship (the brain's target).
     void Launch(EnemyShip& p_fighter) const;
 
     Ship* m_pShip;

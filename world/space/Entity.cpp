@@ -13,7 +13,8 @@ namespace
 constexpr int32_t RADAR_SCALE = 5;
 }
 
-Entity::Entity() : m_brainState(0), m_radarScale(RADAR_SCALE), m_faction(ENEMY), m_stamp(0), m_pAimers(nullptr)
+Entity::Entity()
+    : m_brainState(0), m_radarScale(RADAR_SCALE), m_faction(ENEMY), m_stamp(0), m_pRegistry(nullptr), m_pAimers(nullptr)
 {
 }
 
@@ -24,10 +25,7 @@ Entity::~Entity()
     while (m_pAimers != nullptr)
         m_pAimers->SetTarget(nullptr);
     m_pBrain.reset();
-    if (m_pName)
-    {
-        GetRegistry()[m_pName.get()] = nullptr;
-    }
+    MarkGone();
     m_pName.reset();
 }
 
@@ -90,6 +88,23 @@ void Entity::SetName(const char* p_name)
         m_pName = std::make_unique<char[]>(length + 1);
         std::memcpy(m_pName.get(), p_name, length + 1);
     }
+}
+
+void Entity::EnterName(const std::string& p_name, Registry& p_registry)
+{
+    SetName(p_name.c_str());
+    p_registry[p_name] = this;
+    m_pRegistry = &p_registry;
+}
+
+void Entity::MarkGone()
+{
+    if (m_pName && m_pRegistry != nullptr)
+        (*m_pRegistry)[m_pName.get()] = nullptr;
+}
+
+void Entity::SetPlayerShip(Entity*)
+{
 }
 
 void Entity::SetBrain(std::unique_ptr<AIBrain> p_brain)

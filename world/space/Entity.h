@@ -24,9 +24,8 @@ public:
     // updated, no name, no image and no physical description.
     Entity();
     // Leaves every brain that aims at it with no target, and deletes its
-    // own brain; a named entity sets its name's entry in the registry to no
-    // object (entering the name if it is missing), even when the name has
-    // since been given to another object.
+    // own brain; a named entity entered in a registry sets its name's entry
+    // there to no object (MarkGone).
     ~Entity() override;
 
     // Frame
@@ -47,17 +46,26 @@ public:
     // explosion and their kill); nothing here.
     virtual void Destroy();
 
-    // Name (the caller enters it in the registry)
+    // Name
+    // Keeps a copy of the name; the registry is not touched.
     void SetName(const char* p_name);
     const char* GetName() const { return m_pName.get(); }
     // The names of the level's objects, ordered by name, through which the
     // campaign's script finds them; a name may map to no object.
     using Registry = std::map<std::string, Entity*>;
-    // The registry of the run, which the level fills and named entities
-    // leave: the campaign's. The campaign defines this (world/campaign), as
-    // mission play defines MissionPlay::Current, so that the space includes
-    // nothing above it.
-    static Registry& GetRegistry();
+    // Names it and enters it under the name in p_registry, the one it marks
+    // itself gone in. The level does so with the campaign's registry that
+    // whoever loads the level hands it.
+    void EnterName(const std::string& p_name, Registry& p_registry);
+    // Sets its name's entry in the registry it was entered in to no object
+    // (entering the name if it is missing), even when the name has since
+    // been given to another object; nothing for an entity never entered.
+    void MarkGone();
+
+    // The player's ship of the level that takes it, handed by the level to
+    // everything it takes (beams follow it, the BFG's blast centres on it);
+    // nothing here.
+    virtual void SetPlayerShip(Entity* p_player);
 
     // Brain
     // Takes ownership; the previous brain is deleted.
@@ -104,6 +112,8 @@ private:
     uint8_t m_faction;
     int32_t m_stamp;
     std::unique_ptr<char[]> m_pName;
+    // The registry the name was entered in; null for none.
+    Registry* m_pRegistry;
     // The first of the brains whose target this is; null when none.
     AIBrain* m_pAimers;
 };

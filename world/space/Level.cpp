@@ -17,9 +17,9 @@
 #include "world/space/Camera.h"
 #include "world/space/Entity.h"
 #include "world/space/QuadNode.h"
+#include "world/space/ShipPlacer.h"
 #include "world/space/SectorGrid.h"
 #include "world/space/StarField.h"
-#include "formats/PathResolver.h"
 
 namespace
 {
@@ -164,7 +164,7 @@ bool Level::BuildWorld(const char* p_tileSet, uint16_t p_side, const uint16_t* p
     return true;
 }
 
-bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
+bool Level::Load(const char* p_path, Camera* p_camera, const ShipPlacer& p_ships, Entity::Registry& p_names)
 {
     m_clock = 0.0;
     m_loadError.clear();
@@ -190,7 +190,7 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
     for (int cell : LevelFile::StreamOrder(file.m_side))
         stream.push_back(file.m_tiles[static_cast<size_t>(cell)]);
 
-    Entity* player = ReadyPlayer(p_player);
+    Entity* player = p_ships.ReadyPlayer();
     const int32_t width = g_app != nullptr ? g_app->GetWidth() : Application::SCREEN_WIDTH;
     const int32_t height = g_app != nullptr ? g_app->GetHeight() : Application::SCREEN_HEIGHT;
     // The level file names its tiles; a name that leaves the data folder
@@ -199,15 +199,11 @@ bool Level::Load(const char* p_path, Camera* p_camera, PlayerShip* p_player)
                     p_camera, player, width, height))
         return Refuse(p_path, "the tile set " + file.m_tileSet + " has no pictures");
 
-    Entity::Registry& names = Entity::GetRegistry();
-    names.clear();
+    p_names.clear();
     if (player != nullptr)
-    {
-        player->SetName("player");
-        names["player"] = player;
-    }
-    PlaceEntities(file.m_entities);
-    SetEnemiesLoaded(PlaceEnemies(file.m_enemies, player));
+        player->EnterName("player", p_names);
+    PlaceEntities(file.m_entities, p_names);
+    SetEnemiesLoaded(p_ships.PlaceEnemies(*this, file.m_enemies, player, p_names));
     return true;
 }
 
@@ -225,16 +221,13 @@ float Level::Coordinate(int32_t p_stored)
     return static_cast<float>(static_cast<uint32_t>(p_stored));
 }
 
-void Level::PlaceEntities(const std::vector<LevelFile::Entity>& p_entities)
+void Level::PlaceEntities(const std::vector<LevelFile::Entity>& p_entities, Entity::Registry& p_names)
 {
     for (const LevelFile::Entity& record : p_entities)
     {
         auto* entity = new Entity;
         if (!record.m_name.empty())
-        {
-            entity->SetName(record.m_name.c_str());
-            Entity::GetRegistry()[record.m_name] = entity;
-        }
+            entity->EnterName(record.m_name, p_names);
         entity->LoadImage(PathResolver::InsideOnly("Entity\\" + record.m_bitmap).c_str());
         entity->InitPhysics();
         entity->SetPosition(Coordinate(record.m_x), Coordinate(record.m_y));
@@ -263,6 +256,7 @@ void Level::AddObject(Entity* p_object, int32_t p_kind)
     {
         return;
     }
+    p_object->SetPlayerShip(m_pPlayer);
     if (!m_pRoot)
     {
         // No world to live in: the level still owns it.

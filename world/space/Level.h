@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "formats/LevelFile.h"
+#include "world/space/Entity.h"
 
 class Camera;
-class Entity;
-class PlayerShip;
 class QuadNode;
 class SectorGrid;
+class ShipPlacer;
 class StarField;
 
 // The world of one mission: the quadtree of tiles and objects, the sector
@@ -53,13 +53,15 @@ public:
     // Loading
     // The level file at p_path, read through the level codec: tile set,
     // side, tiles, static objects ("Entity\<bitmap>"), enemies
-    // ("entity\air<nnn>.nme"), with the player's ship placed and reset, and
-    // the campaign's names registered ("player" and every named object).
+    // ("entity\air<nnn>.nme"), with the player's ship readied and placed and
+    // the enemy ships made by p_ships, and the names entered in p_names
+    // (emptied first: "player" and every named object). Whoever loads a
+    // level hands both: mission play its ships and the campaign's registry.
     // False with nothing built for a null path, a file the codec refuses
     // (not opened, a bad side, a short tile stream), a file that ends inside
     // its object lists, a side below 10 or a tile set without pictures. Each
     // of these but the null path is told to DataErrors with its reason.
-    bool Load(const char* p_path, Camera* p_camera, PlayerShip* p_player);
+    bool Load(const char* p_path, Camera* p_camera, const ShipPlacer& p_ships, Entity::Registry& p_names);
     // Why the last Load refused its file; empty after a load that worked.
     const std::string& GetLoadError() const { return m_loadError; }
 
@@ -79,8 +81,11 @@ public:
     static bool IsSupportedSide(uint32_t p_side);
 
     // Objects
-    // Takes ownership of p_object (null is ignored) as p_kind.
+    // Takes ownership of p_object (null is ignored) as p_kind, and hands it
+    // the player's ship.
     void AddObject(Entity* p_object, int32_t p_kind);
+    // A coordinate of the level file as the game takes it.
+    static float Coordinate(int32_t p_stored);
 
     // Frame
     // The clock, the stars, one frame of every object, then the collisions.
@@ -115,17 +120,7 @@ public:
 private:
     // Keeps p_reason as the load's error and tells DataErrors; false.
     bool Refuse(const char* p_path, const std::string& p_reason);
-    // A stored coordinate as the game takes it.
-    static float Coordinate(int32_t p_stored);
-    void PlaceEntities(const std::vector<LevelFile::Entity>& p_entities);
-    // Loading's share of the ships, defined with them
-    // (world/ships/LevelShips.cpp), as mission play defines
-    // MissionPlay::Current, so that the space includes nothing above it.
-    // The player's ship at rest (PlayerShip::Reset), as the object the level
-    // places; null for none.
-    static Entity* ReadyPlayer(PlayerShip* p_player);
-    // An enemy ship for each record, aimed at p_player; the number placed.
-    uint32_t PlaceEnemies(const std::vector<LevelFile::Enemy>& p_enemies, Entity* p_player);
+    void PlaceEntities(const std::vector<LevelFile::Entity>& p_entities, Entity::Registry& p_names);
     void Keep(Entity* p_object);
     void PlaceArrivals(float p_dt);
     void DrawBoundary();

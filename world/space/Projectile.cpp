@@ -6,7 +6,7 @@
 
 #include "engine/draw/PhysicalDesc.h"
 
-Projectile::Projectile() : m_damage(0), m_type(0)
+Projectile::Projectile() : m_damage(0), m_type(0), m_pPlayerShip(nullptr)
 {
 }
 
@@ -15,6 +15,11 @@ Projectile::~Projectile()
     // The motion is a member, not the game object's to delete.
     if (m_pPhysicalDesc == &m_motion)
         m_pPhysicalDesc = nullptr;
+}
+
+void Projectile::SetPlayerShip(Entity* p_player)
+{
+    m_pPlayerShip = p_player;
 }
 
 bool Projectile::SetDamage(uint32_t p_damage, uint8_t p_faction)

@@ -39,6 +39,9 @@ public:
     // The same from the shooter's physical description.
     static void PlaceAtMount(PhysicalDesc* p_own, const PhysicalDesc& p_shooter, uint16_t p_mountX, uint16_t p_mountY);
 
+    // Kept for the kinds that follow the player's ship.
+    void SetPlayerShip(Entity* p_player) override;
+
     // Values the collision pass reads
     uint32_t GetDamage() const { return m_damage; }
     void SetDamage(uint32_t p_damage) { m_damage = p_damage; }
@@ -52,14 +55,13 @@ protected:
     // p_speed, p_acceleration and no turn. The motion lives in the
     // projectile's own block, so that moving a shot reads one block.
     void StartMotion(const PhysicalDesc& p_shooter, double p_speed, double p_acceleration);
-    // The player's ship (g_player), which beams follow and the BFG's blast
-    // centres on; null before it is made. The ships define this
-    // (world/ships), as mission play defines MissionPlay::Current, so that
-    // the space includes nothing above it.
-    static Entity* GetPlayerShip();
+    // The player's ship the level handed it, which beams follow and the
+    // BFG's flash centres on; null outside a level.
+    Entity* GetPlayerShip() const { return m_pPlayerShip; }
 
 private:
     uint32_t m_damage;
     uint8_t m_type;
     PhysicalDesc m_motion;
+    Entity* m_pPlayerShip;
 };

@@ -41,7 +41,6 @@ TreeGlobals& Tree()
 }
 
 constexpr int32_t CHILD_COUNT = 4;
-constexpr const char* PLAYER_NAME = "player";
 
 Entity* NextOf(const Entity* p_object)
 {
@@ -403,8 +402,9 @@ void QuadNode::UpdateMovers(int32_t p_kind, float p_dt)
         {
             if (p_kind == SHIPS && object == tree.m_pPlayer)
             {
+                // Defeat, and the player's name (entered by the level) gone.
                 g_defeated = 1;
-                Entity::GetRegistry()[PLAYER_NAME] = nullptr;
+                object->MarkGone();
             }
             else if (p_kind == SHIPS)
             {

@@ -36,22 +36,21 @@ bool BFGShot::Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t 
         for (int32_t cell = 0; cell < grid->GetCellCount(); ++cell)
         {
             if (QuadNode* node = grid->GetCell(cell))
-                Blast(node->GetList(QuadNode::SHIPS));
+                Blast(node->GetList(QuadNode::SHIPS), level->GetPlayer());
         }
     }
     return true;
 }
 
-void BFGShot::Blast(Entity* p_first)
+void BFGShot::Blast(Entity* p_first, const Entity* p_player)
 {
-    Entity* player = GetPlayerShip();
-    if (player == nullptr)
+    if (p_player == nullptr)
         return;
-    const double px = player->GetX();
-    const double py = player->GetY();
+    const double px = p_player->GetX();
+    const double py = p_player->GetY();
     for (Entity* object = p_first; object != nullptr; object = static_cast<Entity*>(object->GetNext()))
     {
-        if (object == player)
+        if (object == p_player)
             continue;
         const double distance = std::hypot(object->GetX() - px, object->GetY() - py);
         if (distance <= BLAST_RADIUS && object->IsHostile())

@@ -7,7 +7,8 @@
 // within 1000 units of the player's ship (whoever fired) is destroyed as if
 // shot down, with its explosion, bounty and kill. What stays is a translucent
 // 2000 x 2000 flash centred on the player's ship that fades from white to cyan
-// faster and faster and vanishes in one to two seconds.
+// faster and faster and vanishes in one to two seconds; the level that takes
+// it hands it the player's ship.
 class BFGShot : public Projectile
 {
 public:
@@ -18,10 +19,12 @@ public:
     BFGShot();
 
     // Firing: the blast runs inside Launch, over the running mission's
-    // sector grid (none outside mission play: nothing is blasted).
+    // sector grid around its player's ship (none outside mission play:
+    // nothing is blasted).
     bool Launch(const PhysicalDesc* p_shooter, uint16_t p_mountX, uint16_t p_mountY) override;
-    // Destroys the hostile ships of one ship list near the player's ship.
-    static void Blast(Entity* p_first);
+    // Destroys the hostile ships of one ship list near p_player (nothing
+    // without one).
+    static void Blast(Entity* p_first, const Entity* p_player);
 
     // Frame
     bool Update(float p_dt) override;

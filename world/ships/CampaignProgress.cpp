@@ -1,0 +1,3 @@
+#include "world/ships/CampaignProgress.h"
+
+CampaignProgress::~CampaignProgress() = default;

@@ -1,0 +1,3 @@
+#include "world/space/ShipPlacer.h"
+
+ShipPlacer::~ShipPlacer() = default;
