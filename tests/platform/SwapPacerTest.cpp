@@ -293,13 +293,29 @@ void ExpectAsEvenAsThePerfectPacer(const Played& p_run, const Played& p_perfect,
 // come without a sign, so that only a sign finds it in time.
 constexpr Nanoseconds CHANGE = 10s + SwapPacer::PROBE_EVERY / 2;
 
-// The displays a driver that waits may be on: the real rate and the whole
-// number the display reports, cut off or rounded.
-const struct
+// Every display a driver that waits may be on (the real rate and the whole
+// number the display reports, cut off or rounded) with every queue it may
+// keep: p_check gets a driver on that display and the queue.
+void ForEveryWaitingDriver(const std::function<void(Driver&, int)>& p_check)
 {
-    double hertz;
-    int reported;
-} DISPLAYS[] = {{59.94, 59}, {59.94, 60}, {60.3, 60}, {144.2, 144}};
+    const struct
+    {
+        double hertz;
+        int reported;
+    } displays[] = {{59.94, 59}, {59.94, 60}, {60.3, 60}, {144.2, 144}};
+    for (const auto& display : displays)
+    {
+        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
+        {
+            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", " << queued
+                                            << " frames queued");
+            Driver driver;
+            driver.hertz = display.hertz;
+            driver.reported = display.reported;
+            p_check(driver, queued);
+        }
+    }
+}
 } // namespace
 
 TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
@@ -376,21 +392,12 @@ TEST(SwapPacer, HoldsTheRateAsEvenlyAsAPerfectPacerBehindADriverThatDoesNotWait)
 // wait, so no refresh shows a frame twice.
 TEST(SwapPacer, AddsNoWaitBehindADriverThatWaits)
 {
-    for (const auto& display : DISPLAYS)
-    {
-        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
-        {
-            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", " << queued
-                                            << " frames queued");
-            Driver driver;
-            driver.hertz = display.hertz;
-            driver.reported = display.reported;
-            driver.before = Waits(queued);
-            const Played run = Simulate(driver);
-            EXPECT_EQ(run.repeats, 0);
-            EXPECT_EQ(run.waits, 0);
-        }
-    }
+    ForEveryWaitingDriver([](Driver& p_driver, int p_queued) {
+        p_driver.before = Waits(p_queued);
+        const Played run = Simulate(p_driver);
+        EXPECT_EQ(run.repeats, 0);
+        EXPECT_EQ(run.waits, 0);
+    });
 }
 
 // A driver that begins to wait (a compositor switched on, a window restored)
@@ -399,59 +406,42 @@ TEST(SwapPacer, AddsNoWaitBehindADriverThatWaits)
 // as even as a perfect pacer's.
 TEST(SwapPacer, FollowsADriverThatChangesWhetherItWaits)
 {
-    for (const auto& display : DISPLAYS)
-    {
+    ForEveryWaitingDriver([](Driver& p_driver, int p_queued) {
         // Swaps that return at once, or at random up to three quarters of a
         // period.
-        const Behaviour notWaiting[] = {Returns(500us), Returns(500us, 0, 0ns, display.hertz > 100 ? 4ms : 12ms)};
-        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
+        const Behaviour other =
+            p_queued % 2 == 0 ? Returns(500us) : Returns(500us, 0, 0ns, p_driver.hertz > 100 ? 4ms : 12ms);
+        p_driver.work = 2ms;
+        p_driver.change = CHANGE;
+        for (const bool begins : {true, false})
         {
-            for (const bool begins : {true, false})
+            SCOPED_TRACE(testing::Message()
+                         << (begins ? "begins" : "stops") << " to wait, swaps of " << other.cost.count() << " to "
+                         << (other.cost + other.spread).count() << " ns");
+            p_driver.before = begins ? other : Waits(p_queued);
+            p_driver.after = begins ? Waits(p_queued) : other;
+            const Played run = Simulate(p_driver);
+            if (begins)
             {
-                const Behaviour& other = notWaiting[queued % 2];
-                SCOPED_TRACE(testing::Message()
-                             << display.hertz << " Hz reported as " << display.reported << ", " << queued
-                             << " frames queued, " << (begins ? "begins" : "stops") << " to wait, swaps of "
-                             << other.cost.count() << " to " << (other.cost + other.spread).count() << " ns");
-                Driver driver;
-                driver.hertz = display.hertz;
-                driver.reported = display.reported;
-                driver.work = 2ms;
-                driver.change = CHANGE;
-                driver.before = begins ? other : Waits(queued);
-                driver.after = begins ? Waits(queued) : other;
-                const Played run = Simulate(driver);
-                if (begins)
-                {
-                    EXPECT_EQ(run.repeats, 0);
-                    continue;
-                }
-                const Nanoseconds from = driver.change + SETTLING;
-                ExpectHeldToTheRate(run, from, Reported(driver));
-                ExpectAsEvenAsThePerfectPacer(run, SimulatePerfect(driver), from, display.hertz);
+                EXPECT_EQ(run.repeats, 0);
+                continue;
             }
+            const Nanoseconds from = p_driver.change + SETTLING;
+            ExpectHeldToTheRate(run, from, Reported(p_driver));
+            ExpectAsEvenAsThePerfectPacer(run, SimulatePerfect(p_driver), from, p_driver.hertz);
         }
-    }
+    });
 }
 
 // A driver that begins to wait while its swaps cost what they did gives no
 // sign: the probe that comes without one finds it.
 TEST(SwapPacer, FindsADriverThatBeginsToWaitWithoutASignByTheNextProbe)
 {
-    for (const auto& display : DISPLAYS)
-    {
-        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
-        {
-            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", " << queued
-                                            << " frames queued");
-            Driver driver;
-            driver.hertz = display.hertz;
-            driver.reported = display.reported;
-            driver.work = 2ms;
-            driver.change = CHANGE;
-            driver.before = Returns(50us);
-            driver.after = Waits(queued);
-            EXPECT_EQ(Simulate(driver, driver.change + SwapPacer::PROBE_EVERY + SETTLING).repeats, 0);
-        }
-    }
+    ForEveryWaitingDriver([](Driver& p_driver, int p_queued) {
+        p_driver.work = 2ms;
+        p_driver.change = CHANGE;
+        p_driver.before = Returns(50us);
+        p_driver.after = Waits(p_queued);
+        EXPECT_EQ(Simulate(p_driver, p_driver.change + SwapPacer::PROBE_EVERY + SETTLING).repeats, 0);
+    });
 }
