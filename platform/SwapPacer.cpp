@@ -19,8 +19,8 @@ SwapPacer::Clock::duration PeriodOf(double p_hertz)
 
 SwapPacer::SwapPacer(int p_hertz)
     : m_period(), m_fastest(), m_slowest(), m_phase(Phase::FREE), m_started(false), m_returned(), m_ahead(0.0), m_due(),
-      m_behind(), m_signsFrom(), m_signPending(false), m_nextProbe(), m_probeStart(), m_probeFrames(0), m_heldRun(0),
-      m_costs(), m_costCount(0), m_costNext(0), m_beyond(), m_beyondCount(0), m_oversleep(), m_slept(false), m_woke()
+      m_behind(), m_nextProbe(), m_probeStart(), m_probeFrames(0), m_heldRun(0), m_costs(), m_costCount(0),
+      m_costNext(0), m_beyond(), m_beyondCount(0), m_oversleep(), m_slept(false), m_woke()
 {
     SetRefreshRate(p_hertz);
 }
@@ -77,7 +77,7 @@ SwapPacer::Clock::duration SwapPacer::AfterSwap(Clock::time_point p_began, Clock
     }
     else if (m_phase == Phase::PACING && Sign(p_returned - p_asked))
     {
-        m_signPending = true;
+        StartProbe();
     }
     return Paced(p_began, p_returned - previous);
 }
@@ -87,8 +87,6 @@ void SwapPacer::StartPacing(Clock::time_point p_began)
     m_phase = Phase::PACING;
     m_due = p_began;
     m_behind = Clock::duration::zero();
-    m_signsFrom = m_returned;
-    m_signPending = false;
     m_nextProbe = m_returned + PROBE_EVERY;
     m_oversleep = Clock::duration::zero();
     m_slept = false;
@@ -110,7 +108,6 @@ void SwapPacer::StartProbe()
     // into one second.
     m_phase = Phase::LEADING;
     m_behind -= Periods(PROBE_LEAD);
-    m_signPending = false;
 }
 
 bool SwapPacer::Probed(Clock::duration p_sinceLast)
@@ -132,7 +129,6 @@ bool SwapPacer::Probed(Clock::duration p_sinceLast)
     {
         m_phase = Phase::PACING;
         m_nextProbe = m_returned + PROBE_EVERY;
-        m_signsFrom = m_returned + PROBE_GAP;
     }
     return true;
 }
@@ -155,7 +151,7 @@ SwapPacer::Clock::duration SwapPacer::Paced(Clock::time_point p_began, Clock::du
     FellBehind(p_began - m_due);
     m_due = std::max(m_due, p_began);
 
-    if (m_phase == Phase::PACING && ((m_signPending && m_returned >= m_signsFrom) || m_returned >= m_nextProbe))
+    if (m_phase == Phase::PACING && m_returned >= m_nextProbe)
         StartProbe();
     if (m_phase == Phase::LEADING && m_behind >= Clock::duration::zero())
     {

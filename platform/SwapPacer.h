@@ -16,22 +16,27 @@
 //   made up by frames no less than CATCH_UP periods apart; one more than
 //   MAKE_UP_MOST periods late is a stall, forgotten. Frames ahead are given
 //   back no more than SLOW_DOWN periods apart. Both stay within the band of
-//   0.9 to 1.2 periods, so a late frame costs one uneven frame, as it does
-//   the best a pacer can do.
+//   0.9 to 1.2 periods: a late frame costs one frame out of it (a pacer that
+//   knows the refreshes has two, the late one and a short one after it).
 // - Probing whether the driver has begun to wait: after a sign (SIGN_RUN
-//   swaps in a row cost more or less than any of the COSTS_KEPT before them,
-//   as when a driver starts to queue or to block), and otherwise every
-//   PROBE_EVERY. A probe first falls PROBE_LEAD periods behind (frames
-//   SLOW_DOWN apart), then runs frames PROBE periods apart until they are
-//   PROOF ahead of the fastest refresh (the driver does not wait: the frames
-//   are given back, SLOW_DOWN apart) or HELD_RUN swaps in a row come back a
-//   refresh apart (it waits: pacing stops). Neither within PROBE_MOST frames:
-//   the frames are slow of themselves, and pacing goes on.
-// What it costs: behind a driver that does not wait, each probe gives about
-// a dozen frames out of the band (none under half a period) and about twenty
-// more a little slow but within it, and no second holds more than two frames
-// above the rate. A driver that begins to wait is found at the next sign,
-// otherwise within PROBE_EVERY; until then a refresh may show a frame twice.
+//   swaps in a row that cost well more or less than any of the COSTS_KEPT
+//   before them, as when a driver starts to queue or to block), and
+//   otherwise every PROBE_EVERY. A probe first falls PROBE_LEAD periods
+//   behind (frames SLOW_DOWN apart), then runs frames PROBE periods apart
+//   until they are PROOF ahead of the fastest refresh (the driver does not
+//   wait: the frames are given back, SLOW_DOWN apart) or HELD_RUN swaps in a
+//   row come back a refresh apart (it waits: pacing stops). Neither within
+//   PROBE_MOST frames: the frames are slow of themselves, and pacing goes on.
+// What that costs behind a driver that does not wait: each probe puts about
+// ten frames out of the band (none under half a period) and about sixty more
+// at SLOW_DOWN, and shows PROBE_LEAD frames fewer (0.4 frames a second below
+// the rate at a probe every PROBE_EVERY); no second holds more than two frames
+// above the rate. In the tests' simulation of swaps that return at once,
+// 94 % of the frames are within the band where a pacer that knows the
+// refreshes has 92 % (sleeps that end late at random), and 98 % where it has
+// 100 % (sleeps that end on time). A driver that begins to wait is found at
+// the next sign, otherwise within PROBE_EVERY; until then a refresh may show
+// a frame twice.
 // The rate is the whole number of hertz the display reports, which may stand
 // for up to one hertz more or half a hertz less (59.94 Hz comes as 59 or 60).
 class SwapPacer
@@ -42,7 +47,9 @@ public:
     // How the driver is told apart
     // The most frames a driver that waits queues before its swaps block.
     static constexpr int MOST_QUEUED = 3;
-    // Frames ahead of the refresh that only a driver that does not wait takes.
+    // Frames ahead of the refresh that only a driver that does not wait
+    // takes: one that waits takes at most its queue and one more beyond the
+    // refreshes of any stretch of time.
     static constexpr double PROOF = MOST_QUEUED + 1.5;
     // How far from a refresh period apart swaps count as held to it, and
     // how many in a row show a driver that waits.
@@ -61,8 +68,6 @@ public:
     static constexpr double PROBE_LEAD = 4.5;
     static constexpr int PROBE_MOST = 24;
     static constexpr std::chrono::milliseconds PROBE_EVERY{10000};
-    // The least time between two probes, whatever the signs.
-    static constexpr std::chrono::milliseconds PROBE_GAP{1000};
 
     // Refresh rate
     // p_hertz as the display reports it; 0 or less means unknown, taken as 60.
@@ -121,12 +126,10 @@ private:
     // behind it.
     double m_ahead;
     // Pacing: when the next frame is due to begin, how far the frames are
-    // behind one a period (negative: ahead), when the next probe may begin
-    // after a sign, whether one was seen, and when it begins without one.
+    // behind one a period (negative: ahead), and when the next probe begins
+    // without a sign.
     Clock::time_point m_due;
     Clock::duration m_behind;
-    Clock::time_point m_signsFrom;
-    bool m_signPending;
     Clock::time_point m_nextProbe;
     // Probing: when the run began, its frames since and how many of the
     // latest came back a refresh apart in a row.
