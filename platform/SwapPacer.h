@@ -28,8 +28,8 @@
 //   row come back a refresh apart (it waits: pacing stops). Neither within
 //   PROBE_MOST frames: the frames are slow of themselves, and pacing goes on.
 // What that costs behind a driver that does not wait: each probe puts about
-// ten frames out of the band (none under half a period) and about sixty more
-// at SLOW_DOWN, and shows PROBE_LEAD frames fewer (0.4 frames a second below
+// a dozen frames out of the band (none under half a period) and about sixty
+// more at SLOW_DOWN, and shows PROBE_LEAD frames fewer (0.4 frames a second below
 // the rate at a probe every PROBE_EVERY); no second holds more than two frames
 // above the rate. In the tests' simulation of swaps that return at once,
 // 94 % of the frames are within the band where a pacer that knows the
