@@ -27,12 +27,12 @@
 //   wait: the frames are given back, SLOW_DOWN apart) or HELD_RUN swaps in a
 //   row come back a refresh apart (it waits: pacing stops). Neither within
 //   PROBE_MOST frames: the frames are slow of themselves, and pacing goes on.
-// What that costs behind a driver that does not wait: each probe puts about
-// a dozen frames out of the band (none under half a period) and about sixty
-// more at SLOW_DOWN, and shows PROBE_LEAD frames fewer (0.4 frames a second below
-// the rate at a probe every PROBE_EVERY); no second holds more than two frames
-// above the rate. In the tests' simulation of swaps that return at once,
-// 94 % of the frames are within the band where a pacer that knows the
+// What that costs behind a driver that does not wait: each probe puts about a
+// dozen frames out of the band (none under half a period) and about sixty
+// more at SLOW_DOWN, and shows PROBE_LEAD frames fewer (0.4 frames a second
+// below the rate at a probe every PROBE_EVERY); no second holds more than two
+// frames above the rate. In the tests' simulation of swaps that return at
+// once, 94 % of the frames are within the band where a pacer that knows the
 // refreshes has 92 % (sleeps that end late at random), and 98 % where it has
 // 100 % (sleeps that end on time). A driver that begins to wait is found at
 // the next sign, otherwise within PROBE_EVERY; until then a refresh may show
