@@ -205,8 +205,8 @@ bool SwapPacer::Sign(Clock::duration p_cost)
     if (m_costCount == COSTS_KEPT)
     {
         const auto [least, most] = std::minmax_element(m_costs.begin(), m_costs.end());
-        const auto margin = [](Clock::duration p_cost) {
-            return std::chrono::duration_cast<Clock::duration>(p_cost * SIGN_BEYOND) + SIGN_MARGIN;
+        const auto margin = [](Clock::duration p_bound) {
+            return std::chrono::duration_cast<Clock::duration>(p_bound * SIGN_BEYOND) + SIGN_MARGIN;
         };
         beyond = p_cost < *least - margin(*least) || p_cost > *most + margin(*most);
     }
