@@ -348,22 +348,26 @@ TEST(SwapPacer, HoldsTheRateAsEvenlyAsAPerfectPacerBehindADriverThatDoesNotWait)
         bool keepsUp;
         Nanoseconds stallEvery;
         Nanoseconds oversleep;
-        // What the swaps cost from 10 s on, when they change.
-        Behaviour after;
+        // When the swaps change, and to what.
+        Nanoseconds change = 0s;
+        Behaviour after = {};
+        bool sleepsOnTime = false;
     } cases[] = {
-        {"returns after 0.5 ms", 60, 4ms, Returns(500us), true, 0s, 0ns, {}},
-        {"one swap in 20 blocks 10 ms", 60, 4ms, Returns(500us, 20, 10ms), true, 0s, 0ns, {}},
-        {"one swap in 8 blocks 10 ms", 60, 4ms, Returns(500us, 8, 10ms), true, 0s, 0ns, {}},
-        {"every swap 9 ms", 60, 2ms, Returns(9ms), true, 0s, 0ns, {}},
-        {"0.5 to 12.5 ms at random", 60, 2ms, Returns(500us, 0, 0ns, 12ms), true, 0s, 0ns, {}},
-        {"0.5 to 4.5 ms at 144 Hz", 144, 2ms, Returns(500us, 0, 0ns, 4ms), true, 0s, 0ns, {}},
-        {"returns at once, rate unknown", 0, 4ms, Returns(100us), true, 0s, 0ns, {}},
-        {"every sleep 4 ms late", 60, 4ms, Returns(500us), true, 0s, 4ms, {}},
-        {"15 ms of work, nearly a period", 60, 15ms, Returns(500us), true, 0s, 0ns, {}},
-        {"every swap 15 ms, 8 ms of work", 60, 8ms, Returns(15ms), false, 0s, 0ns, {}},
-        {"stalls a fifth of a second every 5 s", 60, 4ms, Returns(500us), false, 5s, 0ns, {}},
-        {"swaps ten times cheaper from 10 s on", 60, 4ms, Returns(500us), true, 0s, 0ns, Returns(50us)},
-        {"swaps 0.5 to 12.5 ms from 10 s on", 60, 2ms, Returns(500us), true, 0s, 0ns, Returns(500us, 0, 0ns, 12ms)},
+        {"returns after 0.5 ms", 60, 4ms, Returns(500us), true, 0s, 0ns},
+        {"returns after 0.5 ms, sleeps end on time", 60, 4ms, Returns(500us), true, 0s, 0ns, 0s, {}, true},
+        {"one swap in 20 blocks 10 ms", 60, 4ms, Returns(500us, 20, 10ms), true, 0s, 0ns},
+        {"one swap in 8 blocks 10 ms", 60, 4ms, Returns(500us, 8, 10ms), true, 0s, 0ns},
+        {"every swap 9 ms", 60, 2ms, Returns(9ms), true, 0s, 0ns},
+        {"0.5 to 12.5 ms at random", 60, 2ms, Returns(500us, 0, 0ns, 12ms), true, 0s, 0ns},
+        {"0.5 to 4.5 ms at 144 Hz", 144, 2ms, Returns(500us, 0, 0ns, 4ms), true, 0s, 0ns},
+        {"returns at once, rate unknown", 0, 4ms, Returns(100us), true, 0s, 0ns},
+        {"every sleep 4 ms late", 60, 4ms, Returns(500us), true, 0s, 4ms},
+        {"15 ms of work, nearly a period", 60, 15ms, Returns(500us), true, 0s, 0ns},
+        {"every swap 15 ms, 8 ms of work", 60, 8ms, Returns(15ms), false, 0s, 0ns},
+        {"stalls a fifth of a second every 5 s", 60, 4ms, Returns(500us), false, 5s, 0ns},
+        {"swaps ten times cheaper from 10 s on", 60, 4ms, Returns(500us), true, 0s, 0ns, 10s, Returns(50us)},
+        {"swaps 0.5 to 12.5 ms from 10 s on", 60, 2ms, Returns(500us), true, 0s, 0ns, 10s,
+         Returns(500us, 0, 0ns, 12ms)},
     };
     for (const auto& c : cases)
     {
@@ -375,11 +379,9 @@ TEST(SwapPacer, HoldsTheRateAsEvenlyAsAPerfectPacerBehindADriverThatDoesNotWait)
         driver.before = c.driver;
         driver.stallEvery = c.stallEvery;
         driver.oversleep = c.oversleep;
-        if (c.after.cost != Behaviour().cost || c.after.spread > 0ns)
-        {
-            driver.change = 10s;
-            driver.after = c.after;
-        }
+        driver.noisySleeps = !c.sleepsOnTime;
+        driver.change = c.change;
+        driver.after = c.after;
         const Played run = Simulate(driver);
         if (c.keepsUp)
             ExpectHeldToTheRate(run, SETTLING, driver.hertz);
