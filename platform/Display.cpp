@@ -7,9 +7,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 struct Display::State
 {
@@ -46,6 +46,16 @@ int PinDriverObject(struct dl_phdr_info* p_info, size_t, void*)
         dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
     return 0;
+}
+
+// The pacer's clock is the frame timer's counter, so that a test that
+// scripts the one scripts the other.
+SwapPacer::Clock::time_point CounterTime()
+{
+    const int64_t frequency = PerformanceCounter::Frequency();
+    const int64_t counter = PerformanceCounter::Counter();
+    const int64_t nanoseconds = counter / frequency * 1000000000 + counter % frequency * 1000000000 / frequency;
+    return SwapPacer::Clock::time_point(std::chrono::nanoseconds(nanoseconds));
 }
 
 // The OpenGL driver comes in with the first context and would go out with the
@@ -257,19 +267,14 @@ void Display::Swap()
     {
         return;
     }
+    const SwapPacer::Clock::time_point asked = CounterTime();
     SDL_GL_SwapWindow(m_pState->window);
-    // A scripted clock is the tests': their frames take no real time, so
-    // there is nothing to wait for.
-    if (PerformanceCounter::IsScripted())
-    {
-        return;
-    }
-    const SwapPacer::Clock::duration wait = m_pState->pacer.AfterSwap(m_pState->frameBegan, SwapPacer::Clock::now());
+    const SwapPacer::Clock::duration wait = m_pState->pacer.AfterSwap(m_pState->frameBegan, asked, CounterTime());
     if (wait > SwapPacer::Clock::duration::zero())
     {
-        std::this_thread::sleep_for(wait);
+        PerformanceCounter::Wait(std::chrono::duration_cast<std::chrono::nanoseconds>(wait));
     }
-    m_pState->frameBegan = SwapPacer::Clock::now();
+    m_pState->frameBegan = CounterTime();
 }
 
 void Display::ShowPointer(bool p_show)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <thread>
 #include <utility>
 
 namespace
@@ -10,6 +11,7 @@ struct CounterScript
 {
     std::function<int64_t()> counter;
     int64_t frequency = 0;
+    std::function<void(int64_t)> wait;
 };
 
 // Function-local so that a counter read during static initialisation is safe.
@@ -36,12 +38,27 @@ int64_t PerformanceCounter::Counter()
     return static_cast<int64_t>(SDL_GetPerformanceCounter());
 }
 
-void PerformanceCounter::Script(std::function<int64_t()> p_counter, int64_t p_frequency)
+void PerformanceCounter::Wait(std::chrono::nanoseconds p_time)
+{
+    const CounterScript& script = CurrentScript();
+    if (!script.counter)
+    {
+        std::this_thread::sleep_for(p_time);
+        return;
+    }
+    if (script.wait)
+        script.wait(p_time.count() / 1000000000 * script.frequency +
+                    p_time.count() % 1000000000 * script.frequency / 1000000000);
+}
+
+void PerformanceCounter::Script(std::function<int64_t()> p_counter, int64_t p_frequency,
+                                std::function<void(int64_t p_ticks)> p_wait)
 {
     CounterScript& script = CurrentScript();
     // A zero frequency would turn every frame time into a division by zero.
     script.frequency = p_frequency > 0 ? p_frequency : 1;
     script.counter = std::move(p_counter);
+    script.wait = std::move(p_wait);
 }
 
 void PerformanceCounter::Unscript()
@@ -49,9 +66,5 @@ void PerformanceCounter::Unscript()
     CounterScript& script = CurrentScript();
     script.counter = nullptr;
     script.frequency = 0;
-}
-
-bool PerformanceCounter::IsScripted()
-{
-    return static_cast<bool>(CurrentScript().counter);
+    script.wait = nullptr;
 }

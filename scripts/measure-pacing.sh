@@ -4,9 +4,10 @@
 # where OpenGL draws in software and never waits for a refresh). The game sits
 # a few seconds in the main menu and in the first mission, each with the
 # machine as it is and with four more busy threads; the counters are the
-# median frame rate, the frames less than half a 60 Hz period apart and those
-# after which the game's thread slept. Arguments go to the benchmark (e.g.
-# --benchmark_filter=Mission --benchmark_repetitions=3).
+# median frame rate, the frames 0.9 to 1.2 periods of 60 Hz after the one
+# before (even_pct) and those less than half a period after it, and the
+# frames after which the game's thread slept. Arguments go to the benchmark
+# (e.g. --benchmark_filter=Mission --benchmark_repetitions=3).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"

@@ -32,9 +32,11 @@
 // began with.
 //
 // Counters: fps_median (the median of the frames in each second), fps (all
-// of them over the time), short_pct (frames less than half a 60 Hz period
-// after the one before), slept_pct (frames after which the game's thread
-// slept before the next), cpu_pct (that thread's share of a core).
+// of them over the time), even_pct (frames 0.9 to 1.2 periods of 60 Hz after
+// the one before: what an even pace looks like), short_pct (frames less than
+// half a period after the one before), slept_pct (frames after which the
+// game's thread slept before the next), cpu_pct (that thread's share of a
+// core).
 
 namespace
 {
@@ -163,6 +165,9 @@ void Measure(benchmark::State& p_state, bool p_mission)
             return;
         }
         std::vector<int> perSecond(static_cast<size_t>((to - from) / 1000000000LL), 0);
+        // The test display reports no rate: the game holds 60 Hz.
+        constexpr long long PERIOD = 1000000000LL / 60;
+        long evenFrames = 0;
         long shortFrames = 0;
         long slept = 0;
         for (size_t i = 0; i < swaps.size(); ++i)
@@ -170,7 +175,10 @@ void Measure(benchmark::State& p_state, bool p_mission)
             const size_t second = static_cast<size_t>((swaps[i].asked - from) / 1000000000LL);
             if (second < perSecond.size())
                 ++perSecond[second];
-            if (i > 0 && swaps[i].asked - swaps[i - 1].asked < 1000000000LL / 120)
+            const long long gap = i > 0 ? swaps[i].asked - swaps[i - 1].asked : 0;
+            if (i > 0 && gap * 10 >= PERIOD * 9 && gap * 10 <= PERIOD * 12)
+                ++evenFrames;
+            if (i > 0 && gap * 2 < PERIOD)
                 ++shortFrames;
             if (i > 0 && swaps[i].sleeps > 0)
                 ++slept;
@@ -180,6 +188,7 @@ void Measure(benchmark::State& p_state, bool p_mission)
         const double frames = static_cast<double>(swaps.size() - 1);
         p_state.counters["fps_median"] = perSecond[perSecond.size() / 2];
         p_state.counters["fps"] = static_cast<double>(swaps.size()) / seconds;
+        p_state.counters["even_pct"] = 100.0 * static_cast<double>(evenFrames) / frames;
         p_state.counters["short_pct"] = 100.0 * static_cast<double>(shortFrames) / frames;
         p_state.counters["slept_pct"] = 100.0 * static_cast<double>(slept) / frames;
         p_state.counters["cpu_pct"] =

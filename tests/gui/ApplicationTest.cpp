@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <climits>
 #include <deque>
 #include <string>
@@ -7,6 +10,7 @@
 
 #include "engine/base/ErrorLog.h"
 #include "engine/shell/Mode.h"
+#include "platform/SwapPacer.h"
 #include "support/GuiHarness.h"
 
 namespace
@@ -172,6 +176,24 @@ TEST_F(ApplicationTest, FrameTimeIsClampedToFiveSeconds)
         ASSERT_FALSE(m_journal.frameTimes.empty());
         EXPECT_NEAR(m_journal.frameTimes.back(), c.expected, 1e-6);
     }
+}
+
+// Behind a driver whose swaps take no time (the scripted clock's), the loop
+// waits after each swap what the pacer asks: once the pacer has seen the
+// driver does not wait, every frame the mode sees lasts one refresh period.
+TEST_F(ApplicationTest, EachFrameWaitsWhatThePacerAsks)
+{
+    SDL_DisplayMode shown = {};
+    ASSERT_EQ(SDL_GetWindowDisplayMode(SDL_GL_GetCurrentWindow(), &shown), 0);
+    const double period = std::chrono::duration<double>(SwapPacer(shown.refresh_rate).Period()).count();
+    m_harness.SetFrameSeconds(0.002);
+    m_harness.LetPacerWait(true);
+    ASSERT_TRUE(m_harness.RunPasses(10));
+    m_journal.frameTimes.clear();
+    ASSERT_TRUE(m_harness.RunPasses(60));
+    ASSERT_EQ(m_journal.frameTimes.size(), 60u);
+    for (const float seconds : m_journal.frameTimes)
+        EXPECT_NEAR(seconds, period, period * 0.01);
 }
 
 TEST_F(ApplicationTest, ACodeWithoutAModeEndsTheLoopCleanly)

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -53,11 +54,12 @@ Behaviour Returns(Nanoseconds p_cost, int p_blockEvery = 0, Nanoseconds p_block 
 }
 
 // One driver on one display, behind a game loop that works a fixed time a
-// frame, swaps and sleeps as long as the pacer asks (a little longer, as
+// frame, swaps and sleeps as long as its pacer asks (a little longer, as
 // sleeps do, and one in 25 a lot longer, as on a loaded machine), for a
 // minute on a scripted clock.
 struct Driver
 {
+    // The display's real rate, and the whole number it reports (0: none).
     double hertz = 60.0;
     int reported = 60;
     Nanoseconds work = 4ms;
@@ -69,6 +71,8 @@ struct Driver
     Nanoseconds stallEvery = 0s;
     // How much later than asked every sleep ends besides.
     Nanoseconds oversleep = 0ns;
+    // Whether sleeps end late at random as well.
+    bool noisySleeps = true;
 };
 
 constexpr Nanoseconds LENGTH = 60s;
@@ -80,20 +84,48 @@ struct Played
 {
     // When each swap was asked for.
     std::vector<Nanoseconds> swaps;
-    // Refreshes that showed a frame again, from SETTLING after the start or
-    // the change on, while the driver waits.
+    // When the machine stalled: the driver, or a sleep that ended much
+    // later than asked.
+    std::vector<Nanoseconds> stalls;
+    // Refreshes that showed a frame again while the driver waits, from
+    // countFrom on.
     long repeats = 0;
     // Waits the pacer asked for.
     long waits = 0;
 };
 
-Played Simulate(const Driver& p_driver)
+// How long to wait after a swap, given when the frame began, when the swap
+// was asked for and when it returned.
+using Pace = std::function<Nanoseconds(Nanoseconds, Nanoseconds, Nanoseconds)>;
+
+// The refreshes do not start with the clock.
+Nanoseconds RefreshAt(double p_hertz, long p_index)
 {
-    const double refresh = 1e9 / p_driver.hertz;
-    // The refreshes do not start with the clock.
-    const auto refreshAt = [refresh](long p_index) { return Nanoseconds(std::llround((p_index + 0.37) * refresh)); };
-    const Nanoseconds countFrom = p_driver.change + SETTLING;
-    SwapPacer pacer(p_driver.reported);
+    return Nanoseconds(std::llround((p_index + 0.37) * 1e9 / p_hertz));
+}
+
+Pace Paced(SwapPacer& p_pacer)
+{
+    return [&p_pacer](Nanoseconds p_began, Nanoseconds p_asked, Nanoseconds p_returned) {
+        return Nanoseconds(
+            p_pacer.AfterSwap(Clock::time_point(p_began), Clock::time_point(p_asked), Clock::time_point(p_returned)));
+    };
+}
+
+// The best a pacer can do: each frame begun at the first refresh after the
+// last swap returned, knowing when the refreshes are.
+Pace Perfect(double p_hertz)
+{
+    return [p_hertz](Nanoseconds, Nanoseconds, Nanoseconds p_returned) {
+        long index = static_cast<long>(std::floor(p_returned.count() * p_hertz / 1e9 - 0.37));
+        while (RefreshAt(p_hertz, index) <= p_returned)
+            ++index;
+        return RefreshAt(p_hertz, index) - p_returned;
+    };
+}
+
+Played Simulate(const Driver& p_driver, const Pace& p_pace, Nanoseconds p_countFrom)
+{
     std::mt19937 random(7);
     std::uniform_int_distribution<long> oversleep(0, 300000);
     Played run;
@@ -103,11 +135,11 @@ Played Simulate(const Driver& p_driver)
     // Refreshes up to p_time: each shows the next queued frame, or the last
     // one again.
     const auto refreshUntil = [&](Nanoseconds p_time, bool p_waits) {
-        for (; refreshAt(nextRefresh) <= p_time; ++nextRefresh)
+        for (; RefreshAt(p_driver.hertz, nextRefresh) <= p_time; ++nextRefresh)
         {
             if (!queue.empty())
                 queue.pop_front();
-            else if (p_waits && shownAny && refreshAt(nextRefresh) >= countFrom)
+            else if (p_waits && shownAny && RefreshAt(p_driver.hertz, nextRefresh) >= p_countFrom)
                 ++run.repeats;
         }
     };
@@ -120,19 +152,21 @@ Played Simulate(const Driver& p_driver)
         now += p_driver.work;
         if (p_driver.stallEvery > 0s && now >= nextStall)
         {
+            run.stalls.push_back(now);
             now += 200ms;
             nextStall += p_driver.stallEvery;
         }
         const bool changed = p_driver.change > 0s && now >= p_driver.change;
         const Behaviour& driver = changed ? p_driver.after : p_driver.before;
-        run.swaps.push_back(now);
+        const Nanoseconds asked = now;
+        run.swaps.push_back(asked);
         refreshUntil(now, driver.waits);
         if (driver.waits)
         {
             queue.push_back(frame);
             while (static_cast<int>(queue.size()) > driver.queued)
             {
-                now = refreshAt(nextRefresh);
+                now = RefreshAt(p_driver.hertz, nextRefresh);
                 refreshUntil(now, true);
             }
             now += 50us;
@@ -148,77 +182,140 @@ Played Simulate(const Driver& p_driver)
         }
         shownAny = true;
         ++frame;
-        const Clock::duration wait = pacer.AfterSwap(Clock::time_point(began), Clock::time_point(now));
-        if (wait > Clock::duration::zero())
+        const Nanoseconds wait = p_pace(began, asked, now);
+        if (wait > 0ns)
         {
             ++run.waits;
-            now += wait + p_driver.oversleep + Nanoseconds(oversleep(random));
-            if (run.waits % 25 == 0)
-                now += 10ms;
+            now += wait + p_driver.oversleep;
+            if (p_driver.noisySleeps)
+            {
+                now += Nanoseconds(oversleep(random));
+                if (run.waits % 25 == 0)
+                {
+                    run.stalls.push_back(now);
+                    now += 10ms;
+                }
+            }
         }
     }
     return run;
 }
 
-double Hertz(const Driver& p_driver)
+double Reported(const Driver& p_driver)
 {
     return p_driver.reported > 0 ? p_driver.reported : 60.0;
 }
 
-// Swaps asked for from p_from (inclusive) to p_to.
-long SwapsBetween(const Played& p_run, Nanoseconds p_from, Nanoseconds p_to)
+// The driver behind the pacer under test, repeats counted from p_countFrom.
+Played Simulate(const Driver& p_driver, Nanoseconds p_countFrom)
 {
-    return std::count_if(p_run.swaps.begin(), p_run.swaps.end(),
-                         [&](Nanoseconds p_at) { return p_at >= p_from && p_at < p_to; });
+    SwapPacer pacer(p_driver.reported);
+    return Simulate(p_driver, Paced(pacer), p_countFrom);
 }
 
-// What a driver that does not wait looked like from p_from on.
-struct Rate
+Played Simulate(const Driver& p_driver)
+{
+    return Simulate(p_driver, p_driver.change + SETTLING);
+}
+
+Played SimulatePerfect(const Driver& p_driver)
+{
+    return Simulate(p_driver, Perfect(p_driver.hertz), LENGTH);
+}
+
+// How even a driver that does not wait showed the frames from p_from on,
+// measured in periods of the display's real refresh.
+struct Evenness
 {
     double perSecond = 0.0;
-    // Of the frames, those less than half a period after the one before.
+    // Of the frames, those 0.9 to 1.2 periods after the one before, and
+    // those less than half a period after it.
+    double evenShare = 0.0;
     double shortShare = 0.0;
-    // The most frames in any ten seconds, less one for where the ten seconds
-    // begin against the frames, as frames a second.
-    double mostPerSecond = 0.0;
+    // The most frames in any one second.
+    long mostInASecond = 0;
+    // Frames more than 1.9 periods after the one before, where the machine
+    // did not stall between them.
+    long longGaps = 0;
 };
 
-Rate Measure(const Played& p_run, Nanoseconds p_from, double p_hertz)
+Evenness Measure(const Played& p_run, Nanoseconds p_from, double p_hertz)
 {
-    Rate rate;
-    const double seconds = std::chrono::duration<double>(LENGTH - p_from).count();
-    rate.perSecond = SwapsBetween(p_run, p_from, LENGTH) / seconds;
-    const Nanoseconds half(std::llround(0.5e9 / p_hertz));
-    long frames = 0;
+    Evenness evenness;
+    const double period = 1e9 / p_hertz;
+    const auto first = std::lower_bound(p_run.swaps.begin(), p_run.swaps.end(), p_from);
+    const long frames = p_run.swaps.end() - first;
+    evenness.perSecond = frames / std::chrono::duration<double>(LENGTH - p_from).count();
+    long even = 0;
     long shorts = 0;
-    for (size_t i = 1; i < p_run.swaps.size(); ++i)
+    for (auto swap = first; swap != p_run.swaps.end(); ++swap)
     {
-        if (p_run.swaps[i] < p_from)
+        if (swap == p_run.swaps.begin())
             continue;
-        ++frames;
-        shorts += p_run.swaps[i] - p_run.swaps[i - 1] < half ? 1 : 0;
+        const double gap = static_cast<double>((*swap - *(swap - 1)).count()) / period;
+        even += gap >= 0.9 && gap <= 1.2 ? 1 : 0;
+        shorts += gap < 0.5 ? 1 : 0;
+        const auto stall = std::upper_bound(p_run.stalls.begin(), p_run.stalls.end(), *(swap - 1));
+        const bool stalled = stall != p_run.stalls.end() && *stall <= *swap;
+        evenness.longGaps += gap > 1.9 && !stalled ? 1 : 0;
     }
-    rate.shortShare = frames > 0 ? static_cast<double>(shorts) / frames : 0.0;
-    for (Nanoseconds from = p_from; from + 10s <= LENGTH; from += 100ms)
-        rate.mostPerSecond = std::max(rate.mostPerSecond, (SwapsBetween(p_run, from, from + 10s) - 1) / 10.0);
-    return rate;
+    evenness.evenShare = frames > 0 ? static_cast<double>(even) / frames : 0.0;
+    evenness.shortShare = frames > 0 ? static_cast<double>(shorts) / frames : 0.0;
+    for (auto swap = first; swap != p_run.swaps.end(); ++swap)
+    {
+        const auto end = std::lower_bound(swap, p_run.swaps.end(), *swap + 1s);
+        evenness.mostInASecond = std::max<long>(evenness.mostInASecond, end - swap);
+    }
+    return evenness;
 }
 
-void ExpectHeldToTheRate(const Played& p_run, Nanoseconds p_from, double p_hertz)
+// Held within 1 % of the reported rate, as far as the frames keep up.
+void ExpectHeldToTheRate(const Played& p_run, Nanoseconds p_from, double p_reported)
 {
-    const Rate rate = Measure(p_run, p_from, p_hertz);
-    EXPECT_NEAR(rate.perSecond, p_hertz, p_hertz * 0.01);
-    EXPECT_LE(rate.shortShare, 0.02);
-    EXPECT_LE(rate.mostPerSecond, p_hertz * 1.01);
+    EXPECT_NEAR(Measure(p_run, p_from, p_reported).perSecond, p_reported, p_reported * 0.01);
 }
 
-// The displays a driver that waits may be on: the real rate and the whole
-// number the display reports, cut off or rounded.
-const struct
+// As even as a pacer that knows the refreshes, behind the same driver: at
+// least 90 % of its share of frames 0.9 to 1.2 periods apart, no more than
+// one point more of its frames under half a period, no second more than two
+// frames above the rate and no long gap that it has not.
+void ExpectAsEvenAsThePerfectPacer(const Played& p_run, const Played& p_perfect, Nanoseconds p_from, double p_hertz)
 {
-    double hertz;
-    int reported;
-} DISPLAYS[] = {{59.94, 59}, {59.94, 60}, {60.3, 60}, {144.2, 144}};
+    const Evenness evenness = Measure(p_run, p_from, p_hertz);
+    const Evenness perfect = Measure(p_perfect, p_from, p_hertz);
+    EXPECT_GE(evenness.evenShare, 0.9 * perfect.evenShare);
+    EXPECT_LE(evenness.shortShare, perfect.shortShare + 0.01);
+    EXPECT_LE(evenness.mostInASecond, std::ceil(p_hertz) + 2);
+    EXPECT_LE(evenness.longGaps, perfect.longGaps);
+}
+
+// When a driver changes whether it waits: halfway between the probes that
+// come without a sign, so that only a sign finds it in time.
+constexpr Nanoseconds CHANGE = 10s + SwapPacer::PROBE_EVERY / 2;
+
+// Every display a driver that waits may be on (the real rate and the whole
+// number the display reports, cut off or rounded) with every queue it may
+// keep: p_check gets a driver on that display and the queue.
+void ForEveryWaitingDriver(const std::function<void(Driver&, int)>& p_check)
+{
+    const struct
+    {
+        double hertz;
+        int reported;
+    } displays[] = {{59.94, 59}, {59.94, 60}, {60.3, 60}, {144.2, 144}};
+    for (const auto& display : displays)
+    {
+        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
+        {
+            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", " << queued
+                                            << " frames queued");
+            Driver driver;
+            driver.hertz = display.hertz;
+            driver.reported = display.reported;
+            p_check(driver, queued);
+        }
+    }
+}
 } // namespace
 
 TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
@@ -236,12 +333,11 @@ TEST(SwapPacer, PeriodComesFromTheRefreshRateAndSixtyWhenUnknown)
 }
 
 // Behind a driver that does not wait, whatever its swaps cost, the pacer
-// holds the reported rate within 1 %, at most 2 % of the frames come less
-// than half a period after the one before, and no ten seconds run more than
-// 1 % above the rate, also where every sleep ends late. A driver that cannot
-// keep up (a slow swap, stalls of a loaded machine) is never hurried above
-// the rate either.
-TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
+// holds the reported rate within 1 %, also where every sleep ends late, and
+// shows the frames as evenly as a pacer that knows the refreshes would. A
+// driver that cannot keep up (a slow swap, stalls of a loaded machine) is
+// never hurried above the rate either.
+TEST(SwapPacer, HoldsTheRateAsEvenlyAsAPerfectPacerBehindADriverThatDoesNotWait)
 {
     const struct
     {
@@ -252,8 +348,13 @@ TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
         bool keepsUp;
         Nanoseconds stallEvery;
         Nanoseconds oversleep;
+        // When the swaps change, and to what.
+        Nanoseconds change = 0s;
+        Behaviour after = {};
+        bool sleepsOnTime = false;
     } cases[] = {
         {"returns after 0.5 ms", 60, 4ms, Returns(500us), true, 0s, 0ns},
+        {"returns after 0.5 ms, sleeps end on time", 60, 4ms, Returns(500us), true, 0s, 0ns, 0s, {}, true},
         {"one swap in 20 blocks 10 ms", 60, 4ms, Returns(500us, 20, 10ms), true, 0s, 0ns},
         {"one swap in 8 blocks 10 ms", 60, 4ms, Returns(500us, 8, 10ms), true, 0s, 0ns},
         {"every swap 9 ms", 60, 2ms, Returns(9ms), true, 0s, 0ns},
@@ -264,26 +365,27 @@ TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
         {"15 ms of work, nearly a period", 60, 15ms, Returns(500us), true, 0s, 0ns},
         {"every swap 15 ms, 8 ms of work", 60, 8ms, Returns(15ms), false, 0s, 0ns},
         {"stalls a fifth of a second every 5 s", 60, 4ms, Returns(500us), false, 5s, 0ns},
+        {"swaps ten times cheaper from 10 s on", 60, 4ms, Returns(500us), true, 0s, 0ns, 10s, Returns(50us)},
+        {"swaps 0.5 to 12.5 ms from 10 s on", 60, 2ms, Returns(500us), true, 0s, 0ns, 10s,
+         Returns(500us, 0, 0ns, 12ms)},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         Driver driver;
         driver.reported = c.reported;
+        driver.hertz = Reported(driver);
         driver.work = c.work;
         driver.before = c.driver;
         driver.stallEvery = c.stallEvery;
         driver.oversleep = c.oversleep;
+        driver.noisySleeps = !c.sleepsOnTime;
+        driver.change = c.change;
+        driver.after = c.after;
         const Played run = Simulate(driver);
-        const double hertz = Hertz(driver);
         if (c.keepsUp)
-        {
-            ExpectHeldToTheRate(run, SETTLING, hertz);
-            continue;
-        }
-        const Rate rate = Measure(run, SETTLING, hertz);
-        EXPECT_LE(rate.shortShare, 0.02);
-        EXPECT_LE(rate.mostPerSecond, hertz * 1.01);
+            ExpectHeldToTheRate(run, SETTLING, driver.hertz);
+        ExpectAsEvenAsThePerfectPacer(run, SimulatePerfect(driver), SETTLING, driver.hertz);
     }
 }
 
@@ -292,55 +394,56 @@ TEST(SwapPacer, HoldsTheRateBehindADriverThatDoesNotWait)
 // wait, so no refresh shows a frame twice.
 TEST(SwapPacer, AddsNoWaitBehindADriverThatWaits)
 {
-    for (const auto& display : DISPLAYS)
-    {
-        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
-        {
-            SCOPED_TRACE(testing::Message() << display.hertz << " Hz reported as " << display.reported << ", " << queued
-                                            << " frames queued");
-            Driver driver;
-            driver.hertz = display.hertz;
-            driver.reported = display.reported;
-            driver.before = Waits(queued);
-            const Played run = Simulate(driver);
-            EXPECT_EQ(run.repeats, 0);
-            EXPECT_EQ(run.waits, 0);
-        }
-    }
+    ForEveryWaitingDriver([](Driver& p_driver, int p_queued) {
+        p_driver.before = Waits(p_queued);
+        const Played run = Simulate(p_driver);
+        EXPECT_EQ(run.repeats, 0);
+        EXPECT_EQ(run.waits, 0);
+    });
 }
 
 // A driver that begins to wait (a compositor switched on, a window restored)
-// or stops (switched off) ten seconds in: from two seconds after the change
-// on, no refresh shows a frame twice, or the rate holds.
+// or stops (switched off) while the game runs: from two seconds after the
+// change on, no refresh shows a frame twice, or the rate holds with frames
+// as even as a perfect pacer's.
 TEST(SwapPacer, FollowsADriverThatChangesWhetherItWaits)
 {
-    for (const auto& display : DISPLAYS)
-    {
+    ForEveryWaitingDriver([](Driver& p_driver, int p_queued) {
         // Swaps that return at once, or at random up to three quarters of a
         // period.
-        const Behaviour notWaiting[] = {Returns(500us), Returns(500us, 0, 0ns, display.hertz > 100 ? 4ms : 12ms)};
-        for (int queued = 0; queued <= SwapPacer::MOST_QUEUED; ++queued)
+        const Behaviour other =
+            p_queued % 2 == 0 ? Returns(500us) : Returns(500us, 0, 0ns, p_driver.hertz > 100 ? 4ms : 12ms);
+        p_driver.work = 2ms;
+        p_driver.change = CHANGE;
+        for (const bool begins : {true, false})
         {
-            for (const bool begins : {true, false})
+            SCOPED_TRACE(testing::Message()
+                         << (begins ? "begins" : "stops") << " to wait, swaps of " << other.cost.count() << " to "
+                         << (other.cost + other.spread).count() << " ns");
+            p_driver.before = begins ? other : Waits(p_queued);
+            p_driver.after = begins ? Waits(p_queued) : other;
+            const Played run = Simulate(p_driver);
+            if (begins)
             {
-                const Behaviour& other = notWaiting[queued % 2];
-                SCOPED_TRACE(testing::Message()
-                             << display.hertz << " Hz reported as " << display.reported << ", " << queued
-                             << " frames queued, " << (begins ? "begins" : "stops") << " to wait, swaps of "
-                             << other.cost.count() << " to " << (other.cost + other.spread).count() << " ns");
-                Driver driver;
-                driver.hertz = display.hertz;
-                driver.reported = display.reported;
-                driver.work = 2ms;
-                driver.change = 10s;
-                driver.before = begins ? other : Waits(queued);
-                driver.after = begins ? Waits(queued) : other;
-                const Played run = Simulate(driver);
-                if (begins)
-                    EXPECT_EQ(run.repeats, 0);
-                else
-                    ExpectHeldToTheRate(run, driver.change + SETTLING, Hertz(driver));
+                EXPECT_EQ(run.repeats, 0);
+                continue;
             }
+            const Nanoseconds from = p_driver.change + SETTLING;
+            ExpectHeldToTheRate(run, from, Reported(p_driver));
+            ExpectAsEvenAsThePerfectPacer(run, SimulatePerfect(p_driver), from, p_driver.hertz);
         }
-    }
+    });
+}
+
+// A driver that begins to wait while its swaps cost what they did gives no
+// sign: the probe that comes without one finds it.
+TEST(SwapPacer, FindsADriverThatBeginsToWaitWithoutASignByTheNextProbe)
+{
+    ForEveryWaitingDriver([](Driver& p_driver, int p_queued) {
+        p_driver.work = 2ms;
+        p_driver.change = CHANGE;
+        p_driver.before = Returns(50us);
+        p_driver.after = Waits(p_queued);
+        EXPECT_EQ(Simulate(p_driver, p_driver.change + SwapPacer::PROBE_EVERY + SETTLING).repeats, 0);
+    });
 }

@@ -27,6 +27,7 @@ struct GuiHarness::State
     std::vector<Box> boxes;
     int64_t counter = 1000;
     int64_t frameTicks = static_cast<int64_t>(FRAME_SECONDS * CLOCK_FREQUENCY);
+    bool pacerWaits = false;
     bool started = false;
     bool stopped = false;
     bool ended = false;
@@ -73,7 +74,11 @@ GuiHarness::GuiHarness() : m_pState(std::make_unique<State>())
     MessageBox::SetSink([state](const std::string& p_text, const std::string& p_caption) {
         state->boxes.push_back(Box{p_text, p_caption});
     });
-    PerformanceCounter::Script([state]() { return state->counter; }, CLOCK_FREQUENCY);
+    PerformanceCounter::Script([state]() { return state->counter; }, CLOCK_FREQUENCY,
+                               [state](int64_t p_ticks) {
+                                   if (state->pacerWaits)
+                                       state->counter += p_ticks;
+                               });
     // The calendar the game seeds its random sequence from keeps the
     // scripted time too: a run repeats exactly. (A second harness keeps the
     // first one's pinned seed.)
@@ -187,6 +192,7 @@ void GuiHarness::Reset()
                               state->bindings[action].m_code);
     }
     state->frameTicks = static_cast<int64_t>(FRAME_SECONDS * CLOCK_FREQUENCY);
+    state->pacerWaits = false;
     state->mouseX = 512;
     state->mouseY = 384;
     state->boxes.clear();
@@ -229,6 +235,11 @@ bool GuiHarness::LoopEnded() const
 void GuiHarness::SetFrameSeconds(double p_seconds)
 {
     m_pState->frameTicks = ToTicks(p_seconds);
+}
+
+void GuiHarness::LetPacerWait(bool p_wait)
+{
+    m_pState->pacerWaits = p_wait;
 }
 
 void GuiHarness::AdvanceClock(double p_seconds)

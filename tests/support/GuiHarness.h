@@ -88,8 +88,9 @@ public:
     bool StartOrReset(uint16_t p_width = 1024, uint16_t p_height = 768);
     // Brings the running application back to where a test starts: no pending
     // events, input devices made afresh with the bindings read at start, the
-    // injected pointer at the centre, the frame time at its default, no
-    // captured boxes. The mode and what it draws are the test's to reset.
+    // injected pointer at the centre, the frame time at its default with no
+    // pacer waits, no captured boxes. The mode and what it draws are the
+    // test's to reset.
     void Reset();
 
     // The main loop
@@ -103,6 +104,10 @@ public:
     void SetFrameSeconds(double p_seconds);
     // Extra time that the next pass will see on top of its frame time.
     void AdvanceClock(double p_seconds);
+    // Whether the waits the frame pacer asks for after each swap pass on the
+    // scripted clock; at first (and after Reset) they do not, so a pass
+    // takes its frame time and no more.
+    void LetPacerWait(bool p_wait);
 
     // Injected input
     void KeyDown(SDL_Scancode p_key) override;
